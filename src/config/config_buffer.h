@@ -1,0 +1,15 @@
+// The configuration file's lines as the reader left them, and the configuration's name.
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr int ConfigBufferLines = 430;
+inline constexpr int ExpectedConfigLength = 427;
+
+struct ConfigBuffer {
+    std::array<std::string, ConfigBufferLines> configLines;
+    std::string configName;
+};
+
+void resetConfigBuffer(ConfigBuffer& buffer);

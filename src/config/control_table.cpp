@@ -1,0 +1,59 @@
+#include "config/control_table.h"
+
+#include "commands/command_texts.h"
+#include "log/message_log.h"
+#include "plugin/plugin.h"
+
+static constexpr int FirstDefaultButtonNumber = 6;  // buttons are "-##6" to "-##10", after the sliders' "-##1".."-##5"
+
+void resetControlTable(ControlTable& table)
+{
+    table.buttonAmount = 4;
+    table.sliderAmount = 43;
+    for (int i = 0; i < ButtonCount; i++) {
+        table.buttons[i].name = "-##" + std::to_string(FirstDefaultButtonNumber + i);
+        table.buttons[i].morph = "-";
+        table.buttonCaptions[i] = table.buttons[i].name.c_str();
+    }
+    for (int i = 0; i < SliderCount; i++) {
+        table.sliders[i].name = "-##" + std::to_string(i + 1);
+        table.sliders[i].morph = "-";
+        table.sliders[i].divider = 10;
+        table.sliderCaptions[i] = table.sliders[i].name.c_str();
+    }
+}
+
+void setButtonDef(ControlTable& table, int index, const std::string& name, const std::string& morph)
+{
+    table.buttons[index].name = name;
+    table.buttons[index].morph = morph;
+    table.buttonCaptions[index] = table.buttons[index].name.c_str();
+}
+
+void setSliderDef(ControlTable& table, int index, const std::string& name, const std::string& morph, int32_t divider)
+{
+    table.sliders[index].name = name;
+    table.sliders[index].morph = morph;
+    table.sliders[index].divider = divider;
+    table.sliderCaptions[index] = table.sliders[index].name.c_str();
+}
+
+int shownButtonCount(const ControlTable& table) { return clampIndex(table.buttonAmount, 0, ButtonCount); }
+
+int shownSliderCount(const ControlTable& table) { return clampIndex(table.sliderAmount, 0, SliderCount); }
+
+int32_t sliderTop(const SliderDef& slider) { return 10 * clampIndex(slider.divider, 1, 10); }
+
+void checkControls(Plugin& plugin)
+{
+    const PanelState& panel = plugin.panel;
+    const ControlTable& table = plugin.controls;
+    const bool anySwitch = panel.showCompanions || panel.showSkintone || panel.showHaircolor || panel.showBrowcolor ||
+                           panel.showBeardcolor || panel.showEyecolor;
+    if (!anySwitch && table.buttonAmount == 0 && table.sliderAmount == 0)
+        logCoded(plugin, MessageCode::A002, LabelNoControlsDefined);
+    if (table.buttonAmount > ButtonCount)
+        logCoded(plugin, MessageCode::A003, LabelButtonsTooHigh);
+    if (table.sliderAmount > SliderCount)
+        logCoded(plugin, MessageCode::A004, LabelSliderTooHigh);
+}

@@ -1,0 +1,44 @@
+// The quick-morph buttons and slider morphs that the configuration defines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "storage/value_record.h"
+
+struct Plugin;
+
+struct ButtonDef {
+    std::string name;
+    std::string morph;
+};
+
+struct SliderDef {
+    std::string name;
+    std::string morph;
+    int32_t divider = 10;
+};
+
+struct ControlTable {
+    int32_t buttonAmount = 4;
+    int32_t sliderAmount = 43;
+    std::array<ButtonDef, ButtonCount> buttons;
+    std::array<SliderDef, SliderCount> sliders;
+    // Always refer to the current names; rebuilt by every name change.
+    std::array<const char*, ButtonCount> buttonCaptions{};
+    std::array<const char*, SliderCount> sliderCaptions{};
+};
+
+void resetControlTable(ControlTable& table);
+void setButtonDef(ControlTable& table, int index, const std::string& name, const std::string& morph);
+void setSliderDef(ControlTable& table, int index, const std::string& name, const std::string& morph, int32_t divider);
+
+// How many controls the panel draws, sends and resets: the amounts held within the tables.
+int shownButtonCount(const ControlTable& table);
+int shownSliderCount(const ControlTable& table);
+// A slider's top position; a divider outside 1..10 is held at the nearer end.
+int32_t sliderTop(const SliderDef& slider);
+
+// Reports A002 to A004 after a conversion; changes nothing.
+void checkControls(Plugin& plugin);

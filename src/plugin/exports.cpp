@@ -1,0 +1,91 @@
+// The library's outward face: the version record the script extender reads, its
+// load function, and the receiver the console host calls with its table. The
+// plugin instance lives here; no exception may leave any entry point.
+#include <cstddef>
+#include <cstdint>
+
+#include "panel/frame.h"
+#include "plugin/host_api.h"
+#include "plugin/plugin.h"
+#include "plugin/registration.h"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#define QAV_EXPORT extern "C" __declspec(dllexport)
+#else
+#define QAV_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+struct PluginVersionData {
+    uint32_t dataVersion;
+    uint32_t pluginVersion;
+    char name[256];
+    char author[256];
+    uint32_t addressIndependence;
+    uint32_t structureCompatibility;
+    uint32_t compatibleVersions[16];
+    uint32_t seVersionRequired;
+    uint32_t reserved1;
+    uint32_t reserved2;
+};
+
+static_assert(sizeof(PluginVersionData) == 604);
+static_assert(offsetof(PluginVersionData, name) == 8);
+static_assert(offsetof(PluginVersionData, author) == 264);
+static_assert(offsetof(PluginVersionData, addressIndependence) == 520);
+static_assert(offsetof(PluginVersionData, structureCompatibility) == 524);
+static_assert(offsetof(PluginVersionData, compatibleVersions) == 528);
+static_assert(offsetof(PluginVersionData, seVersionRequired) == 592);
+static_assert(offsetof(PluginVersionData, reserved2) == 600);
+
+// Game runtime 1.14.74: major in the top 8 bits, minor in the next 8, build in the next 12.
+static constexpr uint32_t GameRuntime = (1u << 24) | (14u << 16) | (74u << 4);
+static_assert(GameRuntime == 0x010E04A0);
+
+QAV_EXPORT const PluginVersionData SFSEPlugin_Version = {
+    1, 1, "QAV", "QAV developers", 1, 1, {GameRuntime}, 0, 0, 0,
+};
+
+static Plugin& pluginInstance()
+{
+    static Plugin instance;
+    return instance;
+}
+
+static void drawCallback(void*)
+{
+    try {
+        drawPanel(pluginInstance());
+    } catch (...) {
+    }
+}
+
+static void extraCallback(void*) {}
+
+static void hotkeyCallback(uintptr_t id)
+{
+    try {
+        onHotkey(pluginInstance(), id);
+    } catch (...) {
+    }
+}
+
+QAV_EXPORT bool SFSEPlugin_Load(const void*) { return true; }
+
+QAV_EXPORT void BetterConsoleReceiver(const HostApi* hostApi)
+{
+    try {
+        registerWithHost(pluginInstance(), hostApi, PluginCallbacks{drawCallback, extraCallback, hotkeyCallback});
+    } catch (...) {
+    }
+}
+
+#ifdef _WIN32
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        DisableThreadLibraryCalls(instance);
+    return TRUE;
+}
+#endif

@@ -1,0 +1,8 @@
+#include "plugin/plugin.h"
+
+Plugin::Plugin()
+{
+    resetControlTable(controls);
+    resetLabelTable(labels);
+    resetConfigBuffer(config);
+}

@@ -1,0 +1,41 @@
+#include "plugin/registration.h"
+
+#include "commands/command_runner.h"
+#include "commands/command_texts.h"
+#include "commands/quick_morphs.h"
+#include "log/message_log.h"
+#include "plugin/plugin.h"
+
+const char* const HotkeyNames[HotkeyCount] = {"Toggle Game Pause", "Button morph 1", "Button morph 2",
+                                              "Button morph 3",    "Button morph 4", "Button morph 5"};
+
+bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallbacks& callbacks)
+{
+    if (hostApi == nullptr || hostApi->logApi == nullptr || hostApi->drawApi == nullptr ||
+        hostApi->registrationApi == nullptr || hostApi->consoleApi == nullptr)
+        return false;
+    const HostRegistrationApi& registration = *hostApi->registrationApi;
+    const uint32_t mod = registration.registerMod(ModName);
+    registration.registerDrawCallback(mod, callbacks.draw);
+    registration.registerExtraCallback(mod, callbacks.extra);
+    plugin.panel.logHandle = hostApi->logApi->createLogBuffer(LogBufferName, false);
+    registration.registerHotkeyCallback(mod, callbacks.hotkey);
+    for (int id = 0; id < HotkeyCount; id++)
+        registration.registerHotkey(mod, HotkeyNames[id], static_cast<uintptr_t>(id));
+    plugin.panel.drawApi = hostApi->drawApi;
+    plugin.panel.hostApi = hostApi;
+    return true;
+}
+
+void onHotkey(Plugin& plugin, uintptr_t id)
+{
+    if (id == 0) {
+        sendCommandUnlogged(plugin, CommandText::ToggleGamePause);
+        return;
+    }
+    if (id <= static_cast<uintptr_t>(ButtonCount) && plugin.controls.buttonAmount >= static_cast<int32_t>(id)) {
+        toggleQuickMorph(plugin, static_cast<int>(id));
+        return;
+    }
+    logLabel(plugin, LabelComboNotProvided);
+}

@@ -1,0 +1,18 @@
+// Where the plugin's files live, relative to the game's working directory.
+// The folder is never created by the plugin.
+#pragma once
+
+#ifdef _WIN32
+#define QAV_FOLDER "Data\\SFSE\\Plugins\\QAV\\"
+#else
+#define QAV_FOLDER "Data/SFSE/Plugins/QAV/"
+#endif
+
+namespace FilePath {
+inline constexpr const char* Config = QAV_FOLDER "Config_QAV.txt";
+inline constexpr const char* Language = QAV_FOLDER "language.txt";
+inline constexpr const char* Save = QAV_FOLDER "Save_QAV.txt";
+inline constexpr const char* USave1 = QAV_FOLDER "uSave1_QAV.txt";
+inline constexpr const char* USave2 = QAV_FOLDER "uSave2_QAV.txt";
+inline constexpr const char* USave3 = QAV_FOLDER "uSave3_QAV.txt";
+}  // namespace FilePath

@@ -1,0 +1,6 @@
+// Replaces a file by another in one step, so that a reader never sees half a file.
+#pragma once
+
+// Moves `from` over `to`, overwriting `to` if it exists. Returns false on failure,
+// in which case `to` is untouched.
+bool replaceFile(const char* from, const char* to);

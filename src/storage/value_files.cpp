@@ -1,0 +1,142 @@
+#include "storage/value_files.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include "log/message_log.h"
+#include "plugin/plugin.h"
+#include "storage/companion_table.h"
+#include "storage/replace_file.h"
+
+static constexpr char TempSuffix[] = ".tmp";
+
+WriteOutcome writeValueFile(const char* path, const ValueRecord& record)
+{
+    char tempPath[512];
+    const size_t pathLength = std::strlen(path);
+    if (pathLength + sizeof(TempSuffix) > sizeof(tempPath))
+        return WriteOutcome::NotCreated;
+    std::memcpy(tempPath, path, pathLength);
+    std::memcpy(tempPath + pathLength, TempSuffix, sizeof(TempSuffix));
+
+    // 116 lines of at most 11 characters plus CR LF.
+    char content[ValueCount * 13];
+    char* end = content;
+    for (int32_t value : record.values) {
+        end = std::to_chars(end, content + sizeof(content), value).ptr;
+        *end++ = '\r';
+        *end++ = '\n';
+    }
+
+    std::FILE* file = std::fopen(tempPath, "wb");
+    if (file == nullptr)
+        return WriteOutcome::NotCreated;
+    const size_t size = static_cast<size_t>(end - content);
+    bool written = std::fwrite(content, 1, size, file) == size;
+    written = std::fflush(file) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (!written || !replaceFile(tempPath, path)) {
+        std::remove(tempPath);
+        return WriteOutcome::Failed;
+    }
+    return WriteOutcome::Written;
+}
+
+static bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// One formatted extraction of a decimal integer: blanks, an optional sign, digits.
+static bool extractInteger(std::FILE* file, int32_t& value)
+{
+    int c = std::getc(file);
+    while (isBlank(c))
+        c = std::getc(file);
+    const bool negative = c == '-';
+    if (c == '+' || c == '-')
+        c = std::getc(file);
+    if (c < '0' || c > '9')
+        return false;
+    int64_t magnitude = 0;
+    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
+    while (c >= '0' && c <= '9') {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            return false;
+        c = std::getc(file);
+    }
+    if (c != EOF)
+        std::ungetc(c, file);
+    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+ReadOutcome readValueStream(std::FILE* file, ValueRecord& record)
+{
+    for (int32_t& value : record.values)
+        if (!extractInteger(file, value))
+            return ReadOutcome::Incomplete;
+    return ReadOutcome::Read;
+}
+
+ReadOutcome readValueFile(const char* path, ValueRecord& record)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return ReadOutcome::NotFound;
+    const ReadOutcome outcome = readValueStream(file, record);
+    std::fclose(file);
+    return outcome;
+}
+
+static void logCompanionFormId(Plugin& plugin, int companionNumber)
+{
+    if (companionNumber >= 0 && companionNumber < CompanionCount)
+        logText(plugin, CompanionTable[companionNumber].formId);
+}
+
+void writeValues(Plugin& plugin, LabelId failMessage, const char* failCode, LabelId successMessage,
+                 const char* path, int companionNumber)
+{
+    switch (writeValueFile(path, plugin.values.currentValues)) {
+    case WriteOutcome::NotCreated:
+        logCoded(plugin, MessageCode::E002, LabelStorageNotCreated);
+        break;
+    case WriteOutcome::Failed:
+        logCoded(plugin, failCode, failMessage);
+        logCompanionFormId(plugin, companionNumber);
+        break;
+    case WriteOutcome::Written:
+        logLabel(plugin, successMessage);
+        break;
+    }
+}
+
+bool readValues(Plugin& plugin, LabelId failMessage, const char* failCode, LabelId successMessage,
+                const char* path, int companionNumber)
+{
+    switch (readValueFile(path, plugin.values.currentValues)) {
+    case ReadOutcome::NotFound:
+        logCoded(plugin, MessageCode::E001, LabelStorageNotFound);
+        return true;
+    case ReadOutcome::Incomplete:
+        logCoded(plugin, failCode, failMessage);
+        logCompanionFormId(plugin, companionNumber);
+        break;
+    case ReadOutcome::Read:
+        logLabel(plugin, successMessage);
+        break;
+    }
+    return false;
+}
+
+ReadOutcome readComparisonValues(Plugin& plugin, int companionNumber, const char* path)
+{
+    const ReadOutcome outcome = readValueFile(path, plugin.values.comparisonValues);
+    if (outcome == ReadOutcome::NotFound) {
+        logCoded(plugin, MessageCode::E021, LabelStorageForComparisonNotFound);
+    } else if (outcome == ReadOutcome::Incomplete) {
+        logCoded(plugin, MessageCode::E020, LabelReadingErrorForPresetComparison);
+        logCompanionFormId(plugin, companionNumber);
+    }
+    return outcome;
+}
