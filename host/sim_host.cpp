@@ -1,0 +1,217 @@
+#include "sim_host.h"
+
+#include <algorithm>
+#include <cstring>
+
+static SimHost* activeHost = nullptr;
+
+std::string shownLabel(const std::string& label)
+{
+    const size_t mark = label.find("##");
+    return mark == std::string::npos ? label : label.substr(0, mark);
+}
+
+static Widget& addWidget(WidgetKind kind, const char* label = "")
+{
+    Widget widget;
+    widget.kind = kind;
+    widget.label = label != nullptr ? label : "";
+    activeHost->frameWidgets.push_back(std::move(widget));
+    return activeHost->frameWidgets.back();
+}
+
+// True once, for the widget the pending action names.
+static bool takeAction(UserAction::Kind kind, const std::string& label)
+{
+    SimHost& host = *activeHost;
+    if (host.actionLanded || host.action.kind != kind || host.action.label != label)
+        return false;
+    host.actionLanded = true;
+    return true;
+}
+
+namespace HostCalls {
+
+static uint32_t registerMod(const char* name)
+{
+    activeHost->registrationCalls.push_back(std::string("registerMod ") + name);
+    activeHost->modName = name;
+    return 1;
+}
+
+static void registerDrawCallback(uint32_t, HostDrawCallback draw)
+{
+    activeHost->registrationCalls.push_back("registerDrawCallback");
+    activeHost->draw = draw;
+}
+
+static void registerExtraCallback(uint32_t, HostExtraCallback extra)
+{
+    activeHost->registrationCalls.push_back("registerExtraCallback");
+    activeHost->extra = extra;
+}
+
+static void registerHotkeyCallback(uint32_t, HostHotkeyCallback hotkey)
+{
+    activeHost->registrationCalls.push_back("registerHotkeyCallback");
+    activeHost->hotkey = hotkey;
+}
+
+static void registerHotkey(uint32_t, const char* name, uintptr_t id)
+{
+    activeHost->registrationCalls.push_back("registerHotkey " + std::string(name) + " " + std::to_string(id));
+    activeHost->hotkeys.push_back(HotkeyRecord{name, id});
+}
+
+static uint32_t createLogBuffer(const char* name, bool flag)
+{
+    activeHost->registrationCalls.push_back("createLogBuffer " + std::string(name) + (flag ? " 1" : " 0"));
+    activeHost->logs.push_back(LogBuffer{name, {}});
+    return static_cast<uint32_t>(activeHost->logs.size());  // handles start at 1
+}
+
+static void appendLog(uint32_t log, const char* text)
+{
+    if (log >= 1 && log <= activeHost->logs.size())
+        activeHost->logs[log - 1].lines.emplace_back(text);
+}
+
+static void runCommand(const char* line)
+{
+    activeHost->consoleLines.emplace_back(line);
+    applyConsoleLine(activeHost->game, line);
+}
+
+static void separator() { addWidget(WidgetKind::Separator); }
+static void text(const char* text) { addWidget(WidgetKind::Text, text); }
+
+static bool button(const char* label)
+{
+    Widget& widget = addWidget(WidgetKind::Button, label);
+    widget.acted = takeAction(UserAction::Press, widget.label);
+    return widget.acted;
+}
+
+static bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
+{
+    Widget& widget = addWidget(WidgetKind::InputText, label);
+    widget.flag = flag;
+    widget.acted = takeAction(UserAction::Type, widget.label);
+    if (widget.acted && size > 0) {
+        const size_t length = std::min<size_t>(activeHost->action.text.size(), size - 1);
+        std::memcpy(buffer, activeHost->action.text.data(), length);
+        buffer[length] = '\0';
+    }
+    widget.text = buffer;
+    return widget.acted;
+}
+
+static void beginSplit(WidgetKind kind, float fraction, float minimum)
+{
+    Widget& widget = addWidget(kind);
+    widget.fraction = fraction;
+    widget.minimumFraction = minimum;
+}
+
+static void beginSplitA(float fraction, float minimum) { beginSplit(WidgetKind::BeginSplitA, fraction, minimum); }
+static void nextSplitA() { addWidget(WidgetKind::NextSplitA); }
+static void endSplitA() { addWidget(WidgetKind::EndSplitA); }
+static void beginSplitB(float fraction, float minimum) { beginSplit(WidgetKind::BeginSplitB, fraction, minimum); }
+static void nextSplitB() { addWidget(WidgetKind::NextSplitB); }
+static void endSplitB() { addWidget(WidgetKind::EndSplitB); }
+
+static bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maximum)
+{
+    Widget& widget = addWidget(WidgetKind::IntSlider, label);
+    widget.minimum = minimum;
+    widget.maximum = maximum;
+    bool changed = false;
+    if (takeAction(UserAction::Slide, widget.label)) {
+        widget.acted = true;
+        const int32_t wanted = std::clamp(activeHost->action.value, minimum, maximum);
+        changed = wanted != *value;
+        *value = wanted;
+    }
+    widget.value = *value;
+    return changed;
+}
+
+static void showLog(uint32_t log, bool flag)
+{
+    Widget& widget = addWidget(WidgetKind::ShowLog);
+    widget.log = log;
+    widget.flag = flag;
+}
+
+static int32_t buttonRow(const char* const* labels, uint32_t count)
+{
+    Widget& widget = addWidget(WidgetKind::ButtonRow);
+    int32_t pressed = -1;
+    for (uint32_t i = 0; i < count; i++) {
+        widget.labels.emplace_back(labels[i]);
+        if (pressed < 0 && takeAction(UserAction::Press, widget.labels.back()))
+            pressed = static_cast<int32_t>(i);
+    }
+    widget.acted = pressed >= 0;
+    widget.value = pressed;
+    return pressed;
+}
+
+static void sameLine() { addWidget(WidgetKind::SameLine); }
+
+}  // namespace HostCalls
+
+void bindSimHost(SimHost& host)
+{
+    using namespace HostCalls;
+    host.registrationApi = HostRegistrationApi{registerMod, registerDrawCallback, registerExtraCallback,
+                                               registerHotkeyCallback, registerHotkey};
+    host.logApi = HostLogApi{createLogBuffer, nullptr, nullptr, appendLog};
+    host.consoleApi = HostConsoleApi{runCommand};
+    HostDrawApi& d = host.drawApi;
+    d = HostDrawApi{};
+    d.separator = separator;
+    d.text = text;
+    d.button = button;
+    d.inputText = inputText;
+    d.beginSplitA = beginSplitA;
+    d.nextSplitA = nextSplitA;
+    d.endSplitA = endSplitA;
+    d.beginSplitB = beginSplitB;
+    d.nextSplitB = nextSplitB;
+    d.endSplitB = endSplitB;
+    d.intSlider = intSlider;
+    d.showLog = showLog;
+    d.buttonRow = buttonRow;
+    d.sameLine = sameLine;
+    host.api = HostApi{};
+    host.api.logApi = &host.logApi;
+    host.api.drawApi = &host.drawApi;
+    host.api.registrationApi = &host.registrationApi;
+    host.api.consoleApi = &host.consoleApi;
+    activeHost = &host;
+}
+
+void drawFrame(SimHost& host)
+{
+    activeHost = &host;
+    host.frameWidgets.clear();
+    host.actionLanded = false;
+    if (host.draw != nullptr)
+        host.draw(nullptr);
+    host.framesDrawn++;
+    host.action = UserAction{};
+}
+
+void fireHotkey(SimHost& host, uintptr_t id)
+{
+    activeHost = &host;
+    if (host.hotkey != nullptr)
+        host.hotkey(id);
+}
+
+const std::vector<std::string>& pluginLog(const SimHost& host)
+{
+    static const std::vector<std::string> none;
+    return host.logs.empty() ? none : host.logs.front().lines;
+}
