@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "plugin_rig.h"
+
+static const std::vector<std::string> FirstFrameWithoutFiles = {
+    "E019 Reading from language fails!",
+    "E002 Storage not created!",
+    "<================================>",
+    "Version: 1.14.74-1.4.3-c",
+    "E018 Reading from Config fails!",
+    "E002 Storage not created!",
+    "C000 Config conversion aborted: ",
+    "error in line 0",
+    "C100 Config conversion faulty",
+    " ",
+    "---------------------------",
+    "no name given",
+    "---------------------------",
+    " ",
+    "Command executed:",
+    "PickPlayer",
+    "E001 Storage not found!",
+};
+
+TEST(Frame, FirstFrameWithoutAnyFileLogsTheStartupInOrder)
+{
+    PluginRig rig;
+    rig.frame();
+    EXPECT_EQ(rig.log(), FirstFrameWithoutFiles);
+    EXPECT_EQ(rig.host.consoleLines, std::vector<std::string>{"PickPlayer"});
+    rig.frame(3);
+    EXPECT_EQ(rig.log().size(), FirstFrameWithoutFiles.size()) << "start-up work runs once";
+}
+
+TEST(Frame, DrawsTheSectionsInLayoutOrder)
+{
+    PluginRig rig;
+    rig.frame(2);
+    std::vector<WidgetKind> layout;
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind >= WidgetKind::BeginSplitA && widget.kind <= WidgetKind::EndSplitB)
+            layout.push_back(widget.kind);
+    const std::vector<WidgetKind> expected = {WidgetKind::BeginSplitA, WidgetKind::NextSplitA, WidgetKind::BeginSplitB,
+                                              WidgetKind::NextSplitB,  WidgetKind::EndSplitB,  WidgetKind::EndSplitA};
+    EXPECT_EQ(layout, expected);
+    EXPECT_EQ(rig.host.frameWidgets.back().kind, WidgetKind::EndSplitA);
+
+    const std::vector<std::string> texts = rig.frameTexts();
+    const std::vector<std::string> headings = {"Controlls:", "Select a specific companion:", "Color commands:",
+                                               "Quick morph commands:", "Slider morph commands:", "Minilog:",
+                                               "Presets:", "Selected:      ", "Loaded Preset: "};
+    auto position = texts.begin();
+    for (const std::string& heading : headings) {
+        position = std::find(position, texts.end(), heading);
+        EXPECT_NE(position, texts.end()) << heading << " missing or out of order";
+    }
+
+    const Widget& splitA = *std::find_if(rig.host.frameWidgets.begin(), rig.host.frameWidgets.end(),
+                                         [](const Widget& w) { return w.kind == WidgetKind::BeginSplitA; });
+    EXPECT_FLOAT_EQ(splitA.fraction, 0.6f);
+    EXPECT_FLOAT_EQ(splitA.minimumFraction, 0.3f);
+}
+
+TEST(Frame, MinilogFlagIsFalseOnlyInTheFirstFrame)
+{
+    PluginRig rig;
+    rig.frame();
+    EXPECT_FALSE(rig.findWidget(WidgetKind::ShowLog, "")->flag);
+    rig.frame();
+    EXPECT_TRUE(rig.findWidget(WidgetKind::ShowLog, "")->flag);
+}
+
+TEST(Frame, AQuietFrameSendsAndLogsNothing)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    rig.frame(500);
+    EXPECT_TRUE(rig.newLog().empty());
+    EXPECT_TRUE(rig.newConsole().empty());
+}

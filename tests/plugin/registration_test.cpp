@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "plugin/registration.h"
+#include "plugin_rig.h"
+
+TEST(Registration, RegistersInTheDesignedOrder)
+{
+    PluginRig rig;
+    const std::vector<std::string> expected = {
+        "registerMod QAV",
+        "registerDrawCallback",
+        "registerExtraCallback",
+        "createLogBuffer QAV 0",
+        "registerHotkeyCallback",
+        "registerHotkey Toggle Game Pause 0",
+        "registerHotkey Button morph 1 1",
+        "registerHotkey Button morph 2 2",
+        "registerHotkey Button morph 3 3",
+        "registerHotkey Button morph 4 4",
+        "registerHotkey Button morph 5 5",
+    };
+    EXPECT_EQ(rig.host.registrationCalls, expected);
+    EXPECT_TRUE(rig.log().empty()) << "nothing is logged before the first frame";
+}
+
+TEST(Registration, RefusesATableWithoutItsSubTables)
+{
+    SimHost host;
+    bindSimHost(host);
+    host.api.drawApi = nullptr;
+    Plugin plugin;
+    EXPECT_FALSE(registerWithHost(plugin, &host.api, PluginCallbacks{nullptr, nullptr, nullptr}));
+    EXPECT_TRUE(host.registrationCalls.empty());
+    EXPECT_FALSE(registerWithHost(plugin, nullptr, PluginCallbacks{nullptr, nullptr, nullptr}));
+}
+
+TEST(Hotkeys, PauseSendsToggleWithoutLogging)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    rig.hotkey(0);
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
+    EXPECT_TRUE(rig.newLog().empty());
+    // The panel's own notion of the game state is untouched: its button still says "Game paused".
+    rig.press("Pause game");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Game paused"});
+}
+
+TEST(Hotkeys, ButtonMorphBeyondTheAmountIsNotProvided)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.plugin->controls.buttonAmount = 2;
+    rig.mark();
+    for (uintptr_t id : {3u, 4u, 5u, 6u, 99u})
+        rig.hotkey(id);
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>(5, "this combo is not provided!"));
+    EXPECT_TRUE(rig.newConsole().empty());
+    rig.hotkey(2);
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph -1"});
+}
+
+TEST(Hotkeys, ButtonMorphBeforeTheFirstFrameDoesNotOverwriteThePlayersFile)
+{
+    PluginRig rig;
+    const std::string stored = valueFileText(uniformValues(1));
+    rig.writeFile("Save_QAV.txt", stored);
+    rig.hotkey(1);
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph -1"});
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), stored);
+}

@@ -1,0 +1,197 @@
+#include "plugin_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "panel/frame.h"
+#include "plugin/registration.h"
+#include "storage/value_record.h"
+
+namespace fs = std::filesystem;
+
+static Plugin* rigPlugin = nullptr;
+
+static void rigDraw(void*) { drawPanel(*rigPlugin); }
+static void rigExtra(void*) {}
+static void rigHotkey(uintptr_t id) { onHotkey(*rigPlugin, id); }
+
+GameFolder::GameFolder()
+{
+    static std::atomic<int> counter{0};
+    previous = fs::current_path();
+    root = fs::temp_directory_path() /
+           ("qav-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(root);
+    fs::create_directories(pluginFolder());
+    fs::current_path(root);
+}
+
+GameFolder::~GameFolder()
+{
+    std::error_code ignored;
+    fs::current_path(previous, ignored);
+    fs::permissions(pluginFolder(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(root, ignored);
+}
+
+fs::path GameFolder::pluginFolder() const { return root / "Data" / "SFSE" / "Plugins" / "QAV"; }
+
+PluginRig::PluginRig() : plugin(std::make_unique<Plugin>())
+{
+    bindSimHost(host);
+    rigPlugin = plugin.get();
+    registerWithHost(*plugin, &host.api, PluginCallbacks{rigDraw, rigExtra, rigHotkey});
+}
+
+PluginRig::~PluginRig() { rigPlugin = nullptr; }
+
+void PluginRig::frame(int count)
+{
+    for (int i = 0; i < count; i++)
+        drawFrame(host);
+}
+
+static void armAndDraw(PluginRig& rig, UserAction action)
+{
+    const std::string label = action.label;
+    rig.host.action = std::move(action);
+    drawFrame(rig.host);
+    EXPECT_TRUE(rig.host.actionLanded) << "no widget labelled \"" << label << "\" in this frame";
+}
+
+void PluginRig::press(const std::string& label)
+{
+    UserAction action;
+    action.kind = UserAction::Press;
+    action.label = label;
+    armAndDraw(*this, action);
+}
+
+void PluginRig::slide(const std::string& label, int value)
+{
+    UserAction action;
+    action.kind = UserAction::Slide;
+    action.label = label;
+    action.value = value;
+    armAndDraw(*this, action);
+}
+
+void PluginRig::type(const std::string& text)
+{
+    // The box is whichever input the last frame drew; a test's first action draws a frame first.
+    if (host.framesDrawn == 0)
+        frame();
+    const Widget* box = nullptr;
+    for (const Widget& widget : host.frameWidgets)
+        if (widget.kind == WidgetKind::InputText)
+            box = &widget;
+    ASSERT_NE(box, nullptr) << "no input box in the last frame";
+    UserAction action;
+    action.kind = UserAction::Type;
+    action.label = box->label;
+    action.text = text;
+    armAndDraw(*this, action);
+}
+
+void PluginRig::hotkey(uintptr_t id) { fireHotkey(host, id); }
+
+std::vector<std::string> PluginRig::newLog()
+{
+    const std::vector<std::string>& lines = log();
+    std::vector<std::string> fresh(lines.begin() + static_cast<long>(std::min(logMark, lines.size())), lines.end());
+    logMark = lines.size();
+    return fresh;
+}
+
+std::vector<std::string> PluginRig::newConsole()
+{
+    const std::vector<std::string>& lines = host.consoleLines;
+    std::vector<std::string> fresh(lines.begin() + static_cast<long>(std::min(consoleMark, lines.size())), lines.end());
+    consoleMark = lines.size();
+    return fresh;
+}
+
+void PluginRig::mark()
+{
+    logMark = log().size();
+    consoleMark = host.consoleLines.size();
+}
+
+void PluginRig::writeFile(const std::string& name, const std::string& content) const
+{
+    std::ofstream file(folder.pluginFolder() / name, std::ios::binary | std::ios::trunc);
+    file << content;
+}
+
+std::string PluginRig::readFile(const std::string& name) const
+{
+    std::ifstream file(folder.pluginFolder() / name, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+bool PluginRig::fileExists(const std::string& name) const { return fs::exists(folder.pluginFolder() / name); }
+
+void PluginRig::removeFile(const std::string& name) const { fs::remove(folder.pluginFolder() / name); }
+
+const Widget* PluginRig::findWidget(WidgetKind kind, const std::string& label) const
+{
+    for (const Widget& widget : host.frameWidgets)
+        if (widget.kind == kind && widget.label == label)
+            return &widget;
+    return nullptr;
+}
+
+std::vector<std::string> PluginRig::frameTexts() const
+{
+    std::vector<std::string> texts;
+    for (const Widget& widget : host.frameWidgets)
+        if (widget.kind == WidgetKind::Text)
+            texts.push_back(widget.label);
+    return texts;
+}
+
+std::vector<std::string> validConfigLines()
+{
+    std::vector<std::string> lines = {"Test config", "", "1", "111111", "1", "", "4", ""};
+    for (int k = 1; k <= 5; k++) {
+        lines.push_back("Button " + std::to_string(k));
+        lines.push_back("MorphB" + std::to_string(k) + " ");
+        lines.push_back("");
+    }
+    lines.push_back("Sliders");
+    lines.push_back("43");
+    lines.push_back("");
+    for (int k = 1; k <= 100; k++) {
+        lines.push_back("Slider " + std::to_string(k));
+        lines.push_back("MorphS" + std::to_string(k) + " ");
+        lines.push_back("10");
+        lines.push_back("");
+    }
+    lines.push_back("#");
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines, const char* end)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + end;
+    return text;
+}
+
+std::string valueFileText(const std::vector<int>& values)
+{
+    std::string text;
+    for (int value : values)
+        text += std::to_string(value) + "\r\n";
+    return text;
+}
+
+std::vector<int> uniformValues(int value) { return std::vector<int>(ValueCount, value); }

@@ -1,0 +1,62 @@
+// A fresh plugin on a fresh host in a fresh game folder, in-process: the frame,
+// the user's actions and the files of one test, with nothing shared between tests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugin/plugin.h"
+#include "sim_host.h"
+
+// A temporary game folder holding Data/SFSE/Plugins/QAV/, entered for the test's life.
+struct GameFolder {
+    std::filesystem::path root;
+    std::filesystem::path previous;
+    GameFolder();
+    ~GameFolder();
+    std::filesystem::path pluginFolder() const;
+};
+
+struct PluginRig {
+    GameFolder folder;
+    SimHost host;
+    std::unique_ptr<Plugin> plugin;
+    size_t logMark = 0;
+    size_t consoleMark = 0;
+
+    PluginRig();
+    ~PluginRig();
+
+    void frame(int count = 1);
+    // Each draws one frame with the action armed and fails the test if no widget took it.
+    void press(const std::string& label);
+    void slide(const std::string& label, int value);
+    void type(const std::string& text);
+    void hotkey(uintptr_t id);
+
+    const std::vector<std::string>& log() const { return pluginLog(host); }
+    // Log and console lines since the last call of each.
+    std::vector<std::string> newLog();
+    std::vector<std::string> newConsole();
+    // Skips what the log and console hold so far.
+    void mark();
+
+    // Files in the plugin's folder, by name.
+    void writeFile(const std::string& name, const std::string& content) const;
+    std::string readFile(const std::string& name) const;
+    bool fileExists(const std::string& name) const;
+    void removeFile(const std::string& name) const;
+
+    // The widgets of the last frame with this kind and whole label.
+    const Widget* findWidget(WidgetKind kind, const std::string& label) const;
+    std::vector<std::string> frameTexts() const;
+};
+
+// A complete, valid configuration: 427 lines, every block present, 4 buttons and 43 sliders.
+std::vector<std::string> validConfigLines();
+std::string joinLines(const std::vector<std::string>& lines, const char* end = "\n");
+// The 116 values as the plugin writes them.
+std::string valueFileText(const std::vector<int>& values);
+std::vector<int> uniformValues(int value);
