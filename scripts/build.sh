@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds one of the project's builds: native (default), windows or sanitize.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind="${1:-native}"
+case "$kind" in
+  native)   dir=build;          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  windows)  dir=build-windows;  args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQAV_BUILD_TESTS=OFF -DQAV_BUILD_GUI=OFF) ;;
+  sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DQAV_SANITIZE=ON -DQAV_BUILD_GUI=OFF) ;;
+  *) echo "usage: scripts/build.sh [native|windows|sanitize]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+cmake --build "$dir"
