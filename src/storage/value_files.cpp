@@ -1,7 +1,6 @@
 #include "storage/value_files.h"
 
 #include <charconv>
-#include <cstring>
 #include <limits>
 
 #include "log/message_log.h"
@@ -14,11 +13,9 @@ static constexpr char TempSuffix[] = ".tmp";
 WriteOutcome writeValueFile(const char* path, const ValueRecord& record)
 {
     char tempPath[512];
-    const size_t pathLength = std::strlen(path);
-    if (pathLength + sizeof(TempSuffix) > sizeof(tempPath))
+    const int pathLength = std::snprintf(tempPath, sizeof(tempPath), "%s%s", path, TempSuffix);
+    if (pathLength < 0 || static_cast<size_t>(pathLength) >= sizeof(tempPath))
         return WriteOutcome::NotCreated;
-    std::memcpy(tempPath, path, pathLength);
-    std::memcpy(tempPath + pathLength, TempSuffix, sizeof(TempSuffix));
 
     // 116 lines of at most 11 characters plus CR LF.
     char content[ValueCount * 13];
