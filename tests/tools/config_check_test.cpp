@@ -1,0 +1,216 @@
+// qav-config check: every fault placed on its line, the silent mistakes warned
+// about, and the panel described as the plugin leaves it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "config_check.h"
+#include "plugin_rig.h"
+
+namespace {
+
+struct LineEdit {
+    int line;  // 0-based
+    const char* text;
+};
+
+// Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
+std::string writeConfig(const GameFolder& folder, std::vector<LineEdit> edits, int cut = -1,
+                        const char* end = "\n", const std::string& extra = {})
+{
+    std::vector<std::string> lines = validConfigLines();
+    for (const LineEdit& edit : edits)
+        lines[edit.line] = edit.text;
+    if (cut >= 0)
+        lines.resize(cut);
+    const std::string path = (folder.root / "config.txt").string();
+    std::ofstream(path, std::ios::binary) << joinLines(lines, end) << extra;
+    return path;
+}
+
+std::string faultPlaces(const ConfigCheck& check)
+{
+    std::string places;
+    for (const Finding& found : check.faults)
+        places += found.code + "@" + std::to_string(found.line) + " ";
+    return places;
+}
+
+std::string warningPlaces(const ConfigCheck& check)
+{
+    std::string places;
+    for (const Finding& found : check.warnings)
+        places += found.code + "@" + std::to_string(found.line) + " ";
+    return places;
+}
+
+}  // namespace
+
+TEST(ConfigCheck, ValidFileIsCleanWithBothLineEnds)
+{
+    GameFolder folder;
+    for (const char* end : {"\n", "\r\n"}) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, {}, -1, end));
+        EXPECT_TRUE(check.readable);
+        EXPECT_TRUE(check.converted);
+        EXPECT_EQ(faultPlaces(check), "");
+        EXPECT_EQ(warningPlaces(check), "");
+        EXPECT_EQ(checkStatus(check), CheckClean);
+    }
+}
+
+TEST(ConfigCheck, EachFaultIsPlacedOnItsLine)
+{
+    struct Case {
+        std::vector<LineEdit> edits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{0, ""}}, "C000@0 "},
+        {{{1, "x"}}, "C001@1 "},
+        {{{2, "1 "}}, "C002@2 "},
+        {{{3, "99999"}}, "C031@3 "},
+        {{{3, "colours"}}, "C031@3 "},
+        {{{4, "yes"}}, "C004@4 "},
+        {{{5, "x"}}, "C005@5 "},
+        {{{6, "four"}}, "C010@6 "},
+        {{{7, "x"}}, "C010@7 "},
+        {{{6, "four"}, {7, "x"}}, "C010@6 C010@7 "},
+        {{{20, ""}}, "C011@20 "},
+        {{{13, "x"}}, "C012@13 "},
+        {{{24, "many"}}, "C013@24 "},
+        {{{25, "x"}}, "C013@25 "},
+        {{{24, "many"}, {25, "x"}}, "C013@24 C013@25 "},
+        {{{38, ""}}, "C014@38 "},
+        {{{36, "ten"}}, "C014@36 "},
+        {{{33, "x"}}, "C015@33 "},
+        {{{425, "x"}}, "C015@425 "},
+        // After a fault only the separator tests run.
+        {{{1, "x"}, {5, "x"}, {20, ""}}, "C001@1 C005@5 "},
+        {{{0, ""}, {7, "x"}, {25, "x"}}, "C000@0 C010@7 C013@25 "},
+    };
+    GameFolder folder;
+    for (const Case& c : cases) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, c.edits));
+        EXPECT_EQ(faultPlaces(check), c.expected) << "first edit at line " << c.edits[0].line;
+        EXPECT_EQ(checkStatus(check), CheckFaulty);
+        EXPECT_FALSE(check.converted);
+    }
+}
+
+TEST(ConfigCheck, FaultCarriesWhatTheLineHoldsAndThePluginsLines)
+{
+    GameFolder folder;
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{13, "oops"}}));
+    ASSERT_EQ(check.faults.size(), 1u);
+    const Finding& found = check.faults[0];
+    EXPECT_EQ(found.what, "the separator closing button 2");
+    EXPECT_EQ(found.holds, "\"oops\"");
+    EXPECT_EQ(found.should, "an empty line");
+    EXPECT_EQ(found.pluginLines, (std::vector<std::string>{"C012 Config conversion aborted: error near ", "MorphB2 "}));
+
+    std::ostringstream report;
+    printConfigCheck(check, "config.txt", report);
+    EXPECT_NE(report.str().find("C012 at line 14 (the plugin's line 13): the separator closing button 2"),
+              std::string::npos)
+        << report.str();
+}
+
+TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
+{
+    GameFolder folder;
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{30, "#"}}));
+    // Slider 2 is named "#": its morph and divider are never read.
+    EXPECT_EQ(faultPlaces(check), "C014@32 ");
+    EXPECT_EQ(check.faults[0].holds, "nothing: the reading stops at the # on line 31");
+    EXPECT_EQ(warningPlaces(check), "short-file@30 ");
+}
+
+TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
+{
+    struct Case {
+        std::vector<LineEdit> edits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{9, "MorphB1"}}, "morph-blank@9 "},
+        {{{27, ""}}, "morph-blank@27 "},
+        {{{9, "-"}}, ""},  // a placeholder
+        {{{28, "0"}}, "divider-range@28 "},
+        {{{32, "11"}}, "divider-range@32 "},
+        {{{28, "-3"}}, "divider-range@28 "},
+        {{{6, "-1"}}, "amount-range@6 "},
+        {{{24, "-2"}}, "amount-range@24 "},
+        {{{6, "6"}}, "A003@6 "},
+        {{{24, "101"}}, "A004@24 "},
+        {{{24, "100"}}, ""},
+        {{{2, "0"}, {3, "100000"}, {6, "0"}, {24, "0"}}, "A002@-1 "},
+        {{{3, " 111111 all rows"}}, "number-text@3 "},
+        {{{6, "4 buttons"}}, "number-text@6 "},
+        {{{28, "+10"}}, ""},
+        {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
+    };
+    GameFolder folder;
+    for (const Case& c : cases) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, c.edits));
+        EXPECT_EQ(faultPlaces(check), "") << "edit at line " << c.edits[0].line;
+        EXPECT_EQ(warningPlaces(check), c.expected) << "edit at line " << c.edits[0].line;
+        EXPECT_EQ(checkStatus(check), CheckClean);
+    }
+}
+
+TEST(ConfigCheck, FileShapeMistakes)
+{
+    GameFolder folder;
+    // Text after the end mark.
+    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, -1, "\n", "\nnotes\n"))), "after-end-mark@428 ");
+    // No end mark: the file is otherwise complete.
+    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, 426))), "no-end-mark@-1 short-file@-1 ");
+    // Cut short after the morph of slider 69: its missing divider is the fault.
+    const ConfigCheck cut = checkConfigFile(writeConfig(folder, {}, 300));
+    EXPECT_EQ(faultPlaces(cut), "C014@300 ");
+    EXPECT_EQ(cut.faults[0].holds, "nothing: the file ends after line 300");
+    EXPECT_EQ(warningPlaces(cut), "no-end-mark@-1 short-file@-1 ");
+    // Lines added before the end mark are never read.
+    std::vector<std::string> lines = validConfigLines();
+    lines.insert(lines.end() - 1, "extra");
+    const std::string path = (folder.root / "long.txt").string();
+    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    EXPECT_EQ(warningPlaces(checkConfigFile(path)), "long-file@426 ");
+}
+
+TEST(ConfigCheck, UnreadableFileIsNotAFault)
+{
+    GameFolder folder;
+    EXPECT_EQ(checkStatus(checkConfigFile((folder.root / "missing.txt").string())), CheckUnreadable);
+    EXPECT_EQ(checkStatus(checkConfigFile(folder.root.string())), CheckUnreadable);
+}
+
+TEST(ConfigCheck, PanelIsDescribedAsThePluginLeavesIt)
+{
+    GameFolder folder;
+    const ConfigCheck check =
+        checkConfigFile(writeConfig(folder, {{2, "0"}, {3, "101010"}, {4, "0"}, {6, "2"}, {8, "Wide##jaw"}, {24, "3"},
+                                             {32, "5"}, {36, "12"}}));
+    const PanelSummary& panel = check.panel;
+    EXPECT_EQ(panel.name, "Test config");
+    EXPECT_FALSE(panel.companions);
+    EXPECT_EQ((std::vector<bool>{panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor}),
+              (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_FALSE(panel.input);
+    ASSERT_EQ(panel.buttons.size(), 2u);
+    EXPECT_EQ(panel.buttons[0].caption, "Wide");  // the host shows the text before "##"
+    EXPECT_EQ(panel.buttons[1].morph, "MorphB2 ");
+    ASSERT_EQ(panel.sliders.size(), 3u);
+    EXPECT_EQ(panel.sliders[0].top, 100);
+    EXPECT_EQ(panel.sliders[1].top, 50);
+    EXPECT_EQ(panel.sliders[2].top, 100);  // a divider of 12 is held at 10
+
+    // A fault in slider 10: the amounts and sliders 1 to 9 come from the file, slider 10 on keep their defaults.
+    const ConfigCheck faulty = checkConfigFile(writeConfig(folder, {{24, "12"}, {62, ""}}));
+    EXPECT_EQ(faultPlaces(faulty), "C014@62 ");
+    ASSERT_EQ(faulty.panel.sliders.size(), 12u);
+    EXPECT_EQ(faulty.panel.sliders[8].caption, "Slider 9");
+    EXPECT_EQ(faulty.panel.sliders[9].caption, "-");  // a default name, shown as "-"
+}

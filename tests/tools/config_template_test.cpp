@@ -1,0 +1,76 @@
+// qav-config template: complete files that the plugin converts, and option values
+// refused with a reason.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "config_check.h"
+#include "config_template.h"
+#include "plugin_rig.h"
+
+TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> options;
+        int buttons, sliders;
+        bool companions, input;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, true, true},
+        {{{"--buttons", "5"}, {"--sliders", "100"}}, 5, 100, true, true},
+        {{{"--buttons", "2"}, {"--sliders", "7"}, {"--companions", "0"}, {"--input", "0"}, {"--name", "Faces"}}, 2, 7,
+         false, false},
+        {{{"--colors", "100001"}, {"--sliders", "1"}}, 0, 1, true, true},
+    };
+    GameFolder folder;
+    for (const Case& c : cases) {
+        TemplateOptions options;
+        for (const auto& [option, value] : c.options)
+            ASSERT_EQ(setTemplateOption(options, option, value), "");
+        const std::vector<std::string> lines = templateLines(options);
+        EXPECT_EQ(lines.size(), 427u);
+        const std::string path = (folder.root / "template.txt").string();
+        std::ofstream(path, std::ios::binary) << joinFileLines(lines);
+
+        const ConfigCheck check = checkConfigFile(path);
+        EXPECT_TRUE(check.converted);
+        EXPECT_EQ(check.faults.size(), 0u);
+        EXPECT_EQ(check.warnings.size(), 0u) << check.warnings[0].code;
+        EXPECT_EQ(check.panel.name, options.name);
+        EXPECT_EQ(check.panel.buttons.size(), static_cast<size_t>(c.buttons));
+        EXPECT_EQ(check.panel.sliders.size(), static_cast<size_t>(c.sliders));
+        EXPECT_EQ(check.panel.companions, c.companions);
+        EXPECT_EQ(check.panel.input, c.input);
+        EXPECT_EQ(check.panel.skintone, options.colors[1] == '1');
+        EXPECT_EQ(check.panel.eyecolor, options.colors[5] == '1');
+    }
+}
+
+TEST(ConfigTemplate, NoControlsAtAllIsReportedByTheControlCheck)
+{
+    TemplateOptions options;
+    for (const auto& [option, value] : {std::pair{"--companions", "0"}, {"--colors", "100000"}})
+        ASSERT_EQ(setTemplateOption(options, option, value), "");
+    GameFolder folder;
+    const std::string path = (folder.root / "template.txt").string();
+    std::ofstream(path, std::ios::binary) << joinFileLines(templateLines(options));
+    const ConfigCheck check = checkConfigFile(path);
+    EXPECT_TRUE(check.converted);
+    ASSERT_EQ(check.warnings.size(), 1u);
+    EXPECT_EQ(check.warnings[0].code, "A002");
+}
+
+TEST(ConfigTemplate, InvalidValuesAreRefusedWithTheOptionNamed)
+{
+    const std::pair<const char*, const char*> refused[] = {
+        {"--buttons", "6"},     {"--buttons", "-1"},    {"--buttons", "2x"},    {"--buttons", ""},
+        {"--sliders", "101"},   {"--sliders", "ten"},   {"--companions", "2"},  {"--input", "yes"},
+        {"--colors", "011111"}, {"--colors", "121111"}, {"--colors", "11111"},  {"--colors", "1111111"},
+        {"--name", ""},         {"--name", "#"},        {"--name", "two\nlines"}, {"--rows", "1"},
+    };
+    for (const auto& [option, value] : refused) {
+        TemplateOptions options;
+        const std::string error = setTemplateOption(options, option, value);
+        EXPECT_NE(error.find(option), std::string::npos) << option << " " << value << ": " << error;
+    }
+}

@@ -1,0 +1,63 @@
+// qav-config language: the defaults in order, and the check of a translation.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "config_template.h"
+#include "language/label_table.h"
+#include "language_tool.h"
+#include "plugin_rig.h"
+
+namespace {
+
+std::string writeLanguage(const GameFolder& folder, const std::vector<std::string>& lines, const char* end = "\r\n")
+{
+    const std::string path = (folder.root / "language.txt").string();
+    std::ofstream(path, std::ios::binary) << joinLines(lines, end);
+    return path;
+}
+
+}  // namespace
+
+TEST(LanguageTool, DefaultFileLoadsAsTheDefaults)
+{
+    // Written by the tool and loaded by the plugin, the file changes no text.
+    PluginRig rig;
+    rig.writeFile("language.txt", joinFileLines(defaultLanguageLines()));
+    rig.frame();
+    for (int id = 0; id < LabelCount; id++)
+        EXPECT_EQ(rig.plugin->labels.entries[id], DefaultLabelTexts[id]) << "line " << id + 1;
+    EXPECT_EQ(languageCheckStatus(checkLanguageFile((rig.folder.pluginFolder() / "language.txt").string())), 0);
+}
+
+TEST(LanguageTool, CheckCountsLinesAndNamesTheDifferences)
+{
+    GameFolder folder;
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[26] = "Selected:";  // the six trailing blanks lost
+    lines[0] = "Spiel anhalten";
+    LanguageCheck check = checkLanguageFile(writeLanguage(folder, lines, "\n"));
+    EXPECT_EQ(check.lineCount, 113);
+    EXPECT_EQ(languageCheckStatus(check), 0);
+    ASSERT_EQ(check.differences.size(), 2u);
+    EXPECT_EQ(check.differences[0].line, 1);
+    EXPECT_EQ(check.differences[1].line, 27);
+    EXPECT_EQ(check.differences[1].defaultText, "Selected:      ");
+
+    // A line lost in the middle: 112 lines, and every later line differs.
+    lines = defaultLanguageLines();
+    lines.erase(lines.begin() + 100);
+    check = checkLanguageFile(writeLanguage(folder, lines));
+    EXPECT_EQ(check.lineCount, 112);
+    EXPECT_EQ(languageCheckStatus(check), 1);
+    EXPECT_EQ(check.differences.front().line, 101);
+
+    lines = defaultLanguageLines();
+    lines.push_back("extra");
+    check = checkLanguageFile(writeLanguage(folder, lines));
+    EXPECT_EQ(check.lineCount, 114);
+    EXPECT_TRUE(check.differences.empty());
+    EXPECT_EQ(languageCheckStatus(check), 1);
+
+    EXPECT_EQ(languageCheckStatus(checkLanguageFile((folder.root / "missing.txt").string())), 2);
+}

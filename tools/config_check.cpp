@@ -1,0 +1,542 @@
+#include "config_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "config/config_convert.h"
+#include "config/config_reader.h"
+#include "config/control_table.h"
+#include "config/number_text.h"
+#include "plugin/plugin.h"
+#include "plugin/registration.h"
+#include "sim_host.h"
+#include "storage/text_lines.h"
+
+namespace {
+
+// The file's fixed line positions.
+namespace Line {
+constexpr int SelectActor = 2;
+constexpr int ColorConfiguration = 3;
+constexpr int ButtonAmount = 6;
+constexpr int AfterButtonAmount = 7;
+constexpr int FirstButton = 8;
+constexpr int ButtonBlock = 3;
+constexpr int FreeLine = 23;
+constexpr int SliderAmount = 24;
+constexpr int AfterSliderAmount = 25;
+constexpr int FirstSlider = 26;
+constexpr int SliderBlock = 4;
+constexpr int EndMark = 426;
+}  // namespace Line
+
+constexpr const char* PlaceholderMorph = "-";
+constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
+
+struct LineRole {
+    std::string what;
+    std::string should;
+};
+
+struct FixedLineRole {
+    int line;
+    const char* what;
+    const char* should;
+};
+
+constexpr const char* EmptyLine = "an empty line";
+
+constexpr FixedLineRole FixedLineRoles[] = {
+    {0, "the configuration's name", "any text that is not empty"},
+    {1, "the separator after the name", EmptyLine},
+    {2, "the companion selection switch", "0 (hidden) or 1 (shown), nothing else, no blanks"},
+    {3, "the colour configuration number",
+     "a number from 100000 to 111111: 1, then one digit each for the skin tone, hair, brow, beard and eye colour rows "
+     "(1 shows the row, 0 hides it)"},
+    {4, "the input line switch", "0 (hidden) or 1 (shown), nothing else, no blanks"},
+    {5, "the separator after the switches", EmptyLine},
+    {6, "the button amount", "a number from 0 to 5: how many buttons the panel shows"},
+    {7, "the separator after the button amount", EmptyLine},
+    {23, "a free line", "any text (it is never read)"},
+    {24, "the slider amount", "a number from 0 to 100: how many sliders the panel shows"},
+    {25, "the separator after the slider amount", EmptyLine},
+    {Line::EndMark, "the end mark", "# alone"},
+};
+
+LineRole lineRole(int line)
+{
+    for (const FixedLineRole& role : FixedLineRoles)
+        if (role.line == line)
+            return {role.what, role.should};
+    const std::string morphShould = "the game's morph name followed by one blank (\"-\" for a placeholder)";
+    if (line >= Line::FirstButton && line < Line::FreeLine) {
+        const int offset = (line - Line::FirstButton) % Line::ButtonBlock;
+        const std::string button = "button " + std::to_string((line - Line::FirstButton) / Line::ButtonBlock + 1);
+        if (offset == 0)
+            return {"the name of " + button, "the button's caption, any text that is not empty (\"-\" for a placeholder)"};
+        if (offset == 1)
+            return {"the morph of " + button, morphShould};
+        return {"the separator closing " + button, EmptyLine};
+    }
+    if (line >= Line::FirstSlider && line < Line::EndMark) {
+        const int offset = (line - Line::FirstSlider) % Line::SliderBlock;
+        const std::string slider = "slider " + std::to_string((line - Line::FirstSlider) / Line::SliderBlock + 1);
+        if (offset == 0)
+            return {"the name of " + slider, "the slider's caption, any text that is not empty (\"-\" for a placeholder)"};
+        if (offset == 1)
+            return {"the morph of " + slider, morphShould};
+        if (offset == 2)
+            return {"the divider of " + slider, "a number from 1 to 10: the slider runs from 0 to ten times it"};
+        return {"the separator closing " + slider, EmptyLine};
+    }
+    return {"a line after the end of a complete file", "nothing: a complete file ends with # on line 427"};
+}
+
+int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
+int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + text + "\""; }
+
+// The file as it stands, every line, for what the plugin does not read.
+struct FileLines {
+    std::vector<std::string> lines;
+    int endMark = -1;  // the first line holding only #, within the lines the reader can take
+};
+
+FileLines readFileLines(const std::string& path)
+{
+    FileLines file;
+    std::FILE* handle = std::fopen(path.c_str(), "rb");
+    if (handle == nullptr)
+        return file;
+    std::string line;
+    while (readTextLine(handle, line))
+        file.lines.push_back(line);
+    std::fclose(handle);
+    const int readable = std::min<int>(static_cast<int>(file.lines.size()), ConfigBufferLines);
+    for (int i = 0; i < readable && file.endMark < 0; i++)
+        if (file.lines[i] == "#")
+            file.endMark = i;
+    return file;
+}
+
+// What the conversion's log says it did: the blocks it wrote (their detail lines)
+// and the faults it reported, each with its two lines.
+struct LoggedFault {
+    std::string code;
+    std::vector<std::string> lines;
+};
+
+struct ConversionTrace {
+    bool colorConfigurationRead = false;
+    bool buttonAmountRead = false;
+    bool sliderAmountRead = false;
+    int buttonsWritten = 0;
+    int slidersWritten = 0;
+    std::vector<LoggedFault> faults;
+    bool successful = false;
+};
+
+bool isConversionFaultLine(const std::string& line)
+{
+    return line.size() > 5 && line[0] == 'C' && std::isdigit(static_cast<unsigned char>(line[1])) &&
+           std::isdigit(static_cast<unsigned char>(line[2])) && std::isdigit(static_cast<unsigned char>(line[3])) &&
+           line[4] == ' ' && !startsWith(line, MessageCode::C100);
+}
+
+ConversionTrace traceConversion(const Plugin& plugin, const std::vector<std::string>& log, size_t from, size_t to)
+{
+    const auto& labels = plugin.labels.entries;
+    const std::string& lineLabel = labels[LabelLineSpace];
+    ConversionTrace trace;
+    size_t i = from;
+    while (i < to) {
+        const std::string& line = log[i];
+        if (isConversionFaultLine(line)) {
+            LoggedFault fault{line.substr(0, 4), {line}};
+            if (i + 1 < to)
+                fault.lines.push_back(log[i + 1]);
+            trace.faults.push_back(fault);
+            i += 2;
+        } else if (startsWith(line, lineLabel) || startsWith(line, labels[LabelLine0])) {
+            // A detail header; the value on the next line is the file's text and is skipped.
+            trace.colorConfigurationRead |= line == labels[LabelLine3] + labels[LabelColorConfigurationNumber];
+            trace.buttonAmountRead |= line == labels[LabelLine6] + labels[LabelButtonAmountDetail];
+            trace.sliderAmountRead |= endsWith(line, labels[LabelSliderAmountDetail]);
+            trace.buttonsWritten += endsWith(line, labels[LabelButtonname]);
+            trace.slidersWritten += endsWith(line, labels[LabelSlidername]);
+            i += 2;
+        } else {
+            trace.successful |= line == labels[LabelConfigConversionSuccessfully];
+            i++;
+        }
+    }
+    return trace;
+}
+
+struct Checker {
+    const Plugin& plugin;
+    const FileLines& file;
+    const ConversionTrace& trace;
+    ConfigCheck& check;
+
+    const std::string& bufferLine(int line) const { return plugin.config.configLines[line]; }
+
+    // What a line holds for the plugin: lines past the end mark or the file's end are not read.
+    std::string holds(int line) const
+    {
+        if (file.endMark >= 0 && line > file.endMark)
+            return "nothing: the reading stops at the # on line " + std::to_string(file.endMark + 1);
+        if (line >= static_cast<int>(file.lines.size()))
+            return "nothing: the file ends after line " + std::to_string(file.lines.size());
+        return quoted(bufferLine(line));
+    }
+
+    Finding finding(std::string code, int line) const
+    {
+        Finding found;
+        found.code = std::move(code);
+        found.line = line;
+        if (line >= 0) {
+            LineRole role = lineRole(line);
+            found.what = std::move(role.what);
+            found.should = std::move(role.should);
+            found.holds = holds(line);
+        }
+        return found;
+    }
+
+    void warn(std::string code, int line, const std::string& should = {})
+    {
+        Finding found = finding(std::move(code), line);
+        if (!should.empty())
+            found.should = should;
+        check.warnings.push_back(found);
+    }
+};
+
+// Lines 6 and 7 both report C010 (24 and 25 both C013): the number line's step comes
+// first, and the separator's test runs whatever happened before it.
+int pairedFaultLine(const Checker& c, const std::string& code, int numberLine, int separatorLine, int occurrence)
+{
+    int count = 0;
+    for (const LoggedFault& fault : c.trace.faults)
+        count += fault.code == code;
+    const bool separatorFaulty = !c.bufferLine(separatorLine).empty();
+    if (count == 2)
+        return occurrence == 0 ? numberLine : separatorLine;
+    return separatorFaulty ? separatorLine : numberLine;
+}
+
+int faultLine(const Checker& c, const std::string& code, int occurrence)
+{
+    static const struct {
+        const char* code;
+        int line;
+    } FixedFaultLines[] = {{"C000", 0}, {"C001", 1}, {"C002", Line::SelectActor}, {"C031", Line::ColorConfiguration},
+                           {"C004", 4}, {"C005", 5}};
+    for (const auto& fixed : FixedFaultLines)
+        if (code == fixed.code)
+            return fixed.line;
+    const ConversionTrace& trace = c.trace;
+    if (code == "C010")
+        return pairedFaultLine(c, code, Line::ButtonAmount, Line::AfterButtonAmount, occurrence);
+    if (code == "C013")
+        return pairedFaultLine(c, code, Line::SliderAmount, Line::AfterSliderAmount, occurrence);
+    if (code == "C011")
+        return buttonNameLine(trace.buttonsWritten);
+    if (code == "C012")
+        return buttonNameLine(trace.buttonsWritten - 1) + 2;
+    if (code == "C014") {
+        // An empty name, or a divider that holds no number: the block is written before its divider is tested.
+        const int nameLine = sliderNameLine(trace.slidersWritten);
+        return c.bufferLine(nameLine).empty() ? nameLine : nameLine + 2;
+    }
+    if (code == "C015")
+        return sliderNameLine(trace.slidersWritten - 1) + 3;
+    return -1;
+}
+
+void collectFaults(Checker& c)
+{
+    for (size_t i = 0; i < c.trace.faults.size(); i++) {
+        const LoggedFault& logged = c.trace.faults[i];
+        int occurrence = 0;
+        for (size_t j = 0; j < i; j++)
+            occurrence += c.trace.faults[j].code == logged.code;
+        Finding found = c.finding(logged.code, faultLine(c, logged.code, occurrence));
+        found.pluginLines = logged.lines;
+        c.check.faults.push_back(found);
+    }
+}
+
+void warnFileShape(Checker& c)
+{
+    const FileLines& file = c.file;
+    const int fileLines = static_cast<int>(file.lines.size());
+    if (!file.lines.empty() && startsWith(file.lines[0], ByteOrderMark))
+        c.warn("byte-order-mark", 0, "the name without the byte-order mark: save the file without one (UTF-8 without BOM)");
+    if (file.endMark < 0) {
+        Finding found = c.finding("no-end-mark", -1);
+        found.what = "the end mark";
+        found.holds = "no line holding only # among the first " + std::to_string(std::min(fileLines, ConfigBufferLines)) +
+                      " lines";
+        found.should = "# alone on line 427";
+        c.check.warnings.push_back(found);
+    }
+    const int taken = file.endMark >= 0 ? file.endMark + 1 : std::min(fileLines, ConfigBufferLines);
+    if (taken < ExpectedConfigLength) {
+        Finding found = c.finding("short-file", file.endMark);
+        found.what = "the length of the file";
+        found.holds = file.endMark >= 0 ? "the # alone on line " + std::to_string(file.endMark + 1) +
+                                              " ends the reading after " + std::to_string(taken) + " lines"
+                                        : std::to_string(fileLines) + " lines";
+        found.should = "427 lines, the last one # alone; a name of exactly # ends the reading too";
+        c.check.warnings.push_back(found);
+    }
+    if (file.endMark > Line::EndMark)
+        c.warn("long-file", Line::EndMark, "# alone; lines 427 to " + std::to_string(file.endMark) + " are never read");
+    if (file.endMark >= Line::EndMark)
+        for (int i = file.endMark + 1; i < fileLines; i++)
+            if (!file.lines[i].empty()) {
+                Finding found = c.finding("after-end-mark", i);
+                found.what = "text after the end mark";
+                found.holds = quoted(file.lines[i]);
+                found.should = "nothing: the plugin never reads past the #";
+                c.check.warnings.push_back(found);
+                break;
+            }
+}
+
+// A number line is read up to its last digit; whatever follows is ignored without a word.
+void warnNumberText(Checker& c, int line)
+{
+    const std::string& text = c.bufferLine(line);
+    int32_t value = 0;
+    if (!parseLeadingInteger(text, value))
+        return;
+    const std::string plain = std::to_string(value);
+    if (text == plain || (text[0] == '+' && text.substr(1) == plain))
+        return;
+    c.warn("number-text", line, "the number alone; the plugin reads " + plain + " and ignores the rest");
+}
+
+void warnMorph(Checker& c, int line, const std::string& morph)
+{
+    if (morph == PlaceholderMorph || (!morph.empty() && morph.back() == ' '))
+        return;
+    c.warn("morph-blank", line,
+           "the game's morph name followed by one blank: the value is written right after the morph text");
+}
+
+void warnValues(Checker& c)
+{
+    const ControlTable& table = c.plugin.controls;
+    if (c.trace.colorConfigurationRead)
+        warnNumberText(c, Line::ColorConfiguration);
+    if (c.trace.buttonAmountRead) {
+        warnNumberText(c, Line::ButtonAmount);
+        if (table.buttonAmount < 0)
+            c.warn("amount-range", Line::ButtonAmount, "a number from 0 to 5; the panel shows no buttons");
+    }
+    for (int k = 0; k < c.trace.buttonsWritten; k++)
+        warnMorph(c, buttonNameLine(k) + 1, table.buttons[k].morph);
+    if (c.trace.sliderAmountRead) {
+        warnNumberText(c, Line::SliderAmount);
+        if (table.sliderAmount < 0)
+            c.warn("amount-range", Line::SliderAmount, "a number from 0 to 100; the panel shows no sliders");
+    }
+    for (int k = 0; k < c.trace.slidersWritten; k++) {
+        const int nameLine = sliderNameLine(k);
+        warnMorph(c, nameLine + 1, table.sliders[k].morph);
+        warnNumberText(c, nameLine + 2);
+        const int32_t divider = table.sliders[k].divider;
+        if (divider < 1 || divider > 10)
+            c.warn("divider-range", nameLine + 2,
+                   "a number from 1 to 10; the plugin holds it at " + std::to_string(sliderTop(table.sliders[k]) / 10));
+    }
+}
+
+// The control check's lines, each tied to the line it is about.
+void collectControlWarnings(Checker& c, const std::vector<std::string>& log, size_t from)
+{
+    static const struct {
+        const char* code;
+        int line;
+    } ControlCodes[] = {{"A002", -1}, {"A003", Line::ButtonAmount}, {"A004", Line::SliderAmount}};
+    for (size_t i = from; i < log.size(); i++)
+        for (const auto& control : ControlCodes)
+            if (startsWith(log[i], control.code)) {
+                Finding found = c.finding(control.code, control.line);
+                if (control.line < 0) {
+                    found.what = "the panel's controls";
+                    found.should = "at least one control: the companion selection, a colour row, a button or a slider";
+                }
+                found.pluginLines = {log[i]};
+                c.check.warnings.push_back(found);
+            }
+}
+
+PanelSummary summarizePanel(const Plugin& plugin)
+{
+    const PanelState& panel = plugin.panel;
+    const ControlTable& table = plugin.controls;
+    PanelSummary summary;
+    summary.name = plugin.config.configName;
+    summary.companions = panel.showCompanions;
+    summary.skintone = panel.showSkintone;
+    summary.haircolor = panel.showHaircolor;
+    summary.browcolor = panel.showBrowcolor;
+    summary.beardcolor = panel.showBeardcolor;
+    summary.eyecolor = panel.showEyecolor;
+    summary.input = panel.showInput;
+    summary.buttonAmount = table.buttonAmount;
+    summary.sliderAmount = table.sliderAmount;
+    for (int k = 0; k < shownButtonCount(table); k++)
+        summary.buttons.push_back({shownLabel(table.buttons[k].name), table.buttons[k].morph});
+    for (int k = 0; k < shownSliderCount(table); k++)
+        summary.sliders.push_back({shownLabel(table.sliders[k].name), table.sliders[k].morph, sliderTop(table.sliders[k])});
+    return summary;
+}
+
+void ignoreDraw(void*) {}
+void ignoreExtra(void*) {}
+void ignoreHotkey(uintptr_t) {}
+
+}  // namespace
+
+ConfigCheck checkConfigFile(const std::string& path)
+{
+    ConfigCheck check;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        check.unreadableReason = "it is a folder";
+        return check;
+    }
+
+    auto plugin = std::make_unique<Plugin>();
+    SimHost host;
+    bindSimHost(host);
+    registerWithHost(*plugin, &host.api, PluginCallbacks{ignoreDraw, ignoreExtra, ignoreHotkey});
+    const std::vector<std::string>& log = pluginLog(host);
+
+    const size_t readFrom = log.size();
+    readConfigFile(*plugin, path.c_str());
+    if (log.size() > readFrom && startsWith(log[readFrom], MessageCode::E018)) {
+        check.unreadableReason = "the plugin cannot open it (" + log[readFrom] + ")";
+        return check;
+    }
+    check.readable = true;
+
+    // The detail lines name every block the conversion writes, so a fault can be placed.
+    plugin->panel.showConvert = true;
+    const size_t convertFrom = log.size();
+    convertConfig(*plugin);
+    const size_t controlsFrom = log.size();
+    checkControls(*plugin);
+
+    const FileLines file = readFileLines(path);
+    const ConversionTrace trace = traceConversion(*plugin, log, convertFrom, controlsFrom);
+    Checker checker{*plugin, file, trace, check};
+    check.converted = trace.successful;
+    collectFaults(checker);
+    warnFileShape(checker);
+    warnValues(checker);
+    collectControlWarnings(checker, log, controlsFrom);
+    std::stable_sort(check.warnings.begin(), check.warnings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    check.panel = summarizePanel(*plugin);
+    return check;
+}
+
+CheckStatus checkStatus(const ConfigCheck& check)
+{
+    if (!check.readable)
+        return CheckUnreadable;
+    return check.faults.empty() && check.converted ? CheckClean : CheckFaulty;
+}
+
+// ---- The report ----
+
+namespace {
+
+std::string placeOf(int line)
+{
+    if (line < 0)
+        return "in the whole file";
+    return "at line " + std::to_string(line + 1) + " (the plugin's line " + std::to_string(line) + ")";
+}
+
+void printFinding(const Finding& found, std::ostream& out)
+{
+    out << "  " << found.code << " " << placeOf(found.line);
+    if (!found.what.empty())
+        out << ": " << found.what;
+    out << "\n";
+    if (!found.holds.empty())
+        out << "      holds:  " << found.holds << "\n";
+    if (!found.should.empty())
+        out << "      should: " << found.should << "\n";
+    for (const std::string& line : found.pluginLines)
+        out << "      plugin: " << line << "\n";
+}
+
+const char* shownOrHidden(bool shown) { return shown ? "shown" : "hidden"; }
+
+void printPanel(const PanelSummary& panel, std::ostream& out)
+{
+    static const char* const ColorRowNames[] = {"skin tone", "hair", "brow", "beard", "eye"};
+    const bool colorRows[] = {panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor};
+    std::string rows;
+    for (int i = 0; i < 5; i++)
+        if (colorRows[i])
+            rows += (rows.empty() ? "" : ", ") + std::string(ColorRowNames[i]);
+    out << "The panel:\n"
+        << "  name:                " << panel.name << "\n"
+        << "  companion selection: " << shownOrHidden(panel.companions) << "\n"
+        << "  colour rows:         " << (rows.empty() ? "none" : rows) << "\n"
+        << "  input line:          " << shownOrHidden(panel.input) << "\n"
+        << "  quick-morph buttons: " << panel.buttons.size() << " (button amount " << panel.buttonAmount << ")\n";
+    for (size_t k = 0; k < panel.buttons.size(); k++)
+        out << "    " << k + 1 << ". " << panel.buttons[k].caption << "  morph \"" << panel.buttons[k].morph << "\"\n";
+    out << "  slider morphs:       " << panel.sliders.size() << " (slider amount " << panel.sliderAmount << ")\n";
+    for (size_t k = 0; k < panel.sliders.size(); k++)
+        out << "    " << k + 1 << ". " << panel.sliders[k].caption << "  morph \"" << panel.sliders[k].morph
+            << "\"  0 to " << panel.sliders[k].top << "\n";
+}
+
+}  // namespace
+
+void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out)
+{
+    if (!check.readable) {
+        out << path << ": cannot be read: " << check.unreadableReason << "\n";
+        return;
+    }
+    out << path << ": " << (checkStatus(check) == CheckClean ? "clean" : "faulty") << ", " << check.faults.size()
+        << (check.faults.size() == 1 ? " fault, " : " faults, ") << check.warnings.size()
+        << (check.warnings.size() == 1 ? " warning" : " warnings") << "\n";
+    if (!check.faults.empty()) {
+        out << "\nFaults (the plugin stops applying the file at the first one and logs \"C100 Config conversion faulty\"):\n";
+        for (const Finding& found : check.faults)
+            printFinding(found, out);
+    }
+    if (!check.warnings.empty()) {
+        out << "\nWarnings (the plugin accepts these, but they are likely mistakes):\n";
+        for (const Finding& found : check.warnings)
+            printFinding(found, out);
+    }
+    out << "\n";
+    printPanel(check.panel, out);
+}

@@ -1,0 +1,22 @@
+// A complete configuration file to start from: every block present, the blocks
+// beyond the amounts as placeholders, so the plugin converts it successfully.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TemplateOptions {
+    std::string name = "My configuration";
+    int buttons = 0;
+    int sliders = 0;
+    bool companions = true;
+    std::string colors = "111111";
+    bool input = true;
+};
+
+// Sets the option `option` from its text; returns an error text, empty when the value is valid.
+std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value);
+// The 427 lines, the end mark last.
+std::vector<std::string> templateLines(const TemplateOptions& options);
+// Lines joined with CR LF, as the game's files are written.
+std::string joinFileLines(const std::vector<std::string>& lines);

@@ -1,0 +1,116 @@
+// qav-config: the authoring tools for the plugin's files. Checks a configuration
+// with the plugin's own reader and converter, writes complete templates, and
+// writes or checks the language file.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "config_check.h"
+#include "config_template.h"
+#include "language_tool.h"
+
+namespace {
+
+constexpr int UsageError = 2;
+
+const char* const Usage =
+    "usage:\n"
+    "  qav-config check FILE\n"
+    "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
+    "      (with its line), the likely mistakes the plugin accepts, and the panel it gives.\n"
+    "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 the file cannot be read.\n"
+    "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
+    "                      [--colors 1NNNNN] [--input 0|1] [-o FILE]\n"
+    "      Writes a complete configuration (427 lines) that the plugin converts successfully.\n"
+    "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors 111111 --input 1\n"
+    "  qav-config language [-o FILE]\n"
+    "      Writes language.txt with the 113 default texts in order.\n"
+    "  qav-config language --check FILE\n"
+    "      Reports the file's line count and the lines that differ from the defaults.\n"
+    "      Exit status: 0 for 113 lines, 1 for any other count, 2 the file cannot be read.\n";
+
+int usageError(const std::string& message)
+{
+    std::cerr << "qav-config: " << message << "\n" << Usage;
+    return UsageError;
+}
+
+// Writes to the file named by -o, or to standard output.
+int writeOutput(const std::string& path, const std::string& text)
+{
+    if (path.empty()) {
+        std::cout << text;
+        return 0;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        std::cerr << "qav-config: cannot write " << path << "\n";
+        return UsageError;
+    }
+    return 0;
+}
+
+int runCheck(const std::vector<std::string>& args)
+{
+    if (args.size() != 1)
+        return usageError("check takes one file");
+    const ConfigCheck check = checkConfigFile(args[0]);
+    printConfigCheck(check, args[0], std::cout);
+    return checkStatus(check);
+}
+
+int runTemplate(const std::vector<std::string>& args)
+{
+    TemplateOptions options;
+    std::string output;
+    for (size_t i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return usageError(args[i] + " needs a value");
+        if (args[i] == "-o") {
+            output = args[i + 1];
+            continue;
+        }
+        const std::string error = setTemplateOption(options, args[i], args[i + 1]);
+        if (!error.empty())
+            return usageError(error);
+    }
+    return writeOutput(output, joinFileLines(templateLines(options)));
+}
+
+int runLanguage(const std::vector<std::string>& args)
+{
+    if (args.size() == 2 && args[0] == "--check") {
+        const LanguageCheck check = checkLanguageFile(args[1]);
+        printLanguageCheck(check, args[1], std::cout);
+        return languageCheckStatus(check);
+    }
+    if (args.empty())
+        return writeOutput("", joinFileLines(defaultLanguageLines()));
+    if (args.size() == 2 && args[0] == "-o")
+        return writeOutput(args[1], joinFileLines(defaultLanguageLines()));
+    return usageError("language takes -o FILE or --check FILE");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usageError("no command");
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "check")
+        return runCheck(args);
+    if (command == "template")
+        return runTemplate(args);
+    if (command == "language")
+        return runLanguage(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << Usage;
+        return 0;
+    }
+    return usageError("unknown command " + command);
+}
