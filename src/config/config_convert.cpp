@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
 #include "config/conversion_report.h"
@@ -11,22 +12,7 @@
 
 namespace {
 
-namespace Line {
-constexpr int Name = 0;
-constexpr int AfterName = 1;
-constexpr int SelectActor = 2;
-constexpr int ColorConfiguration = 3;
-constexpr int InputState = 4;
-constexpr int AfterSwitches = 5;
-constexpr int ButtonAmount = 6;
-constexpr int AfterButtonAmount = 7;
-constexpr int FirstButton = 8;
-constexpr int ButtonBlock = 3;
-constexpr int SliderAmount = 24;
-constexpr int AfterSliderAmount = 25;
-constexpr int FirstSlider = 26;
-constexpr int SliderBlock = 4;
-}  // namespace Line
+namespace Line = ConfigLine;
 
 constexpr int32_t LowestColorConfiguration = 100000;
 constexpr int32_t HighestColorConfiguration = 111111;
