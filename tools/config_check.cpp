@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "config/config_convert.h"
+#include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
 #include "config/number_text.h"
@@ -18,21 +19,7 @@
 
 namespace {
 
-// The file's fixed line positions.
-namespace Line {
-constexpr int SelectActor = 2;
-constexpr int ColorConfiguration = 3;
-constexpr int ButtonAmount = 6;
-constexpr int AfterButtonAmount = 7;
-constexpr int FirstButton = 8;
-constexpr int ButtonBlock = 3;
-constexpr int FreeLine = 23;
-constexpr int SliderAmount = 24;
-constexpr int AfterSliderAmount = 25;
-constexpr int FirstSlider = 26;
-constexpr int SliderBlock = 4;
-constexpr int EndMark = 426;
-}  // namespace Line
+namespace Line = ConfigLine;
 
 constexpr const char* PlaceholderMorph = "-";
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
@@ -42,29 +29,56 @@ struct LineRole {
     std::string should;
 };
 
+constexpr const char* EmptyLine = "an empty line";
+constexpr const char* SwitchShould = "0 (hidden) or 1 (shown), nothing else, no blanks";
+
 struct FixedLineRole {
     int line;
     const char* what;
     const char* should;
 };
 
-constexpr const char* EmptyLine = "an empty line";
-
 constexpr FixedLineRole FixedLineRoles[] = {
-    {0, "the configuration's name", "any text that is not empty"},
-    {1, "the separator after the name", EmptyLine},
-    {2, "the companion selection switch", "0 (hidden) or 1 (shown), nothing else, no blanks"},
-    {3, "the colour configuration number",
+    {Line::Name, "the configuration's name", "any text that is not empty"},
+    {Line::AfterName, "the separator after the name", EmptyLine},
+    {Line::SelectActor, "the companion selection switch", SwitchShould},
+    {Line::ColorConfiguration, "the colour configuration number",
      "a number from 100000 to 111111: 1, then one digit each for the skin tone, hair, brow, beard and eye colour rows "
      "(1 shows the row, 0 hides it)"},
-    {4, "the input line switch", "0 (hidden) or 1 (shown), nothing else, no blanks"},
-    {5, "the separator after the switches", EmptyLine},
-    {6, "the button amount", "a number from 0 to 5: how many buttons the panel shows"},
-    {7, "the separator after the button amount", EmptyLine},
-    {23, "a free line", "any text (it is never read)"},
-    {24, "the slider amount", "a number from 0 to 100: how many sliders the panel shows"},
-    {25, "the separator after the slider amount", EmptyLine},
+    {Line::InputState, "the input line switch", SwitchShould},
+    {Line::AfterSwitches, "the separator after the switches", EmptyLine},
+    {Line::ButtonAmount, "the button amount", "a number from 0 to 5: how many buttons the panel shows"},
+    {Line::AfterButtonAmount, "the separator after the button amount", EmptyLine},
+    {Line::FreeLine, "a free line", "any text (it is never read)"},
+    {Line::SliderAmount, "the slider amount", "a number from 0 to 100: how many sliders the panel shows"},
+    {Line::AfterSliderAmount, "the separator after the slider amount", EmptyLine},
     {Line::EndMark, "the end mark", "# alone"},
+};
+
+// The lines of a button or slider block, in order; `what` is followed by the control.
+struct BlockLineRole {
+    const char* what;
+    const char* should;
+};
+
+constexpr BlockLineRole NameRole{"the name of ", "the caption, any text that is not empty (\"-\" for a placeholder)"};
+constexpr BlockLineRole MorphRole{"the morph of ", "the game's morph name followed by one blank (\"-\" for a placeholder)"};
+constexpr BlockLineRole DividerRole{"the divider of ", "a number from 1 to 10: the slider runs from 0 to ten times it"};
+constexpr BlockLineRole SeparatorRole{"the separator closing ", EmptyLine};
+constexpr BlockLineRole ButtonLineRoles[] = {NameRole, MorphRole, SeparatorRole};
+constexpr BlockLineRole SliderLineRoles[] = {NameRole, MorphRole, DividerRole, SeparatorRole};
+
+struct BlockSection {
+    const char* control;
+    int firstLine;
+    int blockLines;
+    int blocks;
+    const BlockLineRole* roles;
+};
+
+constexpr BlockSection BlockSections[] = {
+    {"button ", Line::FirstButton, Line::ButtonBlock, ButtonCount, ButtonLineRoles},
+    {"slider ", Line::FirstSlider, Line::SliderBlock, SliderCount, SliderLineRoles},
 };
 
 LineRole lineRole(int line)
@@ -72,26 +86,12 @@ LineRole lineRole(int line)
     for (const FixedLineRole& role : FixedLineRoles)
         if (role.line == line)
             return {role.what, role.should};
-    const std::string morphShould = "the game's morph name followed by one blank (\"-\" for a placeholder)";
-    if (line >= Line::FirstButton && line < Line::FreeLine) {
-        const int offset = (line - Line::FirstButton) % Line::ButtonBlock;
-        const std::string button = "button " + std::to_string((line - Line::FirstButton) / Line::ButtonBlock + 1);
-        if (offset == 0)
-            return {"the name of " + button, "the button's caption, any text that is not empty (\"-\" for a placeholder)"};
-        if (offset == 1)
-            return {"the morph of " + button, morphShould};
-        return {"the separator closing " + button, EmptyLine};
-    }
-    if (line >= Line::FirstSlider && line < Line::EndMark) {
-        const int offset = (line - Line::FirstSlider) % Line::SliderBlock;
-        const std::string slider = "slider " + std::to_string((line - Line::FirstSlider) / Line::SliderBlock + 1);
-        if (offset == 0)
-            return {"the name of " + slider, "the slider's caption, any text that is not empty (\"-\" for a placeholder)"};
-        if (offset == 1)
-            return {"the morph of " + slider, morphShould};
-        if (offset == 2)
-            return {"the divider of " + slider, "a number from 1 to 10: the slider runs from 0 to ten times it"};
-        return {"the separator closing " + slider, EmptyLine};
+    for (const BlockSection& section : BlockSections) {
+        const int offset = line - section.firstLine;
+        if (offset < 0 || offset >= section.blockLines * section.blocks)
+            continue;
+        const BlockLineRole& role = section.roles[offset % section.blockLines];
+        return {role.what + std::string(section.control) + std::to_string(offset / section.blockLines + 1), role.should};
     }
     return {"a line after the end of a complete file", "nothing: a complete file ends with # on line 427"};
 }
@@ -244,8 +244,12 @@ int faultLine(const Checker& c, const std::string& code, int occurrence)
     static const struct {
         const char* code;
         int line;
-    } FixedFaultLines[] = {{"C000", 0}, {"C001", 1}, {"C002", Line::SelectActor}, {"C031", Line::ColorConfiguration},
-                           {"C004", 4}, {"C005", 5}};
+    } FixedFaultLines[] = {{"C000", Line::Name},
+                           {"C001", Line::AfterName},
+                           {"C002", Line::SelectActor},
+                           {"C031", Line::ColorConfiguration},
+                           {"C004", Line::InputState},
+                           {"C005", Line::AfterSwitches}};
     for (const auto& fixed : FixedFaultLines)
         if (code == fixed.code)
             return fixed.line;

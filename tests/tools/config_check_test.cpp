@@ -15,6 +15,12 @@ struct LineEdit {
     const char* text;
 };
 
+// Edits to the valid configuration, and the findings expected as "code@line " in order.
+struct EditCase {
+    std::vector<LineEdit> edits;
+    const char* expected;
+};
+
 // Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
 std::string writeConfig(const GameFolder& folder, std::vector<LineEdit> edits, int cut = -1,
                         const char* end = "\n", const std::string& extra = {})
@@ -62,11 +68,7 @@ TEST(ConfigCheck, ValidFileIsCleanWithBothLineEnds)
 
 TEST(ConfigCheck, EachFaultIsPlacedOnItsLine)
 {
-    struct Case {
-        std::vector<LineEdit> edits;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {{{0, ""}}, "C000@0 "},
         {{{1, "x"}}, "C001@1 "},
         {{{2, "1 "}}, "C002@2 "},
@@ -91,7 +93,7 @@ TEST(ConfigCheck, EachFaultIsPlacedOnItsLine)
         {{{0, ""}, {7, "x"}, {25, "x"}}, "C000@0 C010@7 C013@25 "},
     };
     GameFolder folder;
-    for (const Case& c : cases) {
+    for (const EditCase& c : cases) {
         const ConfigCheck check = checkConfigFile(writeConfig(folder, c.edits));
         EXPECT_EQ(faultPlaces(check), c.expected) << "first edit at line " << c.edits[0].line;
         EXPECT_EQ(checkStatus(check), CheckFaulty);
@@ -129,11 +131,7 @@ TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
 
 TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
 {
-    struct Case {
-        std::vector<LineEdit> edits;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {{{9, "MorphB1"}}, "morph-blank@9 "},
         {{{27, ""}}, "morph-blank@27 "},
         {{{9, "-"}}, ""},  // a placeholder
@@ -152,7 +150,7 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
     };
     GameFolder folder;
-    for (const Case& c : cases) {
+    for (const EditCase& c : cases) {
         const ConfigCheck check = checkConfigFile(writeConfig(folder, c.edits));
         EXPECT_EQ(faultPlaces(check), "") << "edit at line " << c.edits[0].line;
         EXPECT_EQ(warningPlaces(check), c.expected) << "edit at line " << c.edits[0].line;
