@@ -22,7 +22,7 @@ struct EditCase {
 };
 
 // Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
-std::string writeConfig(const GameFolder& folder, std::vector<LineEdit> edits, int cut = -1,
+std::string writeConfig(const GameFolder& folder, const std::vector<LineEdit>& edits, int cut = -1,
                         const char* end = "\n", const std::string& extra = {})
 {
     std::vector<std::string> lines = validConfigLines();
@@ -30,7 +30,7 @@ std::string writeConfig(const GameFolder& folder, std::vector<LineEdit> edits, i
         lines[edit.line] = edit.text;
     if (cut >= 0)
         lines.resize(cut);
-    const std::string path = (folder.root / "config.txt").string();
+    std::string path = (folder.root / "config.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines, end) << extra;
     return path;
 }

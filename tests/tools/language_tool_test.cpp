@@ -12,7 +12,7 @@ namespace {
 
 std::string writeLanguage(const GameFolder& folder, const std::vector<std::string>& lines, const char* end = "\r\n")
 {
-    const std::string path = (folder.root / "language.txt").string();
+    std::string path = (folder.root / "language.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines, end);
     return path;
 }
