@@ -22,17 +22,18 @@ const char* const Usage =
     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 the file cannot be read.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
     "                      [--colors 1NNNNN] [--input 0|1] [-o FILE]\n"
-    "      Writes a complete configuration (427 lines) that the plugin converts successfully.\n"
+    "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
+    "      to standard output or to FILE.\n"
     "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors 111111 --input 1\n"
     "  qav-config language [-o FILE]\n"
-    "      Writes language.txt with the 113 default texts in order.\n"
+    "      Writes the content of language.txt, the 113 default texts in order, to standard output or FILE.\n"
     "  qav-config language --check FILE\n"
     "      Reports the file's line count and the lines that differ from the defaults.\n"
     "      Exit status: 0 for 113 lines, 1 for any other count, 2 the file cannot be read.\n";
 
 int usageError(const std::string& message)
 {
-    std::cerr << "qav-config: " << message << "\n" << Usage;
+    std::cerr << "qav-config: " << message << "\n(qav-config --help lists the commands)\n";
     return UsageError;
 }
 
