@@ -10,4 +10,4 @@ case "$kind" in
   *) echo "usage: scripts/build.sh [native|windows|sanitize]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$dir"
+cmake --build "$dir" -j "${QAV_JOBS:-$(nproc)}"
