@@ -389,3 +389,42 @@ TEST(ActorStorage, ClosestActorChangesAreNotStoredForTheActorSelectedBefore)
     rig.slide("-##1", 91);
     EXPECT_EQ(framesUntilActorWrite(rig), 159) << "selecting the player again stores its changes";
 }
+
+TEST(ActorStorage, SelectingACompanionWithAShortFileLogsTheFailureThenItsFormId)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(3));
+    rig.writeFile("00005788_QAV.txt", "1\r\n2\r\n3\r\n");
+    rig.press("Barrett");
+    const Lines log = rig.newLog();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(Lines(log.begin(), log.begin() + 5), (Lines{"Command executed:", "PickRefByID 00005788", "Barrett",
+                                                           "E017 Reading from Save fails!", "00005788"}));
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 1}, {1, 2}, {2, 3}}, 3));
+    EXPECT_EQ(shownPreset(rig), "");
+}
+
+TEST(ActorStorage, FailedSavesKeepTheOldFileAndAreNotRetried)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    const std::string old = valueFileText(valuesWith({{0, 5}}));
+    rig.writeFile("00005788_QAV.txt", old);
+    rig.press("Barrett");
+    rig.slide("-##1", 95);
+    rig.frame(158);
+    rig.mark();
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active);
+        rig.frame();  // the 159th frame after the change: the deferred save
+        rig.press("-##6");  // a quick morph saves at once
+    }
+    EXPECT_EQ(rig.newLog(), (Lines{"E016 Writing to Save fails!", "00005788", "Command executed:",
+                                   "ApplyChargenMorph -1", "E016 Writing to Save fails!", "00005788"}));
+    EXPECT_EQ(rig.readFile("00005788_QAV.txt"), old);
+    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+    EXPECT_EQ(framesUntilActorWrite(rig, 400), 0) << "a failed deferred save waits for the next change";
+    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 95);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[100], 1);
+}
