@@ -262,3 +262,28 @@ TEST(ValueFiles, ComparisonReadHasItsOwnMessagesAndTouchesOnlyItsRecord)
 
     EXPECT_EQ(recordValues(store.currentValues), uniformValues(4));
 }
+
+TEST(ValueFiles, TemporaryFileThatCannotBeCreatedLogsOnlyStorageNotCreated)
+{
+    for (int companion : {NoCompanion, 13}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        const std::string old = valueFileText(uniformValues(8));
+        rig.writeFile(fileName(companion), old);
+        fs::create_directory(rig.folder.pluginFolder() / (fileName(companion) + ".tmp"));
+        writeSave(rig, companion);
+        EXPECT_EQ(rig.newLog(), Lines{"E002 Storage not created!"});
+        EXPECT_EQ(rig.readFile(fileName(companion)), old);
+    }
+}
+
+TEST(ValueFiles, MessagesUseTheCurrentTextsOfTheirLabels)
+{
+    PluginRig rig;
+    rig.plugin->labels.entries[LabelWritingToSaveFails] = "Speichern fehlgeschlagen!";
+    rig.plugin->labels.entries[LabelStorageNotFound] = "Nicht gefunden!";
+    fs::create_directory(rig.folder.pluginFolder() / "00005788_QAV.txt");
+    writeSave(rig, 0);
+    readSave(rig, 1);
+    EXPECT_EQ(rig.newLog(), (Lines{"E016 Speichern fehlgeschlagen!", "00005788", "E001 Nicht gefunden!"}));
+}
