@@ -240,6 +240,7 @@ TEST(ActorStorage, MatchPresetReportsOnlyACompleteEqualSlot)
             if (c.slots[slot] != missing)
                 rig.writeFile("uSave" + std::to_string(slot + 1) + "_QAV.txt", c.slots[slot]);
         setRecord(rig.plugin->values.currentValues, current);
+        setRecord(rig.plugin->values.comparisonValues, current);  // as if left by an earlier comparison
         EXPECT_EQ(matchPreset(*rig.plugin), c.expected);
     }
 }
