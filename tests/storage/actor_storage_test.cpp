@@ -429,3 +429,49 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileAndAreNotRetried)
     EXPECT_EQ(rig.plugin->values.currentValues.values[0], 95);
     EXPECT_EQ(rig.plugin->values.currentValues.values[100], 1);
 }
+
+TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
+{
+    const struct {
+        const char* formId;
+        const char* name;
+    } companions[27] = {
+        {"00005788", "Barrett"},   {"0029D488", "Sam"},     {"001631C5", "Fan"},     {"0022198C", "Erick"},
+        {"0017A859", "Ezekiel"},   {"00015064", "Gideon"},  {"0000563C", "Heller"},  {"0017A858", "Lyle"},
+        {"000189B2", "Mathis"},    {"0016D16A", "Mickey"},  {"0029C982", "Moara"},   {"000C4632", "Rafael"},
+        {"00015063", "Simeon"},    {"000059A9", "Andreja"}, {"00005986", "Sarah"},   {"00299F66", "Amelia"},
+        {"0016B3D0", "Andromeda"}, {"001F0262", "Autumn"},  {"0020DC69", "Betty"},   {"001CDAFC", "Dani"},
+        {"002B17C4", "Hadrian"},   {"001D898E", "Jessamine"}, {"00005639", "Lin"},   {"00015062", "Marika"},
+        {"001593F8", "Omari"},     {"001A0CB1", "Rosie"},   {"00147954", "Sophia"},
+    };
+    PluginRig rig;
+    rig.frame();
+    // Each companion's file holds its own number in slider 1 and the spare value 115.
+    for (int k = 0; k < 27; k++)
+        rig.writeFile(std::string(companions[k].formId) + "_QAV.txt", valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
+    for (int k = 0; k < 27; k++) {
+        SCOPED_TRACE(companions[k].name);
+        rig.mark();
+        rig.press(companions[k].name);
+        Lines log = rig.newLog();
+        if (k > 0) {  // first the change to the companion selected before
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.front(), WroteActor);
+            log.erase(log.begin());
+        }
+        ASSERT_GE(log.size(), 4u);
+        EXPECT_EQ(Lines(log.begin(), log.begin() + 4),
+                  (Lines{"Command executed:", std::string("PickRefByID ") + companions[k].formId, companions[k].name,
+                         "Reading from Save successfully"}));
+        EXPECT_EQ(rig.plugin->panel.selectedActor, k + 1);
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, k + 1}, {115, k + 1}}));
+        EXPECT_EQ(shownSelection(rig), companions[k].name);
+
+        rig.press("+##4");  // a change on this companion, written when the next one is selected
+    }
+    rig.press("Select player");
+    for (int k = 0; k < 27; k++)
+        EXPECT_EQ(rig.readFile(std::string(companions[k].formId) + "_QAV.txt"),
+                  valueFileText(valuesWith({{0, k + 1}, {115, k + 1}, {ValueIndex::BeardColor, 1}})))
+            << companions[k].name;
+}
