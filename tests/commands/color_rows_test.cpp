@@ -1,0 +1,232 @@
+// The five colour rows: headings, ranges, steps at the ends, the line each index
+// sends, the change mark, and indices from hand-edited files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "commands/command_texts.h"
+#include "commands/slider_morphs.h"
+#include "plugin_rig.h"
+#include "sent_lines.h"
+#include "storage/value_record.h"
+#include "value_helpers.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct RowCase {
+    int number;  // 1..5, as in the button labels "-##1" to "+##5"
+    const char* sliderLabel;
+    int valueIndex;
+    std::string prefix;
+    const char* const* names;
+    int top;
+};
+
+const RowCase Rows[] = {
+    {1, "Skin tone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, 8},
+    {2, "Hair color", ValueIndex::HairColor, "SetHairColor ", HairColorNames, 22},
+    {3, "Brow color", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames, 22},
+    {4, "Beard color", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames, 22},
+    {5, "Eye color", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, 11},
+};
+
+std::string minus(const RowCase& row) { return "-##" + std::to_string(row.number); }
+std::string plus(const RowCase& row) { return "+##" + std::to_string(row.number); }
+
+}  // namespace
+
+TEST(ColorRows, HeadingIsSingularOrPluralByCountAndAbsentAtZero)
+{
+    const struct {
+        bool skin, hair, brow, beard, eye;
+        const char* heading;
+        int rows;
+    } cases[] = {
+        {true, true, true, true, true, "Color commands:", 5},
+        {false, false, false, false, true, "Color command:", 1},
+        {false, true, false, false, true, "Color commands:", 2},
+        {true, false, false, false, false, "Color command:", 1},
+        {false, false, false, false, false, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        PluginRig rig;
+        rig.frame();
+        PanelState& panel = rig.plugin->panel;
+        panel.showSkintone = c.skin;
+        panel.showHaircolor = c.hair;
+        panel.showBrowcolor = c.brow;
+        panel.showBeardcolor = c.beard;
+        panel.showEyecolor = c.eye;
+        rig.frame();
+        const Lines texts = rig.frameTexts();
+        const long singular = std::count(texts.begin(), texts.end(), "Color command:");
+        const long plural = std::count(texts.begin(), texts.end(), "Color commands:");
+        SCOPED_TRACE(c.heading == nullptr ? "no heading" : c.heading);
+        EXPECT_EQ(singular, c.heading != nullptr && std::string(c.heading) == "Color command:" ? 1 : 0);
+        EXPECT_EQ(plural, c.heading != nullptr && std::string(c.heading) == "Color commands:" ? 1 : 0);
+        int rows = 0;
+        for (const RowCase& row : Rows)
+            rows += rig.findWidget(WidgetKind::IntSlider, row.sliderLabel) != nullptr ? 1 : 0;
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST(ColorRows, KeywordsSwitchRowsOffUntilOneIsLeft)
+{
+    PluginRig rig;
+    for (const char* keyword : {"SkintoneOff", "HaircolorOff", "BrowcolorOff", "BeardcolorOff"})
+        rig.type(keyword);
+    rig.frame();
+    const Lines texts = rig.frameTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Color command:"), texts.end());
+    EXPECT_NE(rig.findWidget(WidgetKind::IntSlider, "Eye color"), nullptr);
+    EXPECT_EQ(rig.findWidget(WidgetKind::IntSlider, "Skin tone"), nullptr);
+}
+
+TEST(ColorRows, DefaultPanelShowsFiveRowsInOrderWithTheirRanges)
+{
+    PluginRig rig;
+    rig.frame();
+    std::vector<std::string> order;
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind == WidgetKind::Button || (widget.kind == WidgetKind::IntSlider && widget.label.find("##") == std::string::npos))
+            order.push_back(widget.label);
+    Lines expected;
+    for (const RowCase& row : Rows) {
+        expected.insert(expected.end(), {minus(row), plus(row), row.sliderLabel});
+        const Widget* slider = rig.findWidget(WidgetKind::IntSlider, row.sliderLabel);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->minimum, 0) << row.sliderLabel;
+        EXPECT_EQ(slider->maximum, row.top) << row.sliderLabel;
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST(ColorRows, StepsStopAtBothEndsWithoutSendingOrMarking)
+{
+    for (const RowCase& row : Rows) {
+        SCOPED_TRACE(row.sliderLabel);
+        PluginRig rig;
+        rig.frame();
+        rig.mark();
+        rig.press(minus(row));
+        EXPECT_TRUE(rig.newConsole().empty());
+        EXPECT_TRUE(rig.newLog().empty());
+        EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+
+        rig.press(plus(row));
+        EXPECT_EQ(rig.newConsole(), Lines{row.prefix + row.names[1]});
+        EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", row.prefix + row.names[1]}));
+
+        rig.slide(row.sliderLabel, row.top);
+        rig.mark();
+        rig.plugin->panel.valuesChanged = 0;
+        rig.press(plus(row));
+        EXPECT_TRUE(rig.newConsole().empty());
+        EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+        EXPECT_EQ(rig.plugin->values.currentValues.values[row.valueIndex], row.top);
+
+        rig.press(minus(row));
+        EXPECT_EQ(rig.newConsole(), Lines{row.prefix + row.names[row.top - 1]});
+        EXPECT_EQ(rig.plugin->values.currentValues.values[row.valueIndex], row.top - 1);
+    }
+}
+
+TEST(ColorRows, HairMinusAtZeroSendsNothingThenPlusSendsPlatinum)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    rig.press("-##2");
+    rig.press("+##2");
+    EXPECT_EQ(rig.newConsole(), Lines{"SetHairColor platinum"});
+}
+
+TEST(ColorRows, EveryIndexSendsItsRowsPrefixAndName)
+{
+    const struct {
+        const char* slider;
+        int index;
+        const char* line;
+    } examples[] = {
+        {"Brow color", 10, "SetEyebrowColor black"}, {"Beard color", 14, "SetFacialHairColor grey"},
+        {"Hair color", 11, "SetHairColor auburn"},   {"Eye color", 6, "SetEyeColor hazel"},
+        {"Skin tone", 3, "SetSkinTone 3"},          {"Eye color", 11, "SetEyeColor dead"},
+    };
+    for (const auto& example : examples) {
+        PluginRig rig;
+        rig.frame();
+        rig.mark();
+        rig.slide(example.slider, example.index);
+        EXPECT_EQ(rig.newConsole(), Lines{example.line});
+    }
+
+    PluginRig rig;
+    rig.frame();
+    for (const RowCase& row : Rows) {
+        SCOPED_TRACE(row.sliderLabel);
+        rig.slide(row.sliderLabel, row.top);
+        rig.mark();
+        for (int index = 0; index <= row.top; index++) {
+            rig.slide(row.sliderLabel, index);
+            EXPECT_EQ(rig.newConsole(), Lines{row.prefix + row.names[index]});
+            EXPECT_EQ(rig.plugin->values.currentValues.values[row.valueIndex], index);
+        }
+        rig.mark();
+        rig.slide(row.sliderLabel, row.top + 5);  // the slider holds its own range
+        EXPECT_TRUE(rig.newConsole().empty()) << "already at the top";
+    }
+    EXPECT_TRUE(std::find(rig.host.consoleLines.begin(), rig.host.consoleLines.end(), "SetSkinTone 9") ==
+                rig.host.consoleLines.end())
+        << "the skin tone row stops at 8";
+}
+
+TEST(ColorRows, ChangeMarksTheValuesAndClearsTheShownPreset)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.press("Safe 1");
+    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 1);
+    rig.press("+##5");
+    EXPECT_EQ(rig.plugin->panel.valuesChanged, 1);
+    EXPECT_EQ(rig.plugin->panel.framesSinceChange, 1) << "the frame of the change counts";
+    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 0);
+}
+
+TEST(ColorRows, IndicesFromAHandEditedFileStayInsideTheirTables)
+{
+    PluginRig rig;
+    rig.writeFile("Save_QAV.txt",
+                  valueFileText(valuesWith({{ValueIndex::SkinTone, 40},
+                                            {ValueIndex::HairColor, 40},
+                                            {ValueIndex::BrowColor, -5},
+                                            {ValueIndex::BeardColor, 23},
+                                            {ValueIndex::EyeColor, 12}})));
+    rig.frame();
+    EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::HairColor], 40) << "kept as read";
+
+    // Shown at the nearer end of the row.
+    const int shown[] = {8, 22, 0, 22, 11};
+    for (int k = 0; k < 5; k++)
+        EXPECT_EQ(rig.findWidget(WidgetKind::IntSlider, Rows[k].sliderLabel)->value, shown[k]) << Rows[k].sliderLabel;
+    rig.frame(3);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::HairColor], 40) << "showing does not change it";
+
+    rig.mark();
+    rig.press("+##2");
+    EXPECT_TRUE(rig.newConsole().empty()) << "already beyond the top";
+    rig.press("-##3");
+    EXPECT_TRUE(rig.newConsole().empty()) << "already below the bottom";
+    rig.press("-##2");
+    EXPECT_EQ(rig.newConsole(), Lines{"SetHairColor blue"});
+    EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::HairColor], 21);
+
+    applyAllValues(*rig.plugin);
+    const Lines sent = rig.newConsole();
+    EXPECT_EQ(Lines(sent.end() - 5, sent.end()),
+              (Lines{"SetSkinTone 9", "SetHairColor blue", "SetEyebrowColor white", "SetFacialHairColor teal",
+                     "SetEyeColor dead"}));
+    EXPECT_EQ(lineOutsideItsTable(*rig.plugin, rig.host.consoleLines), "");
+}

@@ -1,0 +1,110 @@
+// A quiet frame, and a frame that only counts towards a deferred save, allocate
+// nothing in the plugin: captions, labels and value texts are prepared beforehand.
+// The host stand-in's own calls are excluded from the count.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "plugin_rig.h"
+
+namespace {
+
+bool counting = false;
+int hostDepth = 0;
+long pluginAllocations = 0;
+
+void* countedAllocation(std::size_t size)
+{
+    if (counting && hostDepth == 0)
+        pluginAllocations++;
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    return memory;
+}
+
+HostDrawApi originalDraw;
+HostLogApi originalLog;
+HostConsoleApi originalConsole;
+
+struct InHost {
+    InHost() { hostDepth++; }
+    ~InHost() { hostDepth--; }
+};
+
+// Every host operation the plugin calls, wrapped so that the host's allocations are not counted.
+void wrapHost(SimHost& host)
+{
+    originalDraw = host.drawApi;
+    originalLog = host.logApi;
+    originalConsole = host.consoleApi;
+    HostDrawApi& d = host.drawApi;
+    d.separator = [] { InHost in; originalDraw.separator(); };
+    d.text = [](const char* t) { InHost in; originalDraw.text(t); };
+    d.button = [](const char* l) { InHost in; return originalDraw.button(l); };
+    d.inputText = [](const char* l, char* b, uint32_t s, bool f) { InHost in; return originalDraw.inputText(l, b, s, f); };
+    d.beginSplitA = [](float a, float b) { InHost in; originalDraw.beginSplitA(a, b); };
+    d.nextSplitA = [] { InHost in; originalDraw.nextSplitA(); };
+    d.endSplitA = [] { InHost in; originalDraw.endSplitA(); };
+    d.beginSplitB = [](float a, float b) { InHost in; originalDraw.beginSplitB(a, b); };
+    d.nextSplitB = [] { InHost in; originalDraw.nextSplitB(); };
+    d.endSplitB = [] { InHost in; originalDraw.endSplitB(); };
+    d.intSlider = [](const char* l, int32_t* v, int32_t a, int32_t b) { InHost in; return originalDraw.intSlider(l, v, a, b); };
+    d.showLog = [](uint32_t l, bool f) { InHost in; originalDraw.showLog(l, f); };
+    d.buttonRow = [](const char* const* l, uint32_t c) { InHost in; return originalDraw.buttonRow(l, c); };
+    d.sameLine = [] { InHost in; originalDraw.sameLine(); };
+    host.logApi.appendLog = [](uint32_t l, const char* t) { InHost in; originalLog.appendLog(l, t); };
+    host.consoleApi.runCommand = [](const char* l) { InHost in; originalConsole.runCommand(l); };
+}
+
+long allocationsIn(PluginRig& rig, int frames)
+{
+    pluginAllocations = 0;
+    counting = true;
+    rig.frame(frames);
+    counting = false;
+    return pluginAllocations;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void* operator new[](std::size_t size) { return countedAllocation(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
+{
+    PluginRig rig;
+    std::vector<std::string> lines = validConfigLines();
+    lines[24] = "100";
+    lines[6] = "5";
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    wrapHost(rig.host);
+    rig.frame();
+    rig.frame();
+    EXPECT_EQ(allocationsIn(rig, 50), 0);
+
+    // Frames that count towards a deferred save, then the one that writes it.
+    rig.slide("Slider 100", 70);
+    rig.press("+##2");
+    EXPECT_EQ(allocationsIn(rig, 150), 0);
+    rig.frame(20);
+    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0) << "the save has run";
+
+    // Hidden sections and the amount editor's box.
+    rig.type("companionOff");
+    rig.type("buttonAmount");
+    rig.frame();
+    EXPECT_EQ(allocationsIn(rig, 20), 0);
+
+    // The count does see the plugin's own allocations: a line never sent before is kept.
+    pluginAllocations = 0;
+    counting = true;
+    rig.slide("Slider 99", 40);
+    counting = false;
+    EXPECT_GT(pluginAllocations, 0);
+}

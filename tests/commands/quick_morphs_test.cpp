@@ -1,0 +1,149 @@
+// Quick-morph buttons and their hotkeys: the row, a press that sends and saves at
+// once, amounts outside 0..5 and states from hand-edited files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "plugin_rig.h"
+#include "sent_lines.h"
+#include "storage/value_record.h"
+#include "value_helpers.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Widget* quickMorphRow(const PluginRig& rig)
+{
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind == WidgetKind::ButtonRow && !widget.labels.empty() && widget.labels[0].rfind("-##", 0) == 0)
+            return &widget;
+    return nullptr;
+}
+
+int buttonState(const PluginRig& rig, int n) { return rig.plugin->values.currentValues.values[ValueIndex::FirstButton + n - 1]; }
+
+}  // namespace
+
+TEST(QuickMorphs, DefaultRowHasFourButtonsUnderAPluralHeading)
+{
+    PluginRig rig;
+    rig.frame();
+    const Widget* row = quickMorphRow(rig);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->labels, (Lines{"-##6", "-##7", "-##8", "-##9"}));
+    const Lines texts = rig.frameTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Quick morph commands:"), texts.end());
+}
+
+TEST(QuickMorphs, TwoPressesSendOneThenZeroAndWriteTheFileTwice)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    rig.press("-##6");
+    EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph -1"});
+    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -1", "Writing to Save successfully"}));
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{100, 1}})));
+
+    rig.press("-##6");
+    EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph -0"});
+    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -0", "Writing to Save successfully"}));
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(uniformValues(0)));
+    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0) << "a press takes no change mark";
+}
+
+TEST(QuickMorphs, PressWritesTheSelectedCompanionsFileWithTheConfiguredMorph)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.frame();
+    rig.press("Sam");
+    rig.mark();
+    rig.press("Button 2");
+    EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph MorphB2 1"});
+    EXPECT_EQ(rig.readFile("0029D488_QAV.txt"), valueFileText(valuesWith({{101, 1}})));
+    EXPECT_FALSE(rig.fileExists("Save_QAV.txt"));
+}
+
+TEST(QuickMorphs, AmountDecidesHeadingAndButtonsWithinFive)
+{
+    const struct {
+        int amount;
+        const char* heading;
+        size_t buttons;
+    } cases[] = {
+        {0, nullptr, 0},  {1, "Quick morph command:", 1}, {2, "Quick morph commands:", 2},
+        {5, "Quick morph commands:", 5}, {7, "Quick morph commands:", 5}, {-1, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("buttonAmount " + std::to_string(c.amount));
+        PluginRig rig;
+        rig.frame();
+        rig.plugin->controls.buttonAmount = c.amount;
+        rig.frame();
+        const Lines texts = rig.frameTexts();
+        const bool singular = std::find(texts.begin(), texts.end(), "Quick morph command:") != texts.end();
+        const bool plural = std::find(texts.begin(), texts.end(), "Quick morph commands:") != texts.end();
+        EXPECT_EQ(singular, c.heading != nullptr && std::string(c.heading) == "Quick morph command:");
+        EXPECT_EQ(plural, c.heading != nullptr && std::string(c.heading) == "Quick morph commands:");
+        const Widget* row = quickMorphRow(rig);
+        EXPECT_EQ(row == nullptr ? 0u : row->labels.size(), c.buttons);
+
+        // The hotkeys act only for buttons that exist.
+        rig.mark();
+        for (uintptr_t id = 1; id <= 5; id++)
+            rig.hotkey(id);
+        const Lines log = rig.newLog();
+        EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), "this combo is not provided!")), 5 - c.buttons);
+        EXPECT_EQ(rig.newConsole().size(), c.buttons);
+        EXPECT_EQ(lineOutsideItsTable(*rig.plugin, rig.host.consoleLines), "");
+    }
+}
+
+TEST(QuickMorphs, HotkeyBeyondTheTypedAmountIsNotProvided)
+{
+    PluginRig rig;
+    rig.type("buttonAmount");
+    rig.frame();  // the editor's box appears in the next frame
+    rig.type("2");
+    rig.type("x");
+    EXPECT_EQ(rig.plugin->controls.buttonAmount, 2);
+    rig.mark();
+    rig.hotkey(3);
+    EXPECT_EQ(rig.newLog(), Lines{"this combo is not provided!"});
+    EXPECT_TRUE(rig.newConsole().empty());
+    EXPECT_EQ(buttonState(rig, 3), 0);
+
+    rig.hotkey(2);  // acts like a press of the second button, without a frame
+    EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph -1"});
+    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -1", "Writing to Save successfully"}));
+    EXPECT_EQ(buttonState(rig, 2), 1);
+}
+
+TEST(QuickMorphs, HotkeyBeforeTheFirstFrameLeavesThePlayersFileAlone)
+{
+    PluginRig rig;
+    const std::string stored = valueFileText(valuesWith({{0, 60}, {100, 1}}));
+    rig.writeFile("Save_QAV.txt", stored);
+    rig.hotkey(1);
+    EXPECT_EQ(rig.host.consoleLines, Lines{"ApplyChargenMorph -1"});
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), stored);
+    rig.frame();
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 60}, {100, 1}}));
+}
+
+TEST(QuickMorphs, StatesFromAHandEditedFileSendOnlyZeroOrOne)
+{
+    PluginRig rig;
+    rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{100, 7}, {101, -1}, {102, 1}})));
+    rig.frame();
+    rig.mark();
+    rig.press("-##6");
+    rig.press("-##7");
+    rig.press("-##8");
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -1", "ApplyChargenMorph -0", "ApplyChargenMorph -0"}));
+    EXPECT_EQ(buttonState(rig, 1), 7) << "a state other than 0 or 1 stays as it is";
+    EXPECT_EQ(buttonState(rig, 2), -1);
+    EXPECT_EQ(buttonState(rig, 3), 0);
+}

@@ -1,0 +1,265 @@
+// Slider morphs: ranges, the value text of every position, dividers, amounts, and
+// the operations that send or reset all values at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "commands/command_texts.h"
+#include "commands/slider_morphs.h"
+#include "plugin_rig.h"
+#include "sent_lines.h"
+#include "storage/value_record.h"
+#include "value_helpers.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::vector<const Widget*> morphSliders(const PluginRig& rig)
+{
+    std::vector<const Widget*> sliders;
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind == WidgetKind::IntSlider && widget.label.find("olor") == std::string::npos &&
+            widget.label != "Skin tone")
+            sliders.push_back(&widget);
+    return sliders;
+}
+
+bool hasText(const PluginRig& rig, const std::string& text)
+{
+    const Lines texts = rig.frameTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A valid configuration with some of its lines replaced: {line index, text}.
+std::string configWith(std::initializer_list<std::pair<size_t, std::string>> changes)
+{
+    std::vector<std::string> lines = validConfigLines();
+    for (const auto& [index, text] : changes)
+        lines[index] = text;
+    return joinLines(lines);
+}
+
+constexpr size_t ButtonAmountLine = 6;
+constexpr size_t SliderAmountLine = 24;
+size_t dividerLine(int slider) { return 26 + 4 * static_cast<size_t>(slider - 1) + 2; }
+
+}  // namespace
+
+TEST(SliderMorphs, DefaultPanelShowsFortyThreeSlidersFromZeroToHundred)
+{
+    PluginRig rig;
+    rig.frame();
+    const std::vector<const Widget*> sliders = morphSliders(rig);
+    ASSERT_EQ(sliders.size(), 43u);
+    for (size_t i = 0; i < sliders.size(); i++) {
+        EXPECT_EQ(sliders[i]->label, "-##" + std::to_string(i + 1));
+        EXPECT_EQ(sliders[i]->minimum, 0);
+        EXPECT_EQ(sliders[i]->maximum, 100);
+    }
+    EXPECT_TRUE(hasText(rig, "Slider morph commands:"));
+}
+
+TEST(SliderMorphs, PositionSendsTheTenthBelowIt)
+{
+    const struct {
+        int position;
+        const char* value;
+    } examples[] = {{55, "0.5"}, {100, "1"}, {9, "0"}, {10, "0.1"}, {59, "0.5"}, {99, "0.9"}, {0, "0"}};
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    for (const auto& example : examples) {
+        rig.slide("-##1", example.position);
+        EXPECT_EQ(rig.newConsole(), Lines{std::string("ApplyChargenMorph -") + example.value});
+        EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", std::string("ApplyChargenMorph -") + example.value}));
+    }
+    for (int position = 1; position <= 100; position++) {
+        rig.slide("-##43", position);
+        EXPECT_EQ(rig.newConsole(), Lines{std::string("ApplyChargenMorph -") + TenthTexts[position / 10]});
+        EXPECT_EQ(rig.plugin->values.currentValues.values[42], position);
+    }
+}
+
+TEST(SliderMorphs, DividerSetsTheTopAndNeverYieldsAValueOutsideZeroToOne)
+{
+    const struct {
+        const char* divider;
+        int top;
+        const char* largest;
+    } cases[] = {
+        {"3", 30, "0.3"}, {"1", 10, "0.1"}, {"10", 100, "1"}, {"0", 10, "0.1"}, {"99", 100, "1"}, {"-4", 10, "0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("divider ") + c.divider);
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", configWith({{SliderAmountLine, "1"}, {dividerLine(1), c.divider}}));
+        rig.frame();
+        EXPECT_TRUE(hasText(rig, "Slider morph command:"));
+        const std::vector<const Widget*> sliders = morphSliders(rig);
+        ASSERT_EQ(sliders.size(), 1u);
+        EXPECT_EQ(sliders[0]->maximum, c.top);
+        rig.mark();
+        rig.slide("Slider 1", 1000);
+        EXPECT_EQ(rig.newConsole(), Lines{std::string("ApplyChargenMorph MorphS1 ") + c.largest});
+
+        // A stored position far above any top, and one below zero.
+        rig.plugin->values.currentValues.values[0] = 500;
+        sendSliderMorph(*rig.plugin, 1, 500);
+        sendSliderMorph(*rig.plugin, 1, -20);
+        EXPECT_EQ(rig.newConsole(), (Lines{std::string("ApplyChargenMorph MorphS1 ") + c.largest,
+                                           "ApplyChargenMorph MorphS1 0"}));
+    }
+}
+
+TEST(SliderMorphs, AmountDecidesHeadingAndSlidersWithinAHundred)
+{
+    const struct {
+        int amount;
+        const char* heading;
+        size_t sliders;
+    } cases[] = {
+        {0, nullptr, 0},
+        {1, "Slider morph command:", 1},
+        {100, "Slider morph commands:", 100},
+        {150, "Slider morph commands:", 100},
+        {-1, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("sliderAmount " + std::to_string(c.amount));
+        PluginRig rig;
+        rig.frame();
+        rig.plugin->controls.sliderAmount = c.amount;
+        rig.frame();
+        EXPECT_EQ(hasText(rig, "Slider morph command:"), c.heading != nullptr && c.amount == 1);
+        EXPECT_EQ(hasText(rig, "Slider morph commands:"), c.heading != nullptr && c.amount > 1);
+        EXPECT_EQ(morphSliders(rig).size(), c.sliders);
+
+        rig.mark();
+        applyAllValues(*rig.plugin);
+        EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders + 5);
+        resetAllMorphs(*rig.plugin);
+        EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders);
+    }
+}
+
+TEST(SliderMorphs, DeferredSaveRunsWithoutSliders)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.plugin->controls.sliderAmount = 0;
+    rig.press("+##1");
+    rig.frame(158);
+    EXPECT_FALSE(rig.fileExists("Save_QAV.txt"));
+    rig.frame();
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{ValueIndex::SkinTone, 1}})));
+}
+
+TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
+{
+    PluginRig rig;
+    rig.frame();
+    // Each editor's box appears in the frame after its keyword.
+    rig.type("buttonAmount");
+    rig.frame();
+    rig.type("2");
+    rig.type("sliderAmount");  // typed into the button editor: not a number, so nothing changes
+    rig.type("x");
+    rig.frame();
+    rig.type("sliderAmount");
+    rig.frame();
+    rig.type("3");
+    rig.type("x");
+    ASSERT_EQ(rig.plugin->controls.buttonAmount, 2);
+    ASSERT_EQ(rig.plugin->controls.sliderAmount, 3);
+    const std::vector<int> values = valuesWith({{0, 55}, {1, 100}, {2, 9}, {3, 70}, {100, 1}, {102, 1},
+                                                {105, 9}, {106, 11}, {107, 10}, {108, 14}, {109, 6}});
+    setRecord(rig.plugin->values.currentValues, values);
+    rig.mark();
+    applyAllValues(*rig.plugin);
+    const Lines expected = {"ApplyChargenMorph -1",   "ApplyChargenMorph -0",  "ApplyChargenMorph -0.5",
+                            "ApplyChargenMorph -1",   "ApplyChargenMorph -0",  "SetSkinTone 9",
+                            "SetHairColor auburn",    "SetEyebrowColor black", "SetFacialHairColor grey",
+                            "SetEyeColor hazel"};
+    EXPECT_EQ(rig.newConsole(), expected);
+    Lines log;
+    for (const std::string& line : expected)
+        log.insert(log.end(), {"Command executed:", line});
+    EXPECT_EQ(rig.newLog(), log) << "twenty lines, and no save";
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+
+    // The same through "Load 2": read, the ten lines, then the actor's file.
+    rig.writeFile("uSave2_QAV.txt", valueFileText(values));
+    rig.press("Load 2");
+    EXPECT_EQ(rig.newConsole(), expected);
+    const Lines loaded = rig.newLog();
+    EXPECT_EQ(loaded.size(), 22u);
+    EXPECT_EQ(loaded.front(), "Reading from uSave2 successfully");
+    EXPECT_EQ(loaded.back(), "Writing to Save successfully");
+}
+
+TEST(SliderMorphs, ResetSendsZeroForEveryShownControlAndWritesNothing)
+{
+    const std::vector<int> stored = valuesWith({{0, 55}, {42, 100}, {43, 30}, {80, 70}, {99, 5}, {100, 1}, {103, 1},
+                                                {104, 1}, {105, 4}, {106, 11}, {109, 6}, {113, 8}});
+    for (bool companions : {true, false}) {
+        SCOPED_TRACE(companions ? "four-button row" : "three-button row");
+        PluginRig rig;
+        rig.writeFile("Save_QAV.txt", valueFileText(stored));
+        rig.frame();
+        rig.press("Safe 1");
+        rig.plugin->panel.showCompanions = companions;
+        rig.frame();
+        rig.mark();
+        rig.press("Reset all morphs");
+
+        Lines expected(4 + 43, "ApplyChargenMorph -0");
+        EXPECT_EQ(rig.newConsole(), expected);
+        std::vector<int> reset = stored;
+        std::fill(reset.begin(), reset.begin() + SliderCount, 0);
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), reset) << "states, colours and spares stay";
+        EXPECT_EQ(rig.plugin->panel.loadedPreset[0], companions ? 0 : 1);
+        rig.frame(400);
+        const Lines log = rig.newLog();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Writing to Save successfully"), 0);
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(stored));
+    }
+}
+
+TEST(SliderMorphs, HandEditedValuesAndAmountsStayInsideEveryTable)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", configWith({{ButtonAmountLine, "7"},
+                                                {SliderAmountLine, "-1"},
+                                                {dividerLine(1), "0"},
+                                                {dividerLine(2), "99"}}));
+    std::vector<int> stored(ValueCount);
+    for (int i = 0; i < ValueCount; i++)
+        stored[static_cast<size_t>(i)] = (i % 2 ? 500 : -7) + i;
+    rig.writeFile("Save_QAV.txt", valueFileText(stored));
+    rig.frame();
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), stored) << "kept as read";
+    EXPECT_TRUE(morphSliders(rig).empty());
+
+    rig.plugin->controls.sliderAmount = 150;
+    rig.frame();
+    const std::vector<const Widget*> sliders = morphSliders(rig);
+    ASSERT_EQ(sliders.size(), 100u);
+    for (const Widget* slider : sliders) {
+        EXPECT_GE(slider->value, slider->minimum) << slider->label;
+        EXPECT_LE(slider->value, slider->maximum) << slider->label;
+    }
+
+    rig.mark();
+    applyAllValues(*rig.plugin);
+    rig.hotkey(5);
+    rig.press("Button 5");
+    resetAllMorphs(*rig.plugin);
+    const Lines sent = rig.newConsole();
+    EXPECT_EQ(sent.size(), (5 + 100 + 5) + 2 + (5 + 100));
+    EXPECT_EQ(lineOutsideItsTable(*rig.plugin, sent), "");
+    EXPECT_EQ(sent[0], "ApplyChargenMorph MorphB1 1") << "state 493";
+    EXPECT_EQ(sent[5], "ApplyChargenMorph MorphS1 0") << "position -7";
+    EXPECT_EQ(sent[6], "ApplyChargenMorph MorphS2 1") << "position 501";
+}

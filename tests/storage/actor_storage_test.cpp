@@ -1,0 +1,477 @@
+// Per-actor storage through the panel: the player's file at start-up, the deferred
+// save, companion files, selection changes that lose nothing, presets and their
+// comparison with the current values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "panel/panel_state.h"
+#include "plugin_rig.h"
+#include "storage/actor_storage.h"
+#include "value_helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string WroteActor = "Writing to Save successfully";
+
+void startWithSave(PluginRig& rig, const std::vector<int>& values)
+{
+    rig.writeFile("Save_QAV.txt", valueFileText(values));
+    rig.frame();
+    rig.mark();
+}
+
+long countOf(const Lines& lines, const std::string& line) { return std::count(lines.begin(), lines.end(), line); }
+
+long indexOf(const Lines& lines, const std::string& line)
+{
+    const auto found = std::find(lines.begin(), lines.end(), line);
+    return found == lines.end() ? -1 : found - lines.begin();
+}
+
+// Draws quiet frames until the actor's file is written; returns how many were drawn (0 if none within `limit`).
+int framesUntilActorWrite(PluginRig& rig, int limit = 400)
+{
+    for (int frame = 1; frame <= limit; frame++) {
+        rig.frame();
+        if (countOf(rig.newLog(), WroteActor) > 0)
+            return frame;
+    }
+    return 0;
+}
+
+std::string shownPreset(const PluginRig& rig)
+{
+    const Lines texts = rig.frameTexts();
+    const long label = indexOf(texts, "Loaded Preset: ");
+    return label < 0 || label + 1 >= static_cast<long>(texts.size()) ? "<none>" : texts[static_cast<size_t>(label + 1)];
+}
+
+std::string shownSelection(const PluginRig& rig)
+{
+    const Lines texts = rig.frameTexts();
+    const long label = indexOf(texts, "Selected:      ");
+    return label < 0 ? "<none>" : texts[static_cast<size_t>(label + 1)];
+}
+
+}  // namespace
+
+TEST(ActorStorage, StartupReadsThePlayersFileAfterThePickLine)
+{
+    const std::vector<int> stored = valuesWith({{0, 40}, {100, 1}, {106, 11}, {115, -6}});
+    const struct {
+        const char* name;
+        bool present;
+        std::string content;
+        std::string message;
+        std::vector<int> values;
+    } cases[] = {
+        {"complete file", true, valueFileText(stored), "Reading from Save successfully", stored},
+        {"short file", true, "40\r\n3\r\n", "E017 Reading from Save fails!", valuesWith({{0, 40}, {1, 3}})},
+        {"no file", false, "", "E001 Storage not found!", uniformValues(0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginRig rig;
+        if (c.present)
+            rig.writeFile("Save_QAV.txt", c.content);
+        rig.frame();
+        const Lines log = rig.log();
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(Lines(log.end() - 3, log.end()), (Lines{"Command executed:", "PickPlayer", c.message}));
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), c.values);
+        EXPECT_EQ(rig.plugin->panel.selectedActor, 0);
+        EXPECT_EQ(shownPreset(rig), "") << "start-up runs no comparison";
+    }
+}
+
+TEST(ActorStorage, ChangeIsWrittenIn160thFrameCountedFromTheLastChange)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, int>> edits;  // slider label and position; position -1 presses the label
+        std::vector<int> saved;
+    } cases[] = {
+        {"one slider move", {{"-##1", 55}}, valuesWith({{0, 55}})},
+        {"ten slider moves in a row",
+         {{"-##2", 1}, {"-##2", 2}, {"-##2", 3}, {"-##2", 4}, {"-##2", 5}, {"-##2", 6}, {"-##2", 7}, {"-##2", 8},
+          {"-##2", 9}, {"-##2", 10}},
+         valuesWith({{1, 10}})},
+        {"three colour presses", {{"+##3", -1}, {"+##3", -1}, {"+##3", -1}}, valuesWith({{107, 3}})},
+        {"colour slider", {{"Eye color", 6}}, valuesWith({{109, 6}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginRig rig;
+        startWithSave(rig, uniformValues(0));
+        for (const auto& [label, position] : c.edits) {
+            if (position < 0)
+                rig.press(label);
+            else
+                rig.slide(label, position);
+        }
+        EXPECT_EQ(countOf(rig.newLog(), WroteActor), 0);
+        // The frame of the last change counts as the first: the write comes 159 frames later.
+        EXPECT_EQ(framesUntilActorWrite(rig), 159);
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(c.saved));
+        EXPECT_EQ(framesUntilActorWrite(rig, 500), 0) << "a burst of changes is written once";
+    }
+}
+
+TEST(ActorStorage, SecondChangePostponesTheWrite)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    rig.slide("-##1", 30);
+    rig.frame(99);
+    rig.slide("-##1", 60);  // the 101st frame after the first change
+    EXPECT_EQ(framesUntilActorWrite(rig), 159);
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 60}})));
+}
+
+TEST(ActorStorage, CompanionChangeWritesTheFileNamedByItsFormId)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    const std::string save = rig.readFile("Save_QAV.txt");
+    rig.press("Sam");
+    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "PickRefByID 0029D488", "Sam", "E001 Storage not found!"}));
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 2);
+    rig.press("+##2");
+    EXPECT_EQ(framesUntilActorWrite(rig), 159);
+    EXPECT_EQ(rig.readFile("0029D488_QAV.txt"), valueFileText(valuesWith({{106, 1}})));
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), save);
+    EXPECT_EQ(shownSelection(rig), "Sam");
+}
+
+TEST(ActorStorage, QuickEditsThenASelectionChangeLoseNothing)
+{
+    const struct {
+        const char* name;
+        bool typed;
+        std::string action;
+        std::string pickLine;
+    } selections[] = {
+        {"player button", false, "Select player", "PickPlayer"},
+        {"first companion row", false, "Barrett", "PickRefByID 00005788"},
+        {"second companion row", false, "Sophia", "PickRefByID 00147954"},
+        {"closest actor", false, "Select actor", "PickClosestActor"},
+        {"new start-up sequence", true, "initial", "PickPlayer"},
+        {"start-up with conversion details", true, "showConvert", "PickPlayer"},
+    };
+    const std::vector<int> edited = valuesWith({{0, 30}, {2, 70}, {106, 1}, {5, 9}});
+    for (const auto& s : selections) {
+        SCOPED_TRACE(s.name);
+        PluginRig rig;
+        startWithSave(rig, valuesWith({{0, 20}, {5, 9}}));
+        rig.slide("-##1", 30);
+        rig.press("+##2");
+        rig.slide("-##3", 70);
+        rig.mark();
+        if (s.typed) {
+            rig.type(s.action);
+            rig.frame();
+        } else {
+            rig.press(s.action);
+        }
+        const Lines log = rig.newLog();
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(edited));
+        const long written = indexOf(log, WroteActor);
+        const long picked = indexOf(log, s.pickLine);
+        EXPECT_GE(written, 0);
+        EXPECT_GT(picked, written) << "the pending save is written before the pick line";
+        EXPECT_EQ(countOf(log, WroteActor), 1);
+        EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+        EXPECT_EQ(framesUntilActorWrite(rig, 400), 0) << "nothing is left pending for the new selection";
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(edited));
+    }
+}
+
+TEST(ActorStorage, CompanionEditsGoToTheCompanionWhenThePlayerIsSelectedNext)
+{
+    PluginRig rig;
+    const std::vector<int> player = valuesWith({{0, 11}});
+    startWithSave(rig, player);
+    rig.writeFile("00005986_QAV.txt", valueFileText(valuesWith({{0, 22}})));
+    rig.press("Sarah");
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 22}}));
+    rig.slide("-##1", 33);
+    rig.press("Select player");
+    EXPECT_EQ(rig.readFile("00005986_QAV.txt"), valueFileText(valuesWith({{0, 33}})));
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(player));
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), player);
+}
+
+TEST(ActorStorage, MatchPresetReportsOnlyACompleteEqualSlot)
+{
+    const std::vector<int> current = valuesWith({{0, 50}, {65, 3}, {104, 1}, {109, 4}, {115, 2}});
+    auto differentAt = [&](int index) {
+        std::vector<int> values = current;
+        values[static_cast<size_t>(index)] += 1;
+        return valueFileText(values);
+    };
+    const std::string equal = valueFileText(current);
+    const std::string missing = "<missing>";
+    const std::string shortFile = valueFileText(std::vector<int>(current.begin(), current.end() - 1));
+    const struct {
+        const char* name;
+        std::string slots[3];
+        int expected;
+    } cases[] = {
+        {"no preset files", {missing, missing, missing}, 0},
+        {"two equal slots: the lower wins", {missing, equal, equal}, 2},
+        {"all equal", {equal, equal, equal}, 1},
+        {"spare value differs", {differentAt(115), equal, missing}, 2},
+        {"button state differs", {differentAt(104), missing, equal}, 3},
+        {"colour differs", {differentAt(109), missing, missing}, 0},
+        {"slider 67 differs", {differentAt(66), missing, missing}, 0},
+        {"short file equal so far", {shortFile, missing, missing}, 0},
+        {"117 values, first 116 equal", {equal + "9\r\n", missing, missing}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginRig rig;
+        for (int slot = 0; slot < 3; slot++)
+            if (c.slots[slot] != missing)
+                rig.writeFile("uSave" + std::to_string(slot + 1) + "_QAV.txt", c.slots[slot]);
+        setRecord(rig.plugin->values.currentValues, current);
+        setRecord(rig.plugin->values.comparisonValues, current);  // as if left by an earlier comparison
+        EXPECT_EQ(matchPreset(*rig.plugin), c.expected);
+    }
+}
+
+TEST(ActorStorage, MatchPresetNeverReusesAnEarlierSlotsValues)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    // All values zero and no preset files: nothing matches.
+    rig.press("Select player");
+    EXPECT_EQ(countOf(rig.newLog(), "E021 Storage for comparison not found!"), 3);
+    EXPECT_EQ(shownPreset(rig), "");
+
+    rig.slide("-##4", 12);
+    rig.press("Safe 2");
+    rig.press("Select player");
+    EXPECT_EQ(shownPreset(rig), "2");
+
+    // uSave2 gone, uSave1 short: the comparison record still holds uSave2's values, which must not count.
+    rig.removeFile("uSave2_QAV.txt");
+    rig.writeFile("uSave1_QAV.txt", "0\r\n0\r\n0\r\n12\r\n");
+    rig.mark();
+    rig.press("Select player");
+    const Lines log = rig.newLog();
+    EXPECT_EQ(countOf(log, "E020 Reading error for preset comparison!"), 1);
+    EXPECT_EQ(countOf(log, "E021 Storage for comparison not found!"), 2);
+    EXPECT_EQ(shownPreset(rig), "");
+    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 0);
+}
+
+TEST(ActorStorage, CompanionSelectionComparesOnlyWhenItsFileWasFound)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.slide("-##1", 10);
+    rig.press("Safe 1");
+    rig.writeFile("0000563C_QAV.txt", valueFileText(valuesWith({{0, 10}})));
+    rig.mark();
+    rig.press("Heller");
+    EXPECT_EQ(shownPreset(rig), "1");
+    EXPECT_EQ(rig.newLog(), (Lines{"Writing to Save successfully", "Command executed:", "PickRefByID 0000563C", "Heller",
+                                   "Reading from Save successfully"}))
+        << "the pending change goes to the player first; slot 1 matches before slots 2 and 3 are read";
+
+    rig.press("Lin");  // no file: the values stay, and no comparison runs
+    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "PickRefByID 00005639", "Lin", "E001 Storage not found!"}));
+    EXPECT_EQ(shownPreset(rig), "");
+    EXPECT_EQ(shownSelection(rig), "Lin");
+}
+
+TEST(ActorStorage, PresetSlotsWriteAndReadWithTheirCodesAndTexts)
+{
+    const std::vector<int> current = valuesWith({{0, 50}, {101, 1}, {105, 3}, {108, 14}, {112, -2}});
+    const std::vector<int> preset = valuesWith({{1, 100}, {100, 1}, {106, 11}, {109, 6}});
+    for (int slot = 1; slot <= 3; slot++) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const std::string n = std::to_string(slot);
+        const std::string file = "uSave" + n + "_QAV.txt";
+        PluginRig rig;
+        startWithSave(rig, current);
+
+        rig.press("Safe " + n);
+        EXPECT_EQ(rig.newLog(), Lines{"Writing to uSave" + n + " successfully"});
+        EXPECT_EQ(rig.readFile(file), valueFileText(current));
+        EXPECT_EQ(shownPreset(rig), n);
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(current)) << "Safe writes only its slot";
+
+        rig.writeFile(file, valueFileText(preset));
+        rig.press("Load " + n);
+        Lines log = rig.newLog();
+        ASSERT_EQ(log.size(), 1u + 2 * (4 + 43 + 5) + 1);
+        EXPECT_EQ(log.front(), "Reading from uSave" + n + " successfully");
+        EXPECT_EQ(log.back(), WroteActor);
+        EXPECT_EQ(rig.newConsole().size(), 4u + 43 + 5) << "every button, slider and colour is sent";
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(preset));
+        EXPECT_EQ(shownPreset(rig), n);
+
+        rig.writeFile(file, "1 2 3");
+        rig.press("Load " + n);
+        log = rig.newLog();
+        EXPECT_EQ(log.front(), "E01" + std::to_string(slot) + " Reading from uSave" + n + " fails!");
+        EXPECT_EQ(log[1], "Command executed:") << "no form id line for a preset";
+        EXPECT_EQ(log.back(), WroteActor);
+
+        rig.removeFile(file);
+        rig.press("Load " + n);
+        log = rig.newLog();
+        EXPECT_EQ(log.front(), "E001 Storage not found!");
+        EXPECT_EQ(log.back(), WroteActor);
+        EXPECT_EQ(shownPreset(rig), n);
+
+        fs::create_directory(rig.folder.pluginFolder() / file);
+        rig.press("Safe " + n);
+        EXPECT_EQ(rig.newLog(), Lines{"E00" + std::to_string(slot + 5) + " Writing to uSave" + n + " fails!"});
+        EXPECT_EQ(shownPreset(rig), n) << "the slot is shown even when its file could not be written";
+    }
+}
+
+TEST(ActorStorage, LoadWithACompanionWritesTheCompanionsFile)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    const std::vector<int> preset = valuesWith({{3, 80}});
+    rig.writeFile("uSave1_QAV.txt", valueFileText(preset));
+    rig.press("Sarah");
+    rig.mark();
+    rig.press("Load 1");
+    const Lines log = rig.newLog();
+    EXPECT_EQ(log.front(), "Reading from uSave1 successfully");
+    EXPECT_EQ(log.back(), WroteActor);
+    EXPECT_EQ(rig.readFile("00005986_QAV.txt"), valueFileText(preset));
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(uniformValues(0)));
+}
+
+TEST(ActorStorage, ChangeClearsTheShownPresetAndAQuickMorphKeepsIt)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    rig.press("Safe 2");
+    EXPECT_EQ(shownPreset(rig), "2");
+    rig.press("-##6");
+    EXPECT_EQ(shownPreset(rig), "2");
+    rig.slide("-##1", 40);
+    EXPECT_EQ(shownPreset(rig), "");
+}
+
+TEST(ActorStorage, ClosestActorChangesAreNotStoredForTheActorSelectedBefore)
+{
+    PluginRig rig;
+    const std::vector<int> player = valuesWith({{0, 25}, {106, 2}});
+    startWithSave(rig, player);
+    const std::string save = rig.readFile("Save_QAV.txt");
+    rig.press("Select actor");
+    rig.slide("-##1", 90);
+    rig.press("+##2");
+    rig.press("-##6");
+    rig.writeFile("uSave3_QAV.txt", valueFileText(uniformValues(1)));
+    rig.press("Load 3");
+    rig.frame(400);
+    EXPECT_EQ(countOf(rig.newLog(), WroteActor), 0);
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), save);
+    EXPECT_EQ(shownSelection(rig), "Player") << "the presets section still names the actor selected before";
+
+    rig.press("Select player");
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), player);
+    rig.slide("-##1", 91);
+    EXPECT_EQ(framesUntilActorWrite(rig), 159) << "selecting the player again stores its changes";
+}
+
+TEST(ActorStorage, SelectingACompanionWithAShortFileLogsTheFailureThenItsFormId)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(3));
+    rig.writeFile("00005788_QAV.txt", "1\r\n2\r\n3\r\n");
+    rig.press("Barrett");
+    const Lines log = rig.newLog();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(Lines(log.begin(), log.begin() + 5), (Lines{"Command executed:", "PickRefByID 00005788", "Barrett",
+                                                           "E017 Reading from Save fails!", "00005788"}));
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 1}, {1, 2}, {2, 3}}, 3));
+    EXPECT_EQ(shownPreset(rig), "");
+}
+
+TEST(ActorStorage, FailedSavesKeepTheOldFileAndAreNotRetried)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    const std::string old = valueFileText(valuesWith({{0, 5}}));
+    rig.writeFile("00005788_QAV.txt", old);
+    rig.press("Barrett");
+    rig.slide("-##1", 95);
+    rig.frame(158);
+    rig.mark();
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active);
+        rig.frame();  // the 159th frame after the change: the deferred save
+        rig.press("-##6");  // a quick morph saves at once
+    }
+    EXPECT_EQ(rig.newLog(), (Lines{"E016 Writing to Save fails!", "00005788", "Command executed:",
+                                   "ApplyChargenMorph -1", "E016 Writing to Save fails!", "00005788"}));
+    EXPECT_EQ(rig.readFile("00005788_QAV.txt"), old);
+    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+    EXPECT_EQ(framesUntilActorWrite(rig, 400), 0) << "a failed deferred save waits for the next change";
+    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 95);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[100], 1);
+}
+
+TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
+{
+    const struct {
+        const char* formId;
+        const char* name;
+    } companions[27] = {
+        {"00005788", "Barrett"},   {"0029D488", "Sam"},     {"001631C5", "Fan"},     {"0022198C", "Erick"},
+        {"0017A859", "Ezekiel"},   {"00015064", "Gideon"},  {"0000563C", "Heller"},  {"0017A858", "Lyle"},
+        {"000189B2", "Mathis"},    {"0016D16A", "Mickey"},  {"0029C982", "Moara"},   {"000C4632", "Rafael"},
+        {"00015063", "Simeon"},    {"000059A9", "Andreja"}, {"00005986", "Sarah"},   {"00299F66", "Amelia"},
+        {"0016B3D0", "Andromeda"}, {"001F0262", "Autumn"},  {"0020DC69", "Betty"},   {"001CDAFC", "Dani"},
+        {"002B17C4", "Hadrian"},   {"001D898E", "Jessamine"}, {"00005639", "Lin"},   {"00015062", "Marika"},
+        {"001593F8", "Omari"},     {"001A0CB1", "Rosie"},   {"00147954", "Sophia"},
+    };
+    PluginRig rig;
+    rig.frame();
+    // Each companion's file holds its own number in slider 1 and the spare value 115.
+    for (int k = 0; k < 27; k++)
+        rig.writeFile(std::string(companions[k].formId) + "_QAV.txt", valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
+    for (int k = 0; k < 27; k++) {
+        SCOPED_TRACE(companions[k].name);
+        rig.mark();
+        rig.press(companions[k].name);
+        Lines log = rig.newLog();
+        if (k > 0) {  // first the change to the companion selected before
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.front(), WroteActor);
+            log.erase(log.begin());
+        }
+        ASSERT_GE(log.size(), 4u);
+        EXPECT_EQ(Lines(log.begin(), log.begin() + 4),
+                  (Lines{"Command executed:", std::string("PickRefByID ") + companions[k].formId, companions[k].name,
+                         "Reading from Save successfully"}));
+        EXPECT_EQ(rig.plugin->panel.selectedActor, k + 1);
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, k + 1}, {115, k + 1}}));
+        EXPECT_EQ(shownSelection(rig), companions[k].name);
+
+        rig.press("+##4");  // a change on this companion, written when the next one is selected
+    }
+    rig.press("Select player");
+    for (int k = 0; k < 27; k++)
+        EXPECT_EQ(rig.readFile(std::string(companions[k].formId) + "_QAV.txt"),
+                  valueFileText(valuesWith({{0, k + 1}, {115, k + 1}, {ValueIndex::BeardColor, 1}})))
+            << companions[k].name;
+}

@@ -1,0 +1,289 @@
+// Value files on disk: the exact bytes written, every layout the reader takes, and
+// the messages of every failure, with and without a companion's form id line.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "log/message_log.h"
+#include "plugin_rig.h"
+#include "storage/companion_table.h"
+#include "storage/file_paths.h"
+#include "storage/value_files.h"
+#include "value_helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void writeSave(PluginRig& rig, int companion = NoCompanion)
+{
+    const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
+    writeValues(*rig.plugin, LabelWritingToSaveFails, MessageCode::E016, LabelWritingToSaveSuccessfully, path,
+                companion);
+}
+
+bool readSave(PluginRig& rig, int companion = NoCompanion)
+{
+    const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
+    return readValues(*rig.plugin, LabelReadingFromSaveFails, MessageCode::E017, LabelReadingFromSaveSuccessfully,
+                      path, companion);
+}
+
+std::string fileName(int companion)
+{
+    return companion < 0 ? "Save_QAV.txt" : std::string(CompanionTable[companion].formId) + "_QAV.txt";
+}
+
+// Values 0..115 with both signs and both ends of the 32-bit range.
+std::vector<int> mixedValues()
+{
+    std::vector<int> values(ValueCount);
+    for (int i = 0; i < ValueCount; i++)
+        values[static_cast<size_t>(i)] = i % 3 == 0 ? -i : i * 7;
+    values[1] = INT_MIN;
+    values[2] = INT_MAX;
+    values[3] = -3;
+    return values;
+}
+
+bool temporaryFileLeft(const PluginRig& rig)
+{
+    for (const auto& entry : fs::directory_iterator(rig.folder.pluginFolder()))
+        if (entry.path().extension() == ".tmp")
+            return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(ValueFiles, WritesEveryLineWithCrLfAndReadsItBack)
+{
+    PluginRig rig;
+    const std::vector<int> values = mixedValues();
+    setRecord(rig.plugin->values.currentValues, values);
+    writeSave(rig);
+    EXPECT_EQ(rig.newLog(), Lines{"Writing to Save successfully"});
+
+    std::string expected;
+    for (int value : values)
+        expected += std::to_string(value) + "\r\n";
+    const std::string bytes = rig.readFile("Save_QAV.txt");
+    EXPECT_EQ(bytes, expected);
+    EXPECT_NE(bytes.find("\r\n-3\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n-2147483648\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line ends in CR LF too";
+
+    setRecord(rig.plugin->values.currentValues, uniformValues(5));
+    EXPECT_FALSE(readSave(rig));
+    EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+    EXPECT_FALSE(temporaryFileLeft(rig));
+}
+
+TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
+{
+    const std::vector<int> values = mixedValues();
+    std::string oneLine;
+    for (int value : values)
+        oneLine += std::to_string(value) + " ";
+    std::string tabsAndBlanks;
+    for (int value : values)
+        tabsAndBlanks += "  \t" + std::to_string(value) + (value % 2 ? "\n" : "\r\n\r\n");
+    std::string lfOnly;
+    for (int value : values)
+        lfOnly += std::to_string(value) + "\n";
+    std::string noFinalEnd = lfOnly.substr(0, lfOnly.size() - 1);
+
+    const struct {
+        const char* name;
+        std::string content;
+    } layouts[] = {
+        {"CR LF", valueFileText(values)},
+        {"LF only", lfOnly},
+        {"one line", oneLine},
+        {"blanks, tabs and empty lines", tabsAndBlanks},
+        {"no end after the last value", noFinalEnd},
+        {"117 values", valueFileText(values) + "42\r\n"},
+        {"many values and text after the 116th", valueFileText(values) + "1\r\n2\r\nnot a number\r\n"},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        PluginRig rig;
+        rig.writeFile("Save_QAV.txt", layout.content);
+        EXPECT_FALSE(readSave(rig));
+        EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+    }
+}
+
+TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
+{
+    const std::vector<int> values = mixedValues();
+    std::string malformed;
+    for (int i = 0; i < ValueCount; i++)
+        malformed += (i == 50 ? std::string("abc") : std::to_string(values[static_cast<size_t>(i)])) + "\r\n";
+    std::string overflow = valueFileText(values);
+    overflow.replace(overflow.find("\r\n-3\r\n") + 2, 2, "99999999999");
+    std::string fraction = valueFileText(std::vector<int>(values.begin(), values.begin() + 10)) + std::to_string(values[10]) + ".5\r\n";
+
+    const struct {
+        const char* name;
+        std::string content;
+        int takenCount;  // values read before the failure
+    } cases[] = {
+        {"115 values", valueFileText(std::vector<int>(values.begin(), values.end() - 1)), 115},
+        {"empty file", "", 0},
+        {"text at value 51", malformed, 50},
+        {"a value beyond 32 bits", overflow, 3},
+        {"a decimal fraction", fraction, 11},
+    };
+    for (int companion : {NoCompanion, 0, 13}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in " + fileName(companion));
+            PluginRig rig;
+            rig.writeFile(fileName(companion), c.content);
+            setRecord(rig.plugin->values.currentValues, uniformValues(9));
+            EXPECT_FALSE(readSave(rig, companion));
+            Lines expected{"E017 Reading from Save fails!"};
+            if (companion >= 0)
+                expected.push_back(CompanionTable[companion].formId);
+            EXPECT_EQ(rig.newLog(), expected);
+            // Values before the failure are taken; the failing one and all after it keep what they held.
+            const std::vector<int> now = recordValues(rig.plugin->values.currentValues);
+            for (int i = 0; i < ValueCount; i++)
+                EXPECT_EQ(now[static_cast<size_t>(i)], i < c.takenCount ? values[static_cast<size_t>(i)] : 9)
+                    << "value " << i;
+        }
+    }
+}
+
+TEST(ValueFiles, FailedReadOfCompanionZeroLogsItsFormIdAfterTheFailureLine)
+{
+    PluginRig rig;
+    rig.writeFile("00005788_QAV.txt", "1\r\n2\r\n");
+    EXPECT_FALSE(readSave(rig, 0));
+    EXPECT_EQ(rig.newLog(), (Lines{"E017 Reading from Save fails!", "00005788"}));
+}
+
+TEST(ValueFiles, MissingFileLogsNotFoundAndLeavesTheValuesExactly)
+{
+    for (int companion : {NoCompanion, 0, 26}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        const std::vector<int> values = mixedValues();
+        setRecord(rig.plugin->values.currentValues, values);
+        EXPECT_TRUE(readSave(rig, companion));
+        EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "no form id for a missing file";
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+    }
+}
+
+TEST(ValueFiles, MissingFolderLogsOnlyStorageNotCreated)
+{
+    for (int companion : {NoCompanion, 13}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        fs::remove_all(rig.folder.pluginFolder());
+        writeSave(rig, companion);
+        EXPECT_EQ(rig.newLog(), Lines{"E002 Storage not created!"});
+        EXPECT_FALSE(fs::exists(rig.folder.pluginFolder()));
+    }
+}
+
+TEST(ValueFiles, WriteThatFailsPartWayLeavesTheOldFileByteForByte)
+{
+    for (int companion : {NoCompanion, 0}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        const std::string old = valueFileText(uniformValues(7));
+        rig.writeFile(fileName(companion), old);
+        // 116 lines of "-1234567" and CR LF need 1160 bytes; the limit stops the write after 100.
+        setRecord(rig.plugin->values.currentValues, uniformValues(-1234567));
+        {
+            FileSizeLimit limit(100);
+            ASSERT_TRUE(limit.active);
+            writeSave(rig, companion);
+        }
+        Lines expected{"E016 Writing to Save fails!"};
+        if (companion >= 0)
+            expected.push_back("00005788");
+        EXPECT_EQ(rig.newLog(), expected);
+        EXPECT_EQ(rig.readFile(fileName(companion)), old);
+        EXPECT_FALSE(temporaryFileLeft(rig));
+
+        // Without the limit the same write goes through.
+        writeSave(rig, companion);
+        EXPECT_EQ(rig.newLog(), Lines{"Writing to Save successfully"});
+        EXPECT_EQ(rig.readFile(fileName(companion)), valueFileText(uniformValues(-1234567)));
+    }
+}
+
+TEST(ValueFiles, TargetThatCannotBeReplacedKeepsItsPlace)
+{
+    for (int companion : {NoCompanion, 5}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        const fs::path target = rig.folder.pluginFolder() / fileName(companion);
+        fs::create_directory(target);
+        rig.writeFile(fileName(companion) + "/keep.txt", "kept");
+        writeSave(rig, companion);
+        Lines expected{"E016 Writing to Save fails!"};
+        if (companion >= 0)
+            expected.push_back("00015064");
+        EXPECT_EQ(rig.newLog(), expected);
+        EXPECT_TRUE(fs::is_directory(target));
+        EXPECT_EQ(rig.readFile(fileName(companion) + "/keep.txt"), "kept");
+        EXPECT_FALSE(temporaryFileLeft(rig));
+    }
+}
+
+TEST(ValueFiles, ComparisonReadHasItsOwnMessagesAndTouchesOnlyItsRecord)
+{
+    PluginRig rig;
+    ValueStore& store = rig.plugin->values;
+    setRecord(store.currentValues, uniformValues(4));
+
+    readComparisonValues(*rig.plugin, NoCompanion, FilePath::USave1);
+    EXPECT_EQ(rig.newLog(), Lines{"E021 Storage for comparison not found!"});
+
+    rig.writeFile("uSave1_QAV.txt", valueFileText(uniformValues(2)));
+    readComparisonValues(*rig.plugin, 4, FilePath::USave1);
+    EXPECT_TRUE(rig.newLog().empty()) << "a successful comparison read logs nothing";
+    EXPECT_EQ(recordValues(store.comparisonValues), uniformValues(2));
+
+    rig.writeFile("uSave2_QAV.txt", "1 2 3");
+    readComparisonValues(*rig.plugin, 4, FilePath::USave2);
+    EXPECT_EQ(rig.newLog(), (Lines{"E020 Reading error for preset comparison!", "0017A859"}));
+    readComparisonValues(*rig.plugin, NoCompanion, FilePath::USave2);
+    EXPECT_EQ(rig.newLog(), Lines{"E020 Reading error for preset comparison!"});
+
+    EXPECT_EQ(recordValues(store.currentValues), uniformValues(4));
+}
+
+TEST(ValueFiles, TemporaryFileThatCannotBeCreatedLogsOnlyStorageNotCreated)
+{
+    for (int companion : {NoCompanion, 13}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        const std::string old = valueFileText(uniformValues(8));
+        rig.writeFile(fileName(companion), old);
+        fs::create_directory(rig.folder.pluginFolder() / (fileName(companion) + ".tmp"));
+        writeSave(rig, companion);
+        EXPECT_EQ(rig.newLog(), Lines{"E002 Storage not created!"});
+        EXPECT_EQ(rig.readFile(fileName(companion)), old);
+    }
+}
+
+TEST(ValueFiles, MessagesUseTheCurrentTextsOfTheirLabels)
+{
+    PluginRig rig;
+    rig.plugin->labels.entries[LabelWritingToSaveFails] = "Speichern fehlgeschlagen!";
+    rig.plugin->labels.entries[LabelStorageNotFound] = "Nicht gefunden!";
+    fs::create_directory(rig.folder.pluginFolder() / "00005788_QAV.txt");
+    writeSave(rig, 0);
+    readSave(rig, 1);
+    EXPECT_EQ(rig.newLog(), (Lines{"E016 Speichern fehlgeschlagen!", "00005788", "E001 Nicht gefunden!"}));
+}

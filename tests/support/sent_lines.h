@@ -1,0 +1,66 @@
+// Checks that console lines carry only value texts of their tables.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/command_texts.h"
+#include "plugin/plugin.h"
+
+namespace sent_lines_detail {
+
+inline bool inTable(std::string_view text, const char* const* table, int count)
+{
+    for (int i = 0; i < count; i++)
+        if (text == table[i])
+            return true;
+    return false;
+}
+
+inline bool morphLineInTable(const Plugin& plugin, std::string_view rest)
+{
+    for (const ButtonDef& button : plugin.controls.buttons)
+        if (rest.substr(0, button.morph.size()) == button.morph &&
+            inTable(rest.substr(button.morph.size()), StateTexts, StateTextCount))
+            return true;
+    for (const SliderDef& slider : plugin.controls.sliders)
+        if (rest.substr(0, slider.morph.size()) == slider.morph &&
+            inTable(rest.substr(slider.morph.size()), TenthTexts, TenthTextCount))
+            return true;
+    return false;
+}
+
+}  // namespace sent_lines_detail
+
+// The first line whose value is not an entry of its table, or "" when every line is in order.
+inline std::string lineOutsideItsTable(const Plugin& plugin, const std::vector<std::string>& lines)
+{
+    using namespace sent_lines_detail;
+    struct ColorPrefix {
+        std::string_view prefix;
+        const char* const* table;
+        int count;
+    };
+    const ColorPrefix colors[] = {
+        {CommandText::SetSkinTone, DigitTexts, DigitTextCount},
+        {CommandText::SetHairColor, HairColorNames, HairColorCount},
+        {CommandText::SetEyebrowColor, HairColorNames, HairColorCount},
+        {CommandText::SetFacialHairColor, HairColorNames, HairColorCount},
+        {CommandText::SetEyeColor, EyeColorNames, EyeColorCount},
+    };
+    const std::string_view morph = CommandText::ApplyChargenMorph;
+    for (const std::string& line : lines) {
+        const std::string_view text = line;
+        if (text.substr(0, morph.size()) == morph) {
+            if (!morphLineInTable(plugin, text.substr(morph.size())))
+                return line;
+            continue;
+        }
+        for (const ColorPrefix& color : colors)
+            if (text.substr(0, color.prefix.size()) == color.prefix &&
+                !inTable(text.substr(color.prefix.size()), color.table, color.count))
+                return line;
+    }
+    return "";
+}

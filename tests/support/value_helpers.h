@@ -1,0 +1,58 @@
+// Small helpers for tests that work with value files and the lines sent to the game.
+#pragma once
+
+#include <csignal>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "storage/value_record.h"
+
+// 116 values, all `base` except the listed index/value pairs.
+inline std::vector<int> valuesWith(std::initializer_list<std::pair<int, int>> changes, int base = 0)
+{
+    std::vector<int> values(ValueCount, base);
+    for (const auto& [index, value] : changes)
+        values[static_cast<size_t>(index)] = value;
+    return values;
+}
+
+inline std::vector<int> recordValues(const ValueRecord& record)
+{
+    return std::vector<int>(record.values.begin(), record.values.end());
+}
+
+inline void setRecord(ValueRecord& record, const std::vector<int>& values)
+{
+    for (size_t i = 0; i < record.values.size(); i++)
+        record.values[i] = values[i];
+}
+
+// Limits the size of files this process may write, with SIGXFSZ ignored so that a
+// write past the limit fails instead of ending the process. Restores both on leaving.
+struct FileSizeLimit {
+    rlimit previous{};
+    void (*previousHandler)(int) = SIG_DFL;
+    bool active = false;
+
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &previous) != 0)
+            return;
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active)
+            setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
