@@ -2,6 +2,7 @@
 // library, loaded through its exports exactly as the real host loads it.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // The plugin's path may be relative to where qav-sim was started, not to the game folder.
+    std::error_code ignored;
+    pluginPath = std::filesystem::absolute(pluginPath, ignored).string();
     if (!gameFolder.empty() && chdir(gameFolder.c_str()) != 0) {
         std::cerr << "qav-sim: cannot enter the game folder " << gameFolder << "\n";
         return 2;
