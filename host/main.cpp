@@ -1,7 +1,7 @@
 // qav-sim: plays the console host and the game console around the built plugin
 // library, loaded through its exports exactly as the real host loads it.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +10,9 @@
 #include "plugin_library.h"
 #include "script.h"
 #include "sim_host.h"
+#ifdef QAV_HAS_GUI
+#include "gui/gui_window.h"
+#endif
 
 #ifdef _WIN32
 #include <direct.h>
@@ -23,49 +26,121 @@
 
 static const char* const Usage =
     "usage: qav-sim [--plugin PATH] [--game DIR] [SCRIPT | -]\n"
-    "  --plugin PATH  the plugin library to load (default: QAV.so or QAV.dll beside qav-sim)\n"
-    "  --game DIR     the game folder, holding Data/SFSE/Plugins/QAV/ (default: the current folder)\n"
-    "  SCRIPT         a file of commands; '-' or none reads them from standard input\n"
+    "       qav-sim --gui [--frames N] [--screenshot FILE.png] [--plugin PATH] [--game DIR] [SCRIPT | -]\n"
+    "  --plugin PATH      the plugin library to load (default: QAV.so or QAV.dll beside qav-sim)\n"
+    "  --game DIR         the game folder, holding Data/SFSE/Plugins/QAV/ (default: the current folder)\n"
+    "  SCRIPT             a file of commands; '-' reads them from standard input\n"
+    "                     (without --gui, no SCRIPT also means standard input)\n"
+    "  --gui              show the panel in a desktop window; a SCRIPT runs first, frame by frame\n"
+    "  --frames N         with --gui: draw N more frames after the script, then close\n"
+    "  --screenshot FILE  with --gui: save the last frame as a PNG image\n"
     "At a terminal qav-sim prompts for commands; type 'help' for the list.\n";
+
+struct Options {
+    std::string pluginPath;
+    std::string gameFolder;
+    std::string scriptPath;  // empty: none
+    bool gui = false;
+    int frames = 0;
+    std::string screenshotPath;
+};
+
+static int usageError(const std::string& message)
+{
+    std::cerr << "qav-sim: " << message << "\n" << Usage;
+    return 2;
+}
+
+// 0 when the options are good, otherwise the exit code (after printing why).
+static int parseOptions(int argc, char** argv, Options& options, bool& helpOnly)
+{
+    options.pluginPath = defaultPluginPath(argv[0]);
+    for (int i = 1; i < argc; i++) {
+        const std::string argument = argv[i];
+        const bool takesValue =
+            argument == "--plugin" || argument == "--game" || argument == "--frames" || argument == "--screenshot";
+        if (takesValue && i + 1 >= argc)
+            return usageError(argument + " needs a value");
+        if (argument == "--plugin") {
+            options.pluginPath = argv[++i];
+        } else if (argument == "--game") {
+            options.gameFolder = argv[++i];
+        } else if (argument == "--screenshot") {
+            options.screenshotPath = argv[++i];
+        } else if (argument == "--frames") {
+            char* end = nullptr;
+            const long frames = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || frames < 1 || frames > 1000000)
+                return usageError("--frames needs a number from 1 to 1000000");
+            options.frames = static_cast<int>(frames);
+        } else if (argument == "--gui") {
+            options.gui = true;
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << Usage;
+            helpOnly = true;
+            return 0;
+        } else if (!argument.empty() && argument[0] == '-' && argument != "-") {
+            return usageError("unknown option " + argument);
+        } else if (!options.scriptPath.empty()) {
+            return usageError("one script at most (" + options.scriptPath + " and " + argument + ")");
+        } else {
+            options.scriptPath = argument;
+        }
+    }
+    if (!options.gui && (options.frames > 0 || !options.screenshotPath.empty()))
+        return usageError("--frames and --screenshot go with --gui");
+    if (!options.gui && options.scriptPath.empty())
+        options.scriptPath = "-";
+#ifndef QAV_HAS_GUI
+    if (options.gui)
+        return usageError("this qav-sim was built without the desktop window (--gui)");
+#endif
+    return 0;
+}
+
+static void runScript(ScriptSession& session, std::istream& input, bool interactive)
+{
+    std::string line;
+    while (!session.quit) {
+#ifdef QAV_HAS_GUI
+        if (session.host.view.begin != nullptr && guiWindowClosed())
+            break;
+#endif
+        if (interactive)
+            std::cout << "qav> " << std::flush;
+        if (!std::getline(input, line))
+            break;
+        runScriptLine(session, line);
+    }
+}
 
 int main(int argc, char** argv)
 {
-    std::string pluginPath = defaultPluginPath(argv[0]);
-    std::string gameFolder;
-    std::string scriptPath = "-";
-    for (int i = 1; i < argc; i++) {
-        const std::string argument = argv[i];
-        if ((argument == "--plugin" || argument == "--game") && i + 1 < argc) {
-            (argument == "--plugin" ? pluginPath : gameFolder) = argv[++i];
-        } else if (argument == "--help" || argument == "-h") {
-            std::cout << Usage;
-            return 0;
-        } else if (!argument.empty() && argument[0] == '-' && argument != "-") {
-            std::cerr << "qav-sim: unknown option " << argument << "\n" << Usage;
-            return 2;
-        } else {
-            scriptPath = argument;
-        }
-    }
+    Options options;
+    bool helpOnly = false;
+    if (const int failure = parseOptions(argc, argv, options, helpOnly); failure != 0 || helpOnly)
+        return failure;
 
     std::ifstream scriptFile;
-    if (scriptPath != "-") {
-        scriptFile.open(scriptPath);
+    if (!options.scriptPath.empty() && options.scriptPath != "-") {
+        scriptFile.open(options.scriptPath);
         if (!scriptFile) {
-            std::cerr << "qav-sim: cannot read the script " << scriptPath << "\n";
+            std::cerr << "qav-sim: cannot read the script " << options.scriptPath << "\n";
             return 2;
         }
     }
     // The plugin's path may be relative to where qav-sim was started, not to the game folder.
     std::error_code ignored;
-    pluginPath = std::filesystem::absolute(pluginPath, ignored).string();
-    if (!gameFolder.empty() && chdir(gameFolder.c_str()) != 0) {
-        std::cerr << "qav-sim: cannot enter the game folder " << gameFolder << "\n";
+    options.pluginPath = std::filesystem::absolute(options.pluginPath, ignored).string();
+    if (!options.screenshotPath.empty())
+        options.screenshotPath = std::filesystem::absolute(options.screenshotPath, ignored).string();
+    if (!options.gameFolder.empty() && chdir(options.gameFolder.c_str()) != 0) {
+        std::cerr << "qav-sim: cannot enter the game folder " << options.gameFolder << "\n";
         return 2;
     }
 
     PluginLibrary library;
-    if (!openPluginLibrary(pluginPath, library)) {
+    if (!openPluginLibrary(options.pluginPath, library)) {
         std::cerr << "qav-sim: " << library.error << "\n";
         return 2;
     }
@@ -78,19 +153,30 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const bool interactive = scriptPath == "-" && isatty(fileno(stdin));
-    std::istream& input = scriptPath == "-" ? std::cin : scriptFile;
+    const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
+    std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
     ScriptSession session{host, std::cout};
     session.echo = !interactive;
-    if (interactive)
-        std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
-    std::string line;
-    while (!session.quit) {
+    if (!options.gui) {
         if (interactive)
-            std::cout << "qav> " << std::flush;
-        if (!std::getline(input, line))
-            break;
-        runScriptLine(session, line);
+            std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
+        runScript(session, input, interactive);
+        return session.errors == 0 ? 0 : 1;
     }
+#ifdef QAV_HAS_GUI
+    std::string error;
+    if (!openGuiWindow(host, error)) {
+        std::cerr << "qav-sim: " << error << "\n";
+        return 2;
+    }
+    if (!options.scriptPath.empty())
+        runScript(session, input, interactive);
+    const bool shown = runGuiWindow(host, GuiOptions{options.frames, options.screenshotPath}, error);
+    closeGuiWindow(host);
+    if (!shown) {
+        std::cerr << "qav-sim: " << error << "\n";
+        return 1;
+    }
+#endif
     return session.errors == 0 ? 0 : 1;
 }

@@ -197,8 +197,12 @@ void drawFrame(SimHost& host)
     activeHost = &host;
     host.frameWidgets.clear();
     host.actionLanded = false;
+    if (host.view.begin != nullptr)
+        host.view.begin(host);
     if (host.draw != nullptr)
         host.draw(nullptr);
+    if (host.view.end != nullptr)
+        host.view.end(host);
     host.framesDrawn++;
     host.action = UserAction{};
 }

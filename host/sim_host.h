@@ -62,6 +62,15 @@ struct UserAction {
     std::string text;
 };
 
+struct SimHost;
+
+// A front end that shows the frames in a window: drawFrame calls `begin` before the
+// plugin draws and `end` after it. Headless, both stay empty.
+struct FrameView {
+    void (*begin)(SimHost& host) = nullptr;
+    void (*end)(SimHost& host) = nullptr;
+};
+
 struct SimHost {
     HostApi api{};
     HostLogApi logApi{};
@@ -82,6 +91,7 @@ struct SimHost {
     UserAction action;
     bool actionLanded = false;
     GameConsole game;
+    FrameView view;
 };
 
 // Fills the tables and makes this host the active one.

@@ -1,0 +1,389 @@
+#include "gui_window.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#include "game_console.h"
+
+namespace {
+
+constexpr int WindowWidth = 1280;
+constexpr int WindowHeight = 800;
+constexpr float PanelShare = 0.64f;      // of the window's width; the game pane takes the rest
+constexpr float SplitterThickness = 6.0f;
+constexpr int HotkeyKeys = 6;            // F1 to F6
+
+// A split that the plugin has begun and not yet ended.
+struct OpenSplit {
+    bool sideBySide = false;  // family A divides left and right, family B top and bottom
+    ImGuiID id = 0;
+    float minimum = 0;
+    ImVec2 area;              // the room the split divides
+};
+
+struct GuiWindow {
+    GLFWwindow* window = nullptr;
+    SimHost* host = nullptr;
+    HostDrawApi recording{};  // the headless host's drawing table: records widgets and plays scripted actions
+    std::vector<OpenSplit> splits;
+    std::string glfwError;
+    bool screenshotPending = false;
+    std::string screenshotPath;
+    std::string screenshotError;
+    bool screenshotTaken = false;
+};
+
+// The plugin's callbacks carry no context: they reach the one open window through this.
+GuiWindow gui;
+
+// Every draw operation first goes through the recording table, so scripted presses,
+// slides and typing land exactly as headless, then draws the real widget; either
+// one acting counts.
+namespace DrawCalls {
+
+void separator()
+{
+    gui.recording.separator();
+    ImGui::Separator();
+}
+
+void text(const char* text)
+{
+    gui.recording.text(text);
+    ImGui::TextUnformatted(text);
+}
+
+bool button(const char* label)
+{
+    const bool scripted = gui.recording.button(label);
+    return ImGui::Button(label) || scripted;
+}
+
+bool inputText(const char* label, char* buffer, uint32_t size, bool confirmOnEnter)
+{
+    const bool scripted = gui.recording.inputText(label, buffer, size, confirmOnEnter);
+    const ImGuiInputTextFlags flags = confirmOnEnter ? ImGuiInputTextFlags_EnterReturnsTrue : 0;
+    return ImGui::InputText(label, buffer, size, flags) || scripted;
+}
+
+void beginSplit(bool sideBySide, float fraction, float minimum)
+{
+    OpenSplit split;
+    split.sideBySide = sideBySide;
+    split.id = ImGui::GetID(sideBySide ? "##splitA" : "##splitB");
+    split.minimum = minimum;
+    split.area = ImGui::GetContentRegionAvail();
+    gui.splits.push_back(split);
+    // The plugin's fraction is where the split starts; after that the user's drag rules.
+    const float shared = ImGui::GetStateStorage()->GetFloat(split.id, fraction);
+    const ImVec2 first = sideBySide ? ImVec2(split.area.x * shared - SplitterThickness / 2, split.area.y)
+                                    : ImVec2(split.area.x, split.area.y * shared - SplitterThickness / 2);
+    ImGui::BeginChild(sideBySide ? "##splitA first" : "##splitB first", first);
+}
+
+void nextSplit()
+{
+    ImGui::EndChild();
+    if (gui.splits.empty())
+        return;
+    const OpenSplit& split = gui.splits.back();
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const float extent = split.sideBySide ? split.area.x : split.area.y;
+    if (split.sideBySide)
+        ImGui::SameLine(0, 0);
+    ImGui::InvisibleButton(split.sideBySide ? "##splitA bar" : "##splitB bar",
+                           split.sideBySide ? ImVec2(SplitterThickness, split.area.y)
+                                            : ImVec2(split.area.x, SplitterThickness));
+    if (ImGui::IsItemHovered() || ImGui::IsItemActive())
+        ImGui::SetMouseCursor(split.sideBySide ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
+    if (ImGui::IsItemActive() && extent > 0) {
+        const ImVec2 drag = ImGui::GetIO().MouseDelta;
+        const float moved = (split.sideBySide ? drag.x : drag.y) / extent;
+        const float upper = std::max(split.minimum, 1.0f - split.minimum);
+        storage->SetFloat(split.id, std::clamp(storage->GetFloat(split.id, 0.5f) + moved, split.minimum, upper));
+    }
+    const ImVec2 from = ImGui::GetItemRectMin();
+    const ImVec2 to = ImGui::GetItemRectMax();
+    const ImU32 colour = ImGui::GetColorU32(ImGui::IsItemActive() ? ImGuiCol_SeparatorActive
+                                            : ImGui::IsItemHovered() ? ImGuiCol_SeparatorHovered
+                                                                     : ImGuiCol_Separator);
+    const ImVec2 middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    ImGui::GetWindowDrawList()->AddLine(split.sideBySide ? ImVec2(middle.x, from.y) : ImVec2(from.x, middle.y),
+                                        split.sideBySide ? ImVec2(middle.x, to.y) : ImVec2(to.x, middle.y), colour, 2);
+    if (split.sideBySide)
+        ImGui::SameLine(0, 0);
+    ImGui::BeginChild(split.sideBySide ? "##splitA second" : "##splitB second", ImVec2(0, 0));
+}
+
+void endSplit()
+{
+    ImGui::EndChild();
+    if (!gui.splits.empty())
+        gui.splits.pop_back();
+}
+
+void beginSplitA(float fraction, float minimum)
+{
+    gui.recording.beginSplitA(fraction, minimum);
+    beginSplit(true, fraction, minimum);
+}
+
+void nextSplitA()
+{
+    gui.recording.nextSplitA();
+    nextSplit();
+}
+
+void endSplitA()
+{
+    gui.recording.endSplitA();
+    endSplit();
+}
+
+void beginSplitB(float fraction, float minimum)
+{
+    gui.recording.beginSplitB(fraction, minimum);
+    beginSplit(false, fraction, minimum);
+}
+
+void nextSplitB()
+{
+    gui.recording.nextSplitB();
+    nextSplit();
+}
+
+void endSplitB()
+{
+    gui.recording.endSplitB();
+    endSplit();
+}
+
+bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maximum)
+{
+    const bool scripted = gui.recording.intSlider(label, value, minimum, maximum);
+    int shown = *value;
+    const bool moved = ImGui::SliderInt(label, &shown, minimum, maximum);
+    if (moved)
+        *value = std::clamp(shown, minimum, maximum);  // Ctrl+click lets the user type any number
+    return moved || scripted;
+}
+
+// A scrolling view of the buffer that follows its end as lines arrive.
+void showLog(uint32_t log, bool flag)
+{
+    gui.recording.showLog(log, flag);
+    const std::vector<LogBuffer>& logs = gui.host->logs;
+    const float height = ImGui::GetContentRegionAvail().y - ImGui::GetFrameHeightWithSpacing();
+    ImGui::BeginChild("##log", ImVec2(0, std::max(height, ImGui::GetTextLineHeight() * 3)), true,
+                      ImGuiWindowFlags_HorizontalScrollbar);
+    if (log >= 1 && log <= logs.size()) {
+        const std::vector<std::string>& lines = logs[log - 1].lines;
+        int& linesSeen = *ImGui::GetStateStorage()->GetIntRef(ImGui::GetID("##lines seen"), 0);
+        for (const std::string& line : lines)
+            ImGui::TextUnformatted(line.c_str());
+        if (static_cast<size_t>(linesSeen) != lines.size())
+            ImGui::SetScrollHereY(1.0f);
+        linesSeen = static_cast<int>(lines.size());
+    }
+    ImGui::EndChild();
+}
+
+// The buttons side by side, wrapping to a new line where the next would not fit.
+int32_t buttonRow(const char* const* labels, uint32_t count)
+{
+    int32_t pressed = gui.recording.buttonRow(labels, count);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    for (uint32_t i = 0; i < count; i++) {
+        const float width = ImGui::CalcTextSize(labels[i], nullptr, true).x + style.FramePadding.x * 2;
+        if (i > 0 && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= right)
+            ImGui::SameLine();
+        if (ImGui::Button(labels[i]) && pressed < 0)
+            pressed = static_cast<int32_t>(i);
+    }
+    return pressed;
+}
+
+void sameLine()
+{
+    gui.recording.sameLine();
+    ImGui::SameLine();
+}
+
+}  // namespace DrawCalls
+
+void useImGuiDrawing(HostDrawApi& draw)
+{
+    using namespace DrawCalls;
+    draw.separator = separator;
+    draw.text = text;
+    draw.button = button;
+    draw.inputText = inputText;
+    draw.beginSplitA = beginSplitA;
+    draw.nextSplitA = nextSplitA;
+    draw.endSplitA = endSplitA;
+    draw.beginSplitB = beginSplitB;
+    draw.nextSplitB = nextSplitB;
+    draw.endSplitB = endSplitB;
+    draw.intSlider = intSlider;
+    draw.showLog = showLog;
+    draw.buttonRow = buttonRow;
+    draw.sameLine = sameLine;
+}
+
+// F1 to F6 fire the hotkeys in the order the plugin registered them, between its frames.
+void fireHotkeyKeys(SimHost& host)
+{
+    const size_t keys = std::min<size_t>(host.hotkeys.size(), HotkeyKeys);
+    for (size_t i = 0; i < keys; i++)
+        if (ImGui::IsKeyPressed(GLFW_KEY_F1 + static_cast<int>(i), false))
+            fireHotkey(host, host.hotkeys[i].id);
+}
+
+void beginFrame(SimHost& host)
+{
+    glfwPollEvents();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGui::NewFrame();
+    fireHotkeyKeys(host);
+    gui.splits.clear();
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(screen.x * PanelShare, screen.y));
+    const std::string title = (host.modName.empty() ? std::string("Plugin") : host.modName) + " panel";
+    ImGui::Begin(title.c_str(), nullptr,
+                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+}
+
+// The pane beside the panel: the hotkeys, what the game did to whom, and every
+// console line the game received.
+void drawGamePane(const SimHost& host)
+{
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(screen.x * PanelShare, 0));
+    ImGui::SetNextWindowSize(ImVec2(screen.x * (1 - PanelShare), screen.y));
+    ImGui::Begin("Game", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::TextUnformatted("Hotkeys:");
+    for (size_t i = 0; i < std::min<size_t>(host.hotkeys.size(), HotkeyKeys); i++)
+        ImGui::Text("  F%d  %s", static_cast<int>(i) + 1, host.hotkeys[i].name.c_str());
+    ImGui::Separator();
+    ImGui::TextUnformatted("What the console lines did:");
+    ImGui::TextUnformatted(describeGame(host.game).c_str());
+    ImGui::Separator();
+    ImGui::Text("Console lines the game received (%d):", static_cast<int>(host.consoleLines.size()));
+    ImGui::BeginChild("##console", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
+    for (const std::string& line : host.consoleLines)
+        ImGui::TextUnformatted(line.c_str());
+    int& linesSeen = *ImGui::GetStateStorage()->GetIntRef(ImGui::GetID("##lines seen"), 0);
+    if (static_cast<size_t>(linesSeen) != host.consoleLines.size())
+        ImGui::SetScrollHereY(1.0f);
+    linesSeen = static_cast<int>(host.consoleLines.size());
+    ImGui::EndChild();
+    ImGui::End();
+}
+
+void writeScreenshot(int width, int height)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    stbi_flip_vertically_on_write(1);  // OpenGL's rows run bottom to top
+    if (stbi_write_png(gui.screenshotPath.c_str(), width, height, 3, pixels.data(), width * 3) == 0)
+        gui.screenshotError = "cannot write the screenshot " + gui.screenshotPath;
+    gui.screenshotTaken = true;
+}
+
+void endFrame(SimHost& host)
+{
+    // Whatever the plugin left open (it never should) is closed, so ImGui stays balanced.
+    while (!gui.splits.empty())
+        DrawCalls::endSplit();
+    ImGui::End();
+    drawGamePane(host);
+    ImGui::Render();
+    int width = 0;
+    int height = 0;
+    glfwGetFramebufferSize(gui.window, &width, &height);
+    glViewport(0, 0, width, height);
+    glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (gui.screenshotPending) {
+        writeScreenshot(width, height);
+        gui.screenshotPending = false;
+    }
+    glfwSwapBuffers(gui.window);
+}
+
+void noteGlfwError(int, const char* description) { gui.glfwError = description; }
+
+}  // namespace
+
+bool openGuiWindow(SimHost& host, std::string& error)
+{
+    glfwSetErrorCallback(noteGlfwError);
+    if (!glfwInit()) {
+        error = "cannot start GLFW (" + gui.glfwError + "); is a display available (DISPLAY set)?";
+        return false;
+    }
+    const std::string title = "qav-sim: " + (host.modName.empty() ? std::string("plugin") : host.modName);
+    gui.window = glfwCreateWindow(WindowWidth, WindowHeight, title.c_str(), nullptr, nullptr);
+    if (gui.window == nullptr) {
+        error = "cannot open an OpenGL window (" + gui.glfwError + ")";
+        glfwTerminate();
+        return false;
+    }
+    glfwMakeContextCurrent(gui.window);
+    glfwSwapInterval(1);
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // the window writes nothing into the game folder
+    ImGui::StyleColorsDark();
+    ImGui_ImplGlfw_InitForOpenGL(gui.window, true);
+    ImGui_ImplOpenGL3_Init("#version 130");
+
+    gui.host = &host;
+    gui.recording = host.drawApi;
+    useImGuiDrawing(host.drawApi);  // the plugin reads the table through its pointer on every call
+    host.view = FrameView{beginFrame, endFrame};
+    return true;
+}
+
+bool guiWindowClosed() { return gui.window == nullptr || glfwWindowShouldClose(gui.window); }
+
+bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error)
+{
+    gui.screenshotPath = options.screenshotPath;
+    for (int drawn = 0; !guiWindowClosed() && (options.frames == 0 || drawn < options.frames); drawn++) {
+        gui.screenshotPending = !options.screenshotPath.empty() && drawn == options.frames - 1;
+        drawFrame(host);
+    }
+    if (!options.screenshotPath.empty() && !gui.screenshotTaken) {
+        gui.screenshotPending = true;  // the user closed the window: the last frame once more
+        drawFrame(host);
+    }
+    error = gui.screenshotError;
+    return error.empty();
+}
+
+void closeGuiWindow(SimHost& host)
+{
+    if (gui.window == nullptr)
+        return;
+    host.drawApi = gui.recording;
+    host.view = FrameView{};
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
+    glfwDestroyWindow(gui.window);
+    glfwTerminate();
+    gui = GuiWindow{};
+}
