@@ -2,12 +2,33 @@
 
 #include <string_view>
 
-static bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+namespace {
+
+struct ColorCommand {
+    std::string_view prefix;  // the command and its blank, as the plugin sends it
+    std::string_view shown;   // how a look names it
+};
+
+constexpr ColorCommand ColorCommands[ColorCommandCount] = {
+    {"SetSkinTone ", "skin tone"}, {"SetHairColor ", "hair"},        {"SetEyebrowColor ", "brows"},
+    {"SetFacialHairColor ", "beard"}, {"SetEyeColor ", "eyes"},
+};
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+ActorLook& lookOf(GameConsole& game, const std::string& reference)
+{
+    for (auto& [name, look] : game.looks)
+        if (name == reference)
+            return look;
+    game.looks.emplace_back(reference, ActorLook{});
+    return game.looks.back().second;
+}
+
+}  // namespace
 
 void applyConsoleLine(GameConsole& game, const std::string& line)
 {
-    static constexpr std::string_view ColorCommands[] = {"SetSkinTone ", "SetHairColor ", "SetEyebrowColor ",
-                                                         "SetFacialHairColor ", "SetEyeColor "};
     if (line == "PickPlayer") {
         game.picked = "player";
     } else if (line == "PickClosestActor") {
@@ -20,35 +41,43 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
         // The value is the last word; the morph is everything between command and value.
         const std::string rest = line.substr(18);
         const size_t blank = rest.find_last_of(' ');
-        const std::string morph = blank == std::string::npos ? std::string() : rest.substr(0, blank);
-        game.looks[game.picked].morphs[morph.empty() ? rest : morph] = blank == std::string::npos ? "" : rest.substr(blank + 1);
+        if (blank == std::string::npos)
+            lookOf(game, game.picked).morphs[rest] = "";
+        else
+            lookOf(game, game.picked).morphs[rest.substr(0, blank)] = rest.substr(blank + 1);
     } else {
-        for (std::string_view command : ColorCommands) {
-            if (startsWith(line, command)) {
-                game.looks[game.picked].colors[std::string(command.substr(0, command.size() - 1))] =
-                    line.substr(command.size());
+        for (int i = 0; i < ColorCommandCount; i++) {
+            if (startsWith(line, ColorCommands[i].prefix)) {
+                lookOf(game, game.picked).colors[i] = line.substr(ColorCommands[i].prefix.size());
                 return;
             }
         }
-        game.unknownLines++;
+        game.otherLines++;
     }
 }
 
 std::string describeGame(const GameConsole& game)
 {
-    std::string text = "picked: " + game.picked + (game.paused ? " (game paused)" : "") + "\n";
+    std::string text = std::string("The game is ") + (game.paused ? "paused" : "running") +
+                       "; colour and morph lines act on " + game.picked + ", the reference picked last.\n";
+    if (game.looks.empty())
+        text += "No look has been changed yet.\n";
     for (const auto& [reference, look] : game.looks) {
-        text += "  " + reference + ":";
-        const char* separator = " ";
-        for (const auto& [command, value] : look.colors) {
-            text += separator + command + "=" + value;
-            separator = ", ";
-        }
-        for (const auto& [morph, value] : look.morphs) {
-            text += separator + ("morph " + morph) + "=" + value;
-            separator = ", ";
-        }
-        text += "\n";
+        text += reference + ":\n";
+        std::string colors;
+        for (int i = 0; i < ColorCommandCount; i++)
+            if (!look.colors[i].empty())
+                colors += (colors.empty() ? "" : ", ") + std::string(ColorCommands[i].shown) + " " + look.colors[i];
+        if (!colors.empty())
+            text += "  colours: " + colors + "\n";
+        std::string morphs;
+        for (const auto& [morph, value] : look.morphs)
+            morphs += (morphs.empty() ? "" : ", ") + morph + " " + value;
+        if (!morphs.empty())
+            text += "  morphs:  " + morphs + "\n";
     }
+    if (game.otherLines > 0)
+        text += std::to_string(game.otherLines) + (game.otherLines == 1 ? " other console line" : " other console lines") +
+                " ran without changing a look.\n";
     return text;
 }

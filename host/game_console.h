@@ -4,19 +4,25 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+// The colour commands the game knows, in the order a look is described.
+inline constexpr int ColorCommandCount = 5;
 
 struct ActorLook {
-    std::map<std::string, std::string> colors;  // "SetHairColor" -> "auburn", ...
+    std::string colors[ColorCommandCount];      // the last value per colour command, empty if never set
     std::map<std::string, std::string> morphs;  // morph name -> value text
 };
 
 struct GameConsole {
     std::string picked = "player";  // "player", "closest actor" or a form id
     bool paused = false;
-    std::map<std::string, ActorLook> looks;
-    int unknownLines = 0;
+    std::vector<std::pair<std::string, ActorLook>> looks;  // per reference, in the order first changed
+    int otherLines = 0;  // lines this stand-in does not model (a raw command typed into the input line)
 };
 
 void applyConsoleLine(GameConsole& game, const std::string& line);
-// One line per reference: "player: SetHairColor=auburn, morph Cheeks=0.5".
+// The game's state as text: pause, the picked reference, then each changed reference
+// with its colours and morphs, one line each.
 std::string describeGame(const GameConsole& game);

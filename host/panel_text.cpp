@@ -1,6 +1,7 @@
 #include "panel_text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -25,13 +26,31 @@ struct PanelWriter {
     }
 };
 
-std::string buttonText(const std::string& label) { return "[" + shownLabel(label) + "]"; }
+// How many buttons of the frame show each text: a text shown more than once needs
+// the whole label to be pressed.
+std::map<std::string, int> countShownButtons(const SimHost& host)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& label : frameButtonLabels(host))
+        counts[shownLabel(label)]++;
+    return counts;
+}
 
 }  // namespace
 
 std::string renderPanel(const SimHost& host, int logLines)
 {
     PanelWriter out;
+    const std::map<std::string, int> shownButtons = countShownButtons(host);
+    std::string firstWholeLabel;  // the first button shown with its whole label, for the note below
+    auto buttonText = [&](const std::string& label) {
+        const std::string shown = shownLabel(label);
+        if (shown == label || shownButtons.at(shown) < 2)
+            return "[" + shown + "]";
+        if (firstWholeLabel.empty())
+            firstWholeLabel = label;
+        return "[" + shown + "](" + label + ")";
+    };
     for (const Widget& widget : host.frameWidgets) {
         switch (widget.kind) {
         case WidgetKind::Separator:
@@ -51,7 +70,7 @@ std::string renderPanel(const SimHost& host, int logLines)
             break;
         }
         case WidgetKind::IntSlider:
-            out.put(shownLabel(widget.label) + " <" + std::to_string(widget.value) + "> (" +
+            out.put(shownLabel(widget.label) + " = " + std::to_string(widget.value) + "  (" +
                     std::to_string(widget.minimum) + ".." + std::to_string(widget.maximum) + ")");
             break;
         case WidgetKind::InputText:
@@ -60,7 +79,9 @@ std::string renderPanel(const SimHost& host, int logLines)
         case WidgetKind::ShowLog: {
             const std::vector<std::string>& lines = pluginLog(host);
             const size_t first = lines.size() - std::min(lines.size(), static_cast<size_t>(std::max(logLines, 0)));
-            out.put("| minilog, " + std::to_string(lines.size()) + " lines" + (first > 0 ? ", the last:" : ":"));
+            out.put(first > 0 ? "| (the last " + std::to_string(lines.size() - first) + " of " +
+                                    std::to_string(lines.size()) + " log lines; 'log' prints them all)"
+                              : "| (" + std::to_string(lines.size()) + " log lines)");
             for (size_t i = first; i < lines.size(); i++)
                 out.put("| " + lines[i]);
             break;
@@ -69,10 +90,10 @@ std::string renderPanel(const SimHost& host, int logLines)
             out.joinNext = true;
             break;
         case WidgetKind::BeginSplitA:
-            out.section("== left pane ==", 0);
+            out.section("== left part ==", 0);
             break;
         case WidgetKind::NextSplitA:
-            out.section("== right pane ==", 0);
+            out.section("== right part ==", 0);
             break;
         case WidgetKind::BeginSplitB:
             out.section("-- upper part --", 1);
@@ -88,5 +109,9 @@ std::string renderPanel(const SimHost& host, int logLines)
             break;
         }
     }
+    if (!firstWholeLabel.empty())
+        out.text += "\n\n[" + shownLabel(firstWholeLabel) + "](" + firstWholeLabel +
+                    "): a text that several buttons show, with the whole label that presses this one: press " +
+                    firstWholeLabel;
     return out.text + "\n";
 }

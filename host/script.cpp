@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <ostream>
 #include <vector>
@@ -7,21 +8,31 @@
 #include "panel_text.h"
 
 const char* const ScriptHelp =
-    "Commands (one per line; '#' starts a comment):\n"
-    "  frame [N]            draw N frames (default 1)\n"
-    "  press LABEL          press the button shown as LABEL in the next frame\n"
-    "  slide LABEL VALUE    move the slider LABEL to VALUE in the next frame\n"
-    "  type TEXT            type TEXT into the input box and confirm it (quote it to keep blanks: type \" initial\")\n"
-    "  hotkey N|NAME        fire hotkey N (0 pause, 1..5 button morphs) or by its name\n"
-    "  panel                print the panel as drawn in the last frame\n"
+    "qav-sim plays the game's console overlay around the plugin: it draws the plugin's panel\n"
+    "frame by frame, plays your clicks, slider moves, typing and hotkeys into it, and keeps what\n"
+    "the console lines it sends do to the game. Files are read and written in the game folder,\n"
+    "under Data/SFSE/Plugins/QAV/.\n"
+    "\n"
+    "Commands, one per line ('#' starts a comment):\n"
+    "  frame [N]            draw N frames (default 1); the panel saves changed values 160 frames\n"
+    "                       after the last change\n"
+    "  panel                print the panel as the last frame drew it\n"
+    "  press LABEL          press the button that shows LABEL, in the next frame\n"
+    "  slide LABEL VALUE    move the slider LABEL to VALUE, in the next frame\n"
+    "  type TEXT            type TEXT into the input box and press Enter; quote it to keep blanks\n"
+    "                       at either end: type \" initial\"\n"
+    "  hotkey KEY           fire a hotkey: its number (0 pauses the game, 1 to 5 are the button\n"
+    "                       morphs), its name, or its key in the window (F1 to F6)\n"
     "  log                  print the whole log\n"
     "  console              print every console line the game received\n"
-    "  game                 print the game's state: the picked reference and the looks applied\n"
+    "  game                 print what those lines did: the picked reference and each one's look\n"
     "  help                 this text\n"
     "  quit                 end the session\n"
-    "A label is the text a button or slider shows; where several show the same text, use the\n"
-    "whole label the plugin gave it, such as -##3 or +##2 for the brow colour's minus and the\n"
-    "hair colour's plus.\n";
+    "After each command qav-sim prints the new log lines (log |) and console lines (console >).\n"
+    "\n"
+    "A LABEL is the text a button or slider shows, such as: press Select player. Where several\n"
+    "buttons show the same text, 'panel' prints the whole label after it, such as [+](+##2);\n"
+    "press that one with: press +##2\n";
 
 namespace {
 
@@ -63,40 +74,58 @@ void frameAndReport(ScriptSession& session)
     printNews(session);
 }
 
-// Finds the whole label of a widget of the given kinds from what the user wrote.
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string text;
+    for (const std::string& item : texts)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+// Finds the whole label of a button or slider from what the user wrote: the whole
+// label itself, or the shown text when only one widget shows it.
 bool resolveLabel(ScriptSession& session, const std::string& wanted, bool sliders, std::string& label)
 {
+    std::vector<std::string> candidates;
+    if (sliders) {
+        for (const Widget& widget : session.host.frameWidgets)
+            if (widget.kind == WidgetKind::IntSlider)
+                candidates.push_back(widget.label);
+    } else {
+        candidates = frameButtonLabels(session.host);
+    }
     std::vector<std::string> exact;
     std::vector<std::string> shown;
-    auto consider = [&](const std::string& candidate) {
+    std::vector<std::string> alike;  // the same text in other letter case, or containing it
+    for (const std::string& candidate : candidates) {
         if (candidate == wanted)
             exact.push_back(candidate);
         else if (shownLabel(candidate) == wanted)
             shown.push_back(candidate);
-    };
-    for (const Widget& widget : session.host.frameWidgets) {
-        if (sliders && widget.kind == WidgetKind::IntSlider)
-            consider(widget.label);
-        if (!sliders && widget.kind == WidgetKind::Button)
-            consider(widget.label);
-        if (!sliders && widget.kind == WidgetKind::ButtonRow)
-            for (const std::string& rowLabel : widget.labels)
-                consider(rowLabel);
+        else if (!wanted.empty() && lowered(shownLabel(candidate)).find(lowered(wanted)) != std::string::npos)
+            alike.push_back(shownLabel(candidate));
     }
     const std::vector<std::string>& found = exact.empty() ? shown : exact;
     if (found.size() == 1) {
         label = found.front();
         return true;
     }
-    const char* what = sliders ? "slider" : "button";
-    if (found.empty()) {
-        fail(session, std::string("no ") + what + " shows \"" + wanted + "\" (try 'panel' to see what is shown)");
-        return false;
-    }
-    std::string choices;
-    for (const std::string& candidate : found)
-        choices += (choices.empty() ? "" : ", ") + candidate;
-    fail(session, std::string("several ") + what + "s show \"" + wanted + "\"; name one of: " + choices);
+    const std::string what = sliders ? "slider" : "button";
+    if (found.size() > 1)
+        fail(session, "several " + what + "s show \"" + wanted + "\"; name one by its whole label: " + joined(found));
+    else if (!alike.empty())
+        fail(session, "no " + what + " shows \"" + wanted + "\"; did you mean: " + joined(alike) + "?");
+    else if (candidates.empty())
+        fail(session, "the panel shows no " + what + " at the moment");
+    else
+        fail(session, "no " + what + " shows \"" + wanted + "\" (type 'panel' to see what the panel shows)");
     return false;
 }
 
@@ -108,6 +137,10 @@ void ensureFirstFrame(ScriptSession& session)
 
 void commandPress(ScriptSession& session, const std::string& argument)
 {
+    if (argument.empty()) {
+        fail(session, "usage: press LABEL, for example: press Select player");
+        return;
+    }
     ensureFirstFrame(session);
     UserAction action;
     action.kind = UserAction::Press;
@@ -122,7 +155,7 @@ void commandSlide(ScriptSession& session, const std::string& argument)
     const size_t blank = argument.find_last_of(' ');
     long value = 0;
     if (blank == std::string::npos || !parseInteger(argument.substr(blank + 1), value)) {
-        fail(session, "usage: slide LABEL VALUE, for example: slide Hair color 11");
+        fail(session, "usage: slide LABEL VALUE, for example: slide Hair color 11 (VALUE a whole number)");
         return;
     }
     ensureFirstFrame(session);
@@ -154,17 +187,30 @@ void commandType(ScriptSession& session, const std::string& argument)
     frameAndReport(session);
 }
 
+// A hotkey by its identifier, its registered name or its key in the window (F1 to F6
+// in registration order).
 void commandHotkey(ScriptSession& session, const std::string& argument)
 {
+    const std::vector<HotkeyRecord>& hotkeys = session.host.hotkeys;
+    const std::string wanted = unquote(argument);
     long id = -1;
-    if (!parseInteger(argument, id)) {
-        for (const HotkeyRecord& hotkey : session.host.hotkeys)
-            if (hotkey.name == unquote(argument))
+    long number = 0;
+    long key = 0;
+    if (parseInteger(wanted, number)) {
+        id = number >= 0 ? number : -1;
+    } else if (wanted.size() >= 2 && (wanted[0] == 'F' || wanted[0] == 'f') && parseInteger(wanted.substr(1), key) &&
+               key >= 1 && static_cast<size_t>(key) <= hotkeys.size()) {
+        id = static_cast<long>(hotkeys[static_cast<size_t>(key) - 1].id);
+    } else {
+        for (const HotkeyRecord& hotkey : hotkeys)
+            if (lowered(hotkey.name) == lowered(wanted))
                 id = static_cast<long>(hotkey.id);
     }
     if (id < 0) {
-        fail(session, "no hotkey \"" + argument + "\"; the plugin registered " +
-                          std::to_string(session.host.hotkeys.size()) + " hotkeys, numbered from 0");
+        std::string known;
+        for (size_t i = 0; i < hotkeys.size(); i++)
+            known += "\n  " + std::to_string(hotkeys[i].id) + "  F" + std::to_string(i + 1) + "  " + hotkeys[i].name;
+        fail(session, "no hotkey \"" + wanted + "\"; the plugin registered:" + (known.empty() ? " none" : known));
         return;
     }
     fireHotkey(session.host, static_cast<uintptr_t>(id));

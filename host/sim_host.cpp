@@ -219,3 +219,15 @@ const std::vector<std::string>& pluginLog(const SimHost& host)
     static const std::vector<std::string> none;
     return host.logs.empty() ? none : host.logs.front().lines;
 }
+
+std::vector<std::string> frameButtonLabels(const SimHost& host)
+{
+    std::vector<std::string> labels;
+    for (const Widget& widget : host.frameWidgets) {
+        if (widget.kind == WidgetKind::Button)
+            labels.push_back(widget.label);
+        if (widget.kind == WidgetKind::ButtonRow)
+            labels.insert(labels.end(), widget.labels.begin(), widget.labels.end());
+    }
+    return labels;
+}

@@ -102,5 +102,8 @@ void fireHotkey(SimHost& host, uintptr_t id);
 // The lines of the plugin's log buffer (the first buffer created), or an empty list.
 const std::vector<std::string>& pluginLog(const SimHost& host);
 
+// The whole labels of every button of the last frame, single and in rows, in drawing order.
+std::vector<std::string> frameButtonLabels(const SimHost& host);
+
 // The text a host shows for a label: the part before "##".
 std::string shownLabel(const std::string& label);

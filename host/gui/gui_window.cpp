@@ -275,7 +275,9 @@ void drawGamePane(const SimHost& host)
         ImGui::Text("  F%d  %s", static_cast<int>(i) + 1, host.hotkeys[i].name.c_str());
     ImGui::Separator();
     ImGui::TextUnformatted("What the console lines did:");
+    ImGui::PushTextWrapPos(0);
     ImGui::TextUnformatted(describeGame(host.game).c_str());
+    ImGui::PopTextWrapPos();
     ImGui::Separator();
     ImGui::Text("Console lines the game received (%d):", static_cast<int>(host.consoleLines.size()));
     ImGui::BeginChild("##console", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
