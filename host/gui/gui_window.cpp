@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int WindowWidth = 1280;
-constexpr int WindowHeight = 800;
+constexpr int WindowHeight = 900;
 constexpr float PanelShare = 0.64f;      // of the window's width; the game pane takes the rest
 constexpr float SplitterThickness = 6.0f;
 constexpr int HotkeyKeys = 6;            // F1 to F6
