@@ -24,7 +24,8 @@ struct OpenSplit {
     bool sideBySide = false;  // family A divides left and right, family B top and bottom
     ImGuiID id = 0;
     float minimum = 0;
-    ImVec2 area;              // the room the split divides
+    ImVec2 origin;            // the screen position of the room the split divides
+    ImVec2 area;              // and its size
 };
 
 struct GuiWindow {
@@ -78,6 +79,7 @@ void beginSplit(bool sideBySide, float fraction, float minimum)
     split.sideBySide = sideBySide;
     split.id = ImGui::GetID(sideBySide ? "##splitA" : "##splitB");
     split.minimum = minimum;
+    split.origin = ImGui::GetCursorScreenPos();
     split.area = ImGui::GetContentRegionAvail();
     gui.splits.push_back(split);
     // The plugin's fraction is where the split starts; after that the user's drag rules.
@@ -103,10 +105,11 @@ void nextSplit()
     if (ImGui::IsItemHovered() || ImGui::IsItemActive())
         ImGui::SetMouseCursor(split.sideBySide ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
     if (ImGui::IsItemActive() && extent > 0) {
-        const ImVec2 drag = ImGui::GetIO().MouseDelta;
-        const float moved = (split.sideBySide ? drag.x : drag.y) / extent;
+        // The bar follows the pointer: the split's fraction is where the pointer is.
+        const ImVec2 pointer = ImGui::GetIO().MousePos;
+        const float along = split.sideBySide ? pointer.x - split.origin.x : pointer.y - split.origin.y;
         const float upper = std::max(split.minimum, 1.0f - split.minimum);
-        storage->SetFloat(split.id, std::clamp(storage->GetFloat(split.id, 0.5f) + moved, split.minimum, upper));
+        storage->SetFloat(split.id, std::clamp(along / extent, split.minimum, upper));
     }
     const ImVec2 from = ImGui::GetItemRectMin();
     const ImVec2 to = ImGui::GetItemRectMax();
@@ -333,7 +336,7 @@ bool openGuiWindow(SimHost& host, std::string& error)
 {
     glfwSetErrorCallback(noteGlfwError);
     if (!glfwInit()) {
-        error = "cannot start GLFW (" + gui.glfwError + "); is a display available (DISPLAY set)?";
+        error = "cannot open the desktop window: " + gui.glfwError;
         return false;
     }
     const std::string title = "qav-sim: " + (host.modName.empty() ? std::string("plugin") : host.modName);
