@@ -14,6 +14,14 @@ constexpr ColorCommand ColorCommands[ColorCommandCount] = {
     {"SetFacialHairColor ", "beard"}, {"SetEyeColor ", "eyes"},
 };
 
+// Adds "name value" to a list written "a 1, b 2".
+void appendItem(std::string& list, std::string_view name, std::string_view value)
+{
+    if (!list.empty())
+        list += ", ";
+    list.append(name).append(" ").append(value);
+}
+
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 ActorLook& lookOf(GameConsole& game, const std::string& reference)
@@ -67,12 +75,12 @@ std::string describeGame(const GameConsole& game)
         std::string colors;
         for (int i = 0; i < ColorCommandCount; i++)
             if (!look.colors[i].empty())
-                colors += (colors.empty() ? "" : ", ") + std::string(ColorCommands[i].shown) + " " + look.colors[i];
+                appendItem(colors, ColorCommands[i].shown, look.colors[i]);
         if (!colors.empty())
             text += "  colours: " + colors + "\n";
         std::string morphs;
         for (const auto& [morph, value] : look.morphs)
-            morphs += (morphs.empty() ? "" : ", ") + morph + " " + value;
+            appendItem(morphs, morph, value);
         if (!morphs.empty())
             text += "  morphs:  " + morphs + "\n";
     }
