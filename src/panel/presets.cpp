@@ -24,6 +24,17 @@ void loadPreset(Plugin& plugin, int slot)
     saveActorValues(plugin);
 }
 
+// One row of the three slot buttons, whose labels follow each other in the label table.
+// Returns the slot pressed, 1 to 3, or 0.
+static int drawSlotRow(Plugin& plugin, LabelId firstLabel, int32_t& choice)
+{
+    const char* labels[PresetSlotCount];
+    for (int i = 0; i < PresetSlotCount; i++)
+        labels[i] = labelText(plugin.labels, static_cast<LabelId>(firstLabel + i));
+    choice = plugin.panel.drawApi->buttonRow(labels, PresetSlotCount);
+    return choice >= 0 && choice < PresetSlotCount ? choice + 1 : 0;
+}
+
 void drawPresetsSection(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
@@ -31,18 +42,12 @@ void drawPresetsSection(Plugin& plugin)
     const LabelTable& labels = plugin.labels;
 
     draw.text(labelText(labels, LabelPresets));
-    const char* saveLabels[PresetSlotCount] = {labelText(labels, LabelSafe1), labelText(labels, LabelSafe2),
-                                               labelText(labels, LabelSafe3)};
-    panel.saveChoice = draw.buttonRow(saveLabels, PresetSlotCount);
-    if (panel.saveChoice >= 0 && panel.saveChoice < PresetSlotCount)
-        savePreset(plugin, panel.saveChoice + 1);
+    if (const int slot = drawSlotRow(plugin, LabelSafe1, panel.saveChoice))
+        savePreset(plugin, slot);
     draw.text(" ");
 
-    const char* loadLabels[PresetSlotCount] = {labelText(labels, LabelLoad1), labelText(labels, LabelLoad2),
-                                               labelText(labels, LabelLoad3)};
-    panel.loadChoice = draw.buttonRow(loadLabels, PresetSlotCount);
-    if (panel.loadChoice >= 0 && panel.loadChoice < PresetSlotCount)
-        loadPreset(plugin, panel.loadChoice + 1);
+    if (const int slot = drawSlotRow(plugin, LabelLoad1, panel.loadChoice))
+        loadPreset(plugin, slot);
     draw.text(" ");
     draw.separator();
 
