@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "config/control_table.h"
+#include "plugin_rig.h"
+
+// The documented example: two buttons, one slider, brow colour and input line hidden.
+static std::vector<std::string> workedExampleLines()
+{
+    std::vector<std::string> lines = {"Face presets", "", "1", "111011", "0", "", "2", "",
+                                      "Wide jaw", "MorphA ", "", "Narrow jaw", "MorphB ", ""};
+    for (int k = 0; k < 3; k++)
+        lines.insert(lines.end(), {"-", "-", ""});
+    lines.insert(lines.end(), {"Sliders", "1", "", "Cheeks", "MorphC ", "10", ""});
+    for (int k = 0; k < 99; k++)
+        lines.insert(lines.end(), {"-", "-", "10", ""});
+    lines.push_back("#");
+    return lines;
+}
+
+// The log lines of the last conversion: after the reader's line, up to the closing line.
+static std::vector<std::string> conversionLines(const std::vector<std::string>& log)
+{
+    const auto read = std::find(log.rbegin(), log.rend(), "Reading from Config successfully").base();
+    auto close = std::find_if(read, log.end(), [](const std::string& line) {
+        return line == "Config conversion successfully" || line == "C100 Config conversion faulty";
+    });
+    if (close != log.end())
+        ++close;
+    return std::vector<std::string>(read, close);
+}
+
+TEST(ConfigConversion, TheWorkedExampleGivesExactlyItsControls)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(workedExampleLines()));
+    rig.frame(2);
+    EXPECT_EQ(conversionLines(rig.log()), std::vector<std::string>{"Config conversion successfully"});
+
+    const Plugin& plugin = *rig.plugin;
+    EXPECT_EQ(plugin.config.configName, "Face presets");
+    const PanelState& panel = plugin.panel;
+    EXPECT_TRUE(panel.showCompanions);
+    EXPECT_EQ(panel.colorConfiguration, 111011);
+    EXPECT_EQ((std::vector<bool>{panel.showSkintone, panel.showHaircolor, panel.showBrowcolor, panel.showBeardcolor,
+                                 panel.showEyecolor}),
+              (std::vector<bool>{true, true, false, true, true}));
+    EXPECT_FALSE(panel.showInput);
+    EXPECT_EQ(panel.conversionError, 0);
+
+    // What the panel draws from it: the colour rows and the one slider are sliders too.
+    const std::vector<std::string> buttons = {"Wide jaw", "Narrow jaw"};
+    bool buttonRowDrawn = false;
+    std::vector<std::string> sliders;
+    for (const Widget& widget : rig.host.frameWidgets) {
+        buttonRowDrawn = buttonRowDrawn || (widget.kind == WidgetKind::ButtonRow && widget.labels == buttons);
+        if (widget.kind == WidgetKind::IntSlider)
+            sliders.push_back(widget.label);
+        EXPECT_NE(widget.kind, WidgetKind::InputText);
+    }
+    EXPECT_TRUE(buttonRowDrawn);
+    EXPECT_EQ(sliders, (std::vector<std::string>{"Skin tone", "Hair color", "Beard color", "Eye color", "Cheeks"}));
+    EXPECT_EQ(rig.findWidget(WidgetKind::IntSlider, "Cheeks")->maximum, 100);
+
+    rig.mark();
+    rig.press("Wide jaw");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph MorphA 1"});
+    rig.slide("Cheeks", 100);
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph MorphC 1"});
+}
+
+// A fault's two lines, in file order, and the guarded steps after it skipped. The base
+// file differs from the defaults in every guarded value, so a skipped step shows.
+struct FaultCase {
+    std::vector<std::pair<int, std::string>> edits;
+    std::vector<std::string> lines;  // the conversion's lines before the closing line
+    bool selectActorApplied, buttonAmountApplied, firstButtonApplied, sliderAmountApplied, firstSliderApplied;
+};
+
+TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
+{
+    const std::string aborted = "Config conversion aborted: ";
+    const FaultCase cases[] = {
+        {{{0, ""}}, {"C000 " + aborted, "error in line 0"}, false, false, false, false, false},
+        {{{1, "x"}}, {"C001 " + aborted, "error in line 1"}, false, false, false, false, false},
+        {{{1, "x"}, {5, "y"}}, {"C001 " + aborted, "error in line 1", "C005 " + aborted, "error near line 5"}, false,
+         false, false, false, false},
+        {{{2, "1 "}}, {"C002 " + aborted, "error in line 2"}, false, false, false, false, false},
+        {{{2, "01"}}, {"C002 " + aborted, "error in line 2"}, false, false, false, false, false},
+        {{{2, "yes"}}, {"C002 " + aborted, "error in line 2"}, false, false, false, false, false},
+        {{{3, "111112"}}, {"C031 " + aborted, "color configuration number: not valid!"}, true, false, false, false,
+         false},
+        {{{3, "99999"}}, {"C031 " + aborted, "color configuration number: not valid!"}, true, false, false, false,
+         false},
+        {{{3, "colours"}}, {"C031 " + aborted, "color configuration number: not valid!"}, true, false, false, false,
+         false},
+        {{{4, "2"}}, {"C004 " + aborted, "error in line 4"}, true, false, false, false, false},
+        {{{5, " "}}, {"C005 " + aborted, "error near line 5"}, true, false, false, false, false},
+        {{{6, "two"}}, {"C010 " + aborted, "error near button number digit"}, true, false, false, false, false},
+        {{{6, "4294967296"}}, {"C010 " + aborted, "error near button number digit"}, true, false, false, false, false},
+        {{{7, "x"}}, {"C010 " + aborted, "error near button number digit"}, true, true, false, false, false},
+        {{{8, ""}}, {"C011 " + aborted, "error in button section"}, true, true, false, false, false},
+        {{{10, "x"}}, {"C012 " + aborted + "error near ", "MorphB1 "}, true, true, true, false, false},
+        {{{24, ""}}, {"C013 " + aborted, "error near slider number digit"}, true, true, true, false, false},
+        {{{25, "x"}}, {"C013 " + aborted, "error near slider number digit"}, true, true, true, true, false},
+        {{{26, ""}}, {"C014 " + aborted, "error in slider section"}, true, true, true, true, false},
+        {{{29, "x"}}, {"C015 " + aborted + "error near ", "MorphS1 "}, true, true, true, true, true},
+        // After a fault of line 0 only the unguarded tests of lines 1, 5, 7 and 25 can add faults.
+        {{{0, ""}, {2, "bad"}, {7, "x"}, {8, ""}, {25, "x"}},
+         {"C000 " + aborted, "error in line 0", "C010 " + aborted, "error near button number digit", "C013 " + aborted,
+          "error near slider number digit"},
+         false, false, false, false, false},
+    };
+    for (const FaultCase& c : cases) {
+        std::vector<std::string> lines = validConfigLines();
+        lines[2] = "0";
+        lines[6] = "2";
+        lines[24] = "7";
+        for (const auto& [index, text] : c.edits)
+            lines[static_cast<size_t>(index)] = text;
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.frame();
+
+        std::vector<std::string> expected = c.lines;
+        expected.push_back("C100 Config conversion faulty");
+        const std::string where = "first edit at line " + std::to_string(c.edits.front().first);
+        EXPECT_EQ(conversionLines(rig.log()), expected) << where;
+        const Plugin& plugin = *rig.plugin;
+        EXPECT_EQ(plugin.panel.conversionError, 1) << where;
+        EXPECT_EQ(!plugin.panel.showCompanions, c.selectActorApplied) << where;
+        EXPECT_EQ(plugin.controls.buttonAmount == 2, c.buttonAmountApplied) << where;
+        EXPECT_EQ(plugin.controls.buttons[0].name == "Button 1", c.firstButtonApplied) << where;
+        EXPECT_EQ(plugin.controls.sliderAmount == 7, c.sliderAmountApplied) << where;
+        EXPECT_EQ(plugin.controls.sliders[0].name == "Slider 1", c.firstSliderApplied) << where;
+    }
+}
+
+TEST(ConfigConversion, AMissingFileKeepsEveryDefault)
+{
+    PluginRig rig;
+    rig.frame();
+    const std::vector<std::string> log = rig.log();
+    const std::vector<std::string> opening(log.begin() + 4, log.begin() + 9);
+    EXPECT_EQ(opening, (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!",
+                                                 "C000 Config conversion aborted: ", "error in line 0",
+                                                 "C100 Config conversion faulty"}));
+
+    const Plugin& plugin = *rig.plugin;
+    const ControlTable& table = plugin.controls;
+    EXPECT_EQ(table.buttonAmount, 4);
+    EXPECT_EQ(table.sliderAmount, 43);
+    for (int k = 0; k < ButtonCount; k++) {
+        EXPECT_EQ(table.buttons[k].name, "-##" + std::to_string(k + 6));
+        EXPECT_EQ(table.buttons[k].morph, "-");
+        EXPECT_STREQ(table.buttonCaptions[k], table.buttons[k].name.c_str());
+    }
+    for (int k = 0; k < SliderCount; k++) {
+        EXPECT_EQ(table.sliders[k].name, "-##" + std::to_string(k + 1));
+        EXPECT_EQ(table.sliders[k].morph, "-");
+        EXPECT_EQ(table.sliders[k].divider, 10);
+    }
+    const PanelState& panel = plugin.panel;
+    for (bool shown : {panel.showCompanions, panel.showSkintone, panel.showHaircolor, panel.showBrowcolor,
+                       panel.showBeardcolor, panel.showEyecolor, panel.showInput})
+        EXPECT_TRUE(shown);
+    EXPECT_EQ(plugin.config.configName, "no name given");
+}
+
+// A conversion never resets first: what it wrote before a fault stays, the rest is untouched.
+TEST(ConfigConversion, AFaultInSliderTenKeepsWhatWasWrittenAndTheEarlierRest)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.frame();
+
+    std::vector<std::string> lines = validConfigLines();
+    for (int k = 0; k < SliderCount; k++)
+        lines[static_cast<size_t>(26 + 4 * k)] = "New " + std::to_string(k + 1);
+    lines[6] = "3";
+    lines[8] = "New button";
+    lines[26 + 4 * 9] = "";
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.type("initial");
+    rig.frame();
+
+    const ControlTable& table = rig.plugin->controls;
+    EXPECT_EQ(table.buttonAmount, 3);
+    EXPECT_EQ(table.buttons[0].name, "New button");
+    EXPECT_EQ(table.sliders[8].name, "New 9");
+    EXPECT_STREQ(table.sliderCaptions[8], "New 9");
+    EXPECT_EQ(table.sliders[9].name, "Slider 10");
+    EXPECT_EQ(table.sliders[99].name, "Slider 100");
+    const std::vector<std::string> conversion = conversionLines(rig.log());
+    EXPECT_EQ(conversion.front(), "C014 Config conversion aborted: ");
+}
+
+TEST(ConfigConversion, NumberLinesAndTheColourDigits)
+{
+    struct ColourCase {
+        const char* line3;
+        bool fault;
+        int32_t stored;
+        bool skintone, haircolor, browcolor, beardcolor, eyecolor;
+    };
+    const ColourCase cases[] = {
+        {"100000", false, 100000, false, false, false, false, false},
+        {"105000", false, 105000, false, true, false, false, false},
+        {"  110011 and a word", false, 110011, true, false, false, true, true},
+        {"+101010", false, 101010, false, true, false, true, false},
+        {"111112", true, 111112, true, true, true, true, true},
+        {"99999", true, 99999, true, true, true, true, true},
+    };
+    for (const ColourCase& c : cases) {
+        std::vector<std::string> lines = validConfigLines();
+        lines[3] = c.line3;
+        lines[6] = " -2 buttons";
+        lines[28] = "3 tenths";
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.frame();
+        const PanelState& panel = rig.plugin->panel;
+        EXPECT_EQ(panel.conversionError, c.fault ? 1 : 0) << c.line3;
+        EXPECT_EQ(panel.colorConfiguration, c.stored) << c.line3;
+        EXPECT_EQ((std::vector<bool>{panel.showSkintone, panel.showHaircolor, panel.showBrowcolor,
+                                     panel.showBeardcolor, panel.showEyecolor}),
+                  (std::vector<bool>{c.skintone, c.haircolor, c.browcolor, c.beardcolor, c.eyecolor}))
+            << c.line3;
+        if (!c.fault) {
+            EXPECT_EQ(rig.plugin->controls.buttonAmount, -2) << "stored as read, without a range test";
+            EXPECT_EQ(rig.plugin->controls.sliders[0].divider, 3);
+        }
+    }
+}
+
+// A divider line without a number is a fault of its slider: name and morph are
+// written, the divider keeps what it held.
+TEST(ConfigConversion, ADividerWithoutANumberStopsTheSliderSection)
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines[26 + 4 + 2] = "ten";
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.frame();
+    EXPECT_EQ(conversionLines(rig.log()),
+              (std::vector<std::string>{"C014 Config conversion aborted: ", "error in slider section",
+                                        "C100 Config conversion faulty"}));
+    const ControlTable& table = rig.plugin->controls;
+    EXPECT_EQ(table.sliders[1].name, "Slider 2");
+    EXPECT_EQ(table.sliders[1].morph, "MorphS2 ");
+    EXPECT_EQ(table.sliders[1].divider, 10);
+    EXPECT_EQ(table.sliders[2].name, "-##3");
+}
+
+TEST(ConfigConversion, NameBannerAndControlChecks)
+{
+    struct CheckCase {
+        const char* name;
+        const char* selectActor;
+        const char* colours;
+        const char* buttons;
+        const char* sliders;
+        std::vector<std::string> afterConversion;  // up to the pick line
+    };
+    const std::string rule = "---------------------------";
+    const CheckCase cases[] = {
+        {"Mine", "1", "111111", "4", "43", {" ", rule, "Mine", rule, " "}},
+        {"#-#", "1", "111111", "4", "43", {}},
+        {"#-#", "0", "100000", "0", "0", {"A002 no controls are defined!"}},
+        {"#-#", "0", "100000", "0", "1", {}},
+        {"#-#", "0", "100000", "6", "101", {"A003 number of buttons too high!", "A004 number of slider too high!"}},
+        {"#-#", "1", "111111", "5", "100", {}},
+    };
+    for (const CheckCase& c : cases) {
+        std::vector<std::string> lines = validConfigLines();
+        lines[0] = c.name;
+        lines[2] = c.selectActor;
+        lines[3] = c.colours;
+        lines[6] = c.buttons;
+        lines[24] = c.sliders;
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.frame();
+        const std::vector<std::string> log = rig.log();
+        const auto closing = std::find(log.begin(), log.end(), "Config conversion successfully");
+        ASSERT_NE(closing, log.end()) << c.buttons << " " << c.sliders;
+        const auto pick = std::find(closing, log.end(), "Command executed:");
+        EXPECT_EQ(std::vector<std::string>(closing + 1, pick), c.afterConversion) << c.buttons << " " << c.sliders;
+    }
+}

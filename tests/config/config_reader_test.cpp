@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "config/config_reader.h"
+#include "plugin_rig.h"
+#include "storage/file_paths.h"
+
+// What a file holds, the entries it leaves from line 0, and how many steps the read counted.
+struct ReadCase {
+    const char* what;
+    std::string content;
+    std::vector<std::string> entries;
+    int lineCount;
+};
+
+TEST(ConfigReader, LineRulesAndTheEndMark)
+{
+    const ReadCase cases[] = {
+        {"LF", "a\nb\n#\nafter\n", {"a", "b", "#", ""}, 3},
+        {"CR LF reads as LF", "a\r\nb\r\n#\r\nafter\r\n", {"a", "b", "#", ""}, 3},
+        {"a CR not before LF stays", "a\rb\n\r\r\n#\n", {"a\rb", "\r", "#"}, 3},
+        {"byte-order mark stays in line 0", "\xEF\xBB\xBFName\n#\n", {"\xEF\xBB\xBFName", "#"}, 2},
+        {"last line without LF, no end mark", "a\nlast", {"a", "last", ""}, 430},
+        {"# with more text is no end mark", "# \n#x\n##\n#\n", {"# ", "#x", "##", "#"}, 4},
+        {"long line", std::string(100000, 'w') + "\n#\n", {std::string(100000, 'w'), "#"}, 2},
+    };
+    for (const ReadCase& c : cases) {
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", c.content);
+        readConfigFile(*rig.plugin, FilePath::Config);
+        EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from Config successfully"}) << c.what;
+        const auto& lines = rig.plugin->config.configLines;
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.entries.size())), c.entries)
+            << c.what;
+        EXPECT_EQ(rig.plugin->panel.configLineCount, c.lineCount) << c.what;
+    }
+}
+
+TEST(ConfigReader, AnEmptyFileChangesNoEntryButCountsEveryStep)
+{
+    PluginRig rig;
+    rig.plugin->config.configLines[0] = "kept";
+    rig.plugin->config.configLines[429] = "kept too";
+    rig.writeFile("Config_QAV.txt", "");
+    readConfigFile(*rig.plugin, FilePath::Config);
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from Config successfully"});
+    EXPECT_EQ(rig.plugin->config.configLines[0], "kept");
+    EXPECT_EQ(rig.plugin->config.configLines[429], "kept too");
+    EXPECT_EQ(rig.plugin->panel.configLineCount, 430);
+}
+
+TEST(ConfigReader, AMissingFileLogsTwoLinesAndKeepsTheBuffer)
+{
+    PluginRig rig;
+    rig.plugin->config.configLines[3] = "kept";
+    rig.plugin->panel.configLineCount = 427;
+    readConfigFile(*rig.plugin, FilePath::Config);
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!"}));
+    EXPECT_EQ(rig.plugin->config.configLines[3], "kept");
+    EXPECT_EQ(rig.plugin->panel.configLineCount, 0);
+}
+
+TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.frame();
+    EXPECT_EQ(rig.plugin->panel.configLineCount, 427);
+
+    std::vector<std::string> shortened = validConfigLines();
+    shortened[5] = "#";
+    rig.writeFile("Config_QAV.txt", joinLines(shortened));
+    rig.type("showConvert");  // a new read without emptying the buffer first
+    rig.frame();
+    EXPECT_EQ(rig.plugin->panel.configLineCount, 6);
+    EXPECT_EQ(rig.plugin->config.configLines[5], "#");
+    EXPECT_EQ(rig.plugin->config.configLines[6], "4") << "lines after the end mark keep the earlier read";
+
+    rig.mark();
+    rig.type("configLength");
+    EXPECT_TRUE(rig.newLog().empty()) << "the report waits for the next frame";
+    rig.frame();
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"A001 ", "expected config length:", "427", "actual config length:",
+                                                      "6"}));
+    rig.frame();
+    EXPECT_TRUE(rig.newLog().empty()) << "one report per request";
+}
+
+// Without "initial" a shorter file leaves the later lines of the earlier read for
+// the converter; "initial" empties the buffer so only the new lines count.
+TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.frame();
+    rig.writeFile("Config_QAV.txt", "Other\n\n0\n");
+
+    rig.type("showConvert");
+    rig.frame();
+    EXPECT_EQ(rig.plugin->config.configName, "Other");
+    EXPECT_FALSE(rig.plugin->panel.showCompanions);
+    EXPECT_EQ(rig.plugin->panel.conversionError, 0);
+    EXPECT_EQ(rig.plugin->config.configLines[26], "Slider 1");
+
+    rig.type("initial");
+    EXPECT_EQ(rig.plugin->config.configLines[0], "") << "initial empties all 430 lines at once";
+    EXPECT_EQ(rig.plugin->config.configLines[429], "");
+    rig.frame();
+    EXPECT_EQ(rig.plugin->config.configLines[26], "");
+    EXPECT_EQ(rig.plugin->panel.conversionError, 1);
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "language/label_table.h"
+#include "language/language_file.h"
+#include "plugin_rig.h"
+#include "storage/file_paths.h"
+
+static std::vector<std::string> defaultLanguageLines()
+{
+    return std::vector<std::string>(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+}
+
+// Everything the second frame draws, as kind and labels, and the log without its first two lines.
+struct Appearance {
+    std::vector<std::string> widgets;
+    std::vector<std::string> log;
+};
+
+static Appearance appearanceWithLanguageFile(const std::string* content)
+{
+    PluginRig rig;
+    if (content != nullptr)
+        rig.writeFile("language.txt", *content);
+    rig.frame(2);
+    Appearance seen;
+    for (const Widget& widget : rig.host.frameWidgets) {
+        std::string shown = std::to_string(static_cast<int>(widget.kind)) + ":" + widget.label;
+        for (const std::string& label : widget.labels)
+            shown += "|" + label;
+        seen.widgets.push_back(shown);
+    }
+    seen.log = rig.log();
+    return seen;
+}
+
+TEST(LanguageFile, DefaultTextsChangeNothingVisible)
+{
+    const Appearance without = appearanceWithLanguageFile(nullptr);
+    const std::string defaults = joinLines(defaultLanguageLines());
+    const Appearance with = appearanceWithLanguageFile(&defaults);
+    EXPECT_EQ(with.widgets, without.widgets);
+    ASSERT_EQ(with.log.front(), "Reading from language successfully");
+    EXPECT_EQ(std::vector<std::string>(with.log.begin() + 1, with.log.end()),
+              std::vector<std::string>(without.log.begin() + 2, without.log.end()));
+}
+
+TEST(LanguageFile, AnEmptyFileEmptiesEveryTextWhileCodesRemain)
+{
+    PluginRig rig;
+    rig.writeFile("language.txt", "");
+    rig.frame(2);
+    const std::vector<std::string> expectedLog = {
+        "Reading from language successfully",  // logged before the entries are replaced
+        "<================================>",
+        "Version: 1.14.74-1.4.3-c",
+        "E018 ",
+        "E002 ",
+        "C000 ",
+        "",
+        "C100 ",
+        " ",
+        "---------------------------",
+        "no name given",
+        "---------------------------",
+        " ",
+        "",
+        "PickPlayer",
+        "E001 ",
+    };
+    EXPECT_EQ(rig.log(), expectedLog);
+    for (const char* heading : {"Controlls:", "Minilog:", "Presets:", "Selected:      ", "Loaded Preset: "})
+        EXPECT_EQ(rig.findWidget(WidgetKind::Text, heading), nullptr) << heading;
+    const Widget* controls = nullptr;
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind == WidgetKind::ButtonRow && controls == nullptr)
+            controls = &widget;
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->labels, std::vector<std::string>(4, ""));
+    for (const std::string& entry : rig.plugin->labels.entries)
+        EXPECT_EQ(entry, "");
+}
+
+// Every successful load replaces all 113 entries from that file alone; a failed one keeps them.
+TEST(LanguageFile, LoadLanguageRereadsAnEditedFile)
+{
+    PluginRig rig;
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[LabelControlls] = "Steuerung:";
+    lines[LabelSelected] = "Selected:";
+    lines[LabelStorageNotFound] = "Nicht gefunden!";
+    rig.writeFile("language.txt", joinLines(lines));
+    rig.frame();
+    EXPECT_EQ(rig.log().back(), "E001 Nicht gefunden!") << "a replaced message keeps its code";
+    EXPECT_NE(rig.findWidget(WidgetKind::Text, "Steuerung:"), nullptr);
+    EXPECT_NE(rig.findWidget(WidgetKind::Text, "Selected:"), nullptr) << "shown exactly, without the six blanks";
+
+    rig.writeFile("language.txt", "Pause\r\nSpieler\r\n");
+    rig.type("loadLanguage");
+    EXPECT_NE(rig.findWidget(WidgetKind::Text, "Steuerung:"), nullptr) << "the reload waits for the next frame";
+    rig.mark();
+    rig.frame();
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from language successfully"});
+    EXPECT_EQ(rig.plugin->labels.entries[LabelPauseGame], "Pause");
+    EXPECT_EQ(rig.plugin->labels.entries[LabelSelectPlayer], "Spieler");
+    EXPECT_EQ(rig.plugin->labels.entries[LabelSelectActor], "") << "no text of the earlier load survives";
+    EXPECT_EQ(rig.plugin->labels.entries[LabelControlls], "");
+    EXPECT_EQ(rig.findWidget(WidgetKind::Text, "Steuerung:"), nullptr);
+
+    rig.removeFile("language.txt");
+    rig.type("loadLanguage");
+    rig.frame();
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"E019 ", "E002 "})) << "the texts of the last load stay";
+    EXPECT_EQ(rig.plugin->labels.entries[LabelSelectPlayer], "Spieler");
+}
+
+TEST(LanguageFile, MissingFileKeepsTheDefaults)
+{
+    PluginRig rig;
+    loadLanguageFile(*rig.plugin, FilePath::Language);
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"E019 Reading from language fails!", "E002 Storage not created!"}));
+    EXPECT_EQ(rig.plugin->labels.entries[LabelControlls], "Controlls:");
+}
+
+TEST(LanguageFile, LineEndsAndLinesPastTheTable)
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 200; n++)
+        lines.push_back("  text " + std::to_string(n) + " ");
+    PluginRig rig;
+    rig.writeFile("language.txt", joinLines(lines, "\r\n"));
+    loadLanguageFile(*rig.plugin, FilePath::Language);
+    const LabelTable crlf = rig.plugin->labels;
+    rig.writeFile("language.txt", joinLines(lines, "\n"));
+    loadLanguageFile(*rig.plugin, FilePath::Language);
+    EXPECT_EQ(rig.plugin->labels.entries, crlf.entries);
+    EXPECT_EQ(crlf.entries[0], "  text 1 ") << "blanks are part of the text";
+    EXPECT_EQ(crlf.entries[112], "  text 113 ");
+}
