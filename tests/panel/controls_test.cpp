@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "plugin_rig.h"
+
+TEST(Controls, BarrettIsPickedLoggedAndRead)
+{
+    PluginRig rig;
+    rig.writeFile("00005788_QAV.txt", valueFileText(uniformValues(1)));
+    rig.frame();
+    rig.mark();
+    rig.press("Barrett");
+    // The file was found, so the three preset slots are compared; none exists here.
+    const std::string noSlot = "E021 Storage for comparison not found!";
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "PickRefByID 00005788", "Barrett",
+                                                      "Reading from Save successfully", noSlot, noSlot, noSlot}));
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickRefByID 00005788"});
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 1);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 1) << "the values are read, not sent";
+}
+
+// A companion without a file is selected all the same and keeps the values shown before.
+TEST(Controls, SophiaWithoutAFileIsTheLastSelection)
+{
+    PluginRig rig;
+    rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(2)));
+    rig.frame();
+    rig.mark();
+    rig.press("Sophia");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickRefByID 00147954"});
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "PickRefByID 00147954", "Sophia",
+                                                      "E001 Storage not found!"}));
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 27);
+    EXPECT_EQ(rig.plugin->panel.loadedPreset[27], 0);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 2);
+    EXPECT_NE(rig.findWidget(WidgetKind::Text, "Sophia"), nullptr) << "the presets section names her in this frame";
+}
+
+TEST(Controls, PauseButtonTogglesItsOwnNotionOnly)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    rig.press("Pause game");
+    rig.press("Pause game");
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Game paused", "Game running"}));
+    EXPECT_EQ(rig.newConsole(), (std::vector<std::string>{"ToggleGamePause", "ToggleGamePause"}));
+
+    // The hotkey pauses the game without touching the button's notion.
+    rig.hotkey(0);
+    rig.press("Pause game");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Game paused"});
+    EXPECT_EQ(rig.newConsole(), (std::vector<std::string>{"ToggleGamePause", "ToggleGamePause"}));
+}
+
+// The row has four buttons with companions and three without; "Reset all morphs"
+// clears the loaded preset only in the four-button row.
+TEST(Controls, RowWithAndWithoutCompanions)
+{
+    struct RowCase {
+        bool companions;
+        std::vector<std::string> labels;
+        int32_t presetAfterReset;
+    };
+    const RowCase cases[] = {
+        {true, {"Pause game", "Select player", "Select actor", "Reset all morphs"}, 0},
+        {false, {"Pause game", "Select player", "Reset all morphs"}, 2},
+    };
+    for (const RowCase& c : cases) {
+        PluginRig rig;
+        rig.frame();
+        if (!c.companions)
+            rig.type("companionOff");
+        rig.plugin->values.currentValues.values[0] = 70;
+        rig.plugin->panel.loadedPreset[0] = 2;
+        rig.mark();
+        rig.press("Reset all morphs");
+        EXPECT_EQ(rig.plugin->panel.controlsChoice, c.companions ? 3 : 2);
+        const std::vector<std::string> console = rig.newConsole();
+        EXPECT_EQ(console.size(), 4u + 43u) << "every shown button and slider is reset";
+        EXPECT_EQ(console.front(), "ApplyChargenMorph -0");
+        EXPECT_EQ(rig.plugin->values.currentValues.values[0], 0);
+        EXPECT_EQ(rig.plugin->panel.loadedPreset[0], c.presetAfterReset);
+
+        const Widget* row = nullptr;
+        for (const Widget& widget : rig.host.frameWidgets)
+            if (widget.kind == WidgetKind::ButtonRow && row == nullptr)
+                row = &widget;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->labels, c.labels);
+        EXPECT_EQ(rig.findWidget(WidgetKind::Text, "Select a specific companion:") != nullptr, c.companions);
+        EXPECT_EQ(rig.findWidget(WidgetKind::Text, "Selected:      ") != nullptr, c.companions);
+        EXPECT_NE(rig.findWidget(WidgetKind::Text, "Loaded Preset: "), nullptr);
+    }
+}
+
+// Selecting the closest actor only picks it: the panel still names the actor before.
+TEST(Controls, SelectActorChangesNothingButThePick)
+{
+    PluginRig rig;
+    rig.writeFile("00005639_QAV.txt", valueFileText(uniformValues(4)));
+    rig.frame();
+    rig.press("Lin");
+    rig.plugin->panel.loadedPreset[23] = 3;
+    rig.mark();
+    rig.press("Select actor");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickClosestActor"});
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "PickClosestActor"}));
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 23);
+    EXPECT_EQ(rig.plugin->panel.loadedPreset[23], 3);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 4);
+    EXPECT_NE(rig.findWidget(WidgetKind::Text, "Lin"), nullptr);
+
+    rig.press("Select player");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickPlayer"});
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 0);
+    EXPECT_NE(rig.findWidget(WidgetKind::Text, "Player"), nullptr);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "plugin_rig.h"
+
+static const Widget* inputBox(const PluginRig& rig)
+{
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind == WidgetKind::InputText)
+            return &widget;
+    return nullptr;
+}
+
+// Keywords are whole, exact and case-sensitive; anything else runs as typed.
+TEST(InputLine, OtherTextRunsAsAConsoleCommandAndIsLoggedOnce)
+{
+    PluginRig rig;
+    rig.frame();
+    for (const char* text : {"Initial", " initial", "initial ", "INITIAL", "", "player.additem f 1",
+                             "closein", "configLength2"}) {
+        rig.mark();
+        rig.type(text);
+        EXPECT_EQ(rig.newConsole(), std::vector<std::string>{text});
+        EXPECT_EQ(rig.newLog(), std::vector<std::string>{text});
+        EXPECT_TRUE(rig.plugin->panel.configConverted) << '"' << text << "\" is no keyword";
+        EXPECT_TRUE(rig.plugin->panel.showInput);
+    }
+    rig.mark();
+    rig.frame();
+    EXPECT_TRUE(rig.newLog().empty());
+}
+
+TEST(InputLine, VisibilityKeywordsSetTheirSwitchQuietly)
+{
+    struct SwitchCase {
+        const char* keyword;
+        bool PanelState::*flag;
+        bool value;
+    };
+    const SwitchCase cases[] = {
+        {"companionOff", &PanelState::showCompanions, false}, {"companionOn", &PanelState::showCompanions, true},
+        {"SkintoneOff", &PanelState::showSkintone, false},    {"SkintoneOn", &PanelState::showSkintone, true},
+        {"HaircolorOff", &PanelState::showHaircolor, false},  {"HaircolorOn", &PanelState::showHaircolor, true},
+        {"BrowcolorOff", &PanelState::showBrowcolor, false},  {"BrowcolorOn", &PanelState::showBrowcolor, true},
+        {"BeardcolorOff", &PanelState::showBeardcolor, false}, {"BeardcolorOn", &PanelState::showBeardcolor, true},
+        {"EyecolorOff", &PanelState::showEyecolor, false},    {"EyecolorOn", &PanelState::showEyecolor, true},
+    };
+    PluginRig rig;
+    rig.frame();
+    for (const SwitchCase& c : cases) {
+        rig.mark();
+        rig.type(c.keyword);
+        EXPECT_EQ(rig.plugin->panel.*c.flag, c.value) << c.keyword;
+        EXPECT_TRUE(rig.newLog().empty()) << c.keyword;
+        EXPECT_TRUE(rig.newConsole().empty()) << c.keyword;
+    }
+
+    // Sections above the box follow from the next frame on.
+    rig.type("SkintoneOff");
+    EXPECT_NE(rig.findWidget(WidgetKind::IntSlider, "Skin tone"), nullptr);
+    rig.frame();
+    EXPECT_EQ(rig.findWidget(WidgetKind::IntSlider, "Skin tone"), nullptr);
+    rig.type("companionOff");
+    rig.frame();
+    EXPECT_EQ(rig.findWidget(WidgetKind::Text, "Select a specific companion:"), nullptr);
+}
+
+TEST(InputLine, CloseInHidesTheBoxFromTheNextFrame)
+{
+    PluginRig rig;
+    rig.type("closeIn");
+    EXPECT_NE(inputBox(rig), nullptr);
+    EXPECT_FALSE(rig.plugin->panel.showInput);
+    rig.frame(3);
+    EXPECT_EQ(inputBox(rig), nullptr);
+    EXPECT_NE(rig.findWidget(WidgetKind::ShowLog, ""), nullptr) << "the minilog stays";
+}
+
+TEST(AmountEditors, ButtonAmountStoresRefusesAndReturns)
+{
+    PluginRig rig;
+    rig.type("buttonAmount");
+    rig.frame();
+    EXPECT_EQ(inputBox(rig)->label, "buttonAmount");
+
+    rig.mark();
+    rig.type("3");
+    EXPECT_EQ(rig.plugin->controls.buttonAmount, 3);
+    rig.frame();
+    EXPECT_EQ(inputBox(rig)->label, "buttonAmount") << "the editor stays after a number";
+    const std::vector<std::string> threeButtons = {"-##6", "-##7", "-##8"};
+    bool quickMorphRowOfThree = false;
+    for (const Widget& widget : rig.host.frameWidgets)
+        quickMorphRowOfThree = quickMorphRowOfThree || widget.labels == threeButtons;
+    EXPECT_TRUE(quickMorphRowOfThree);
+
+    rig.type("6");
+    EXPECT_EQ(rig.plugin->controls.buttonAmount, 3);
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Number to high!"});
+
+    // Text that is no number, a negative number or one outside 32 bits leaves the amount quietly.
+    for (const char* text : {"abc", "-1", "99999999999", "", " "}) {
+        rig.type(text);
+        EXPECT_EQ(rig.plugin->controls.buttonAmount, 3) << '"' << text << '"';
+    }
+    rig.type("5");
+    EXPECT_EQ(rig.plugin->controls.buttonAmount, 5);
+    rig.type("0");
+    EXPECT_EQ(rig.plugin->controls.buttonAmount, 0);
+    EXPECT_TRUE(rig.newLog().empty());
+    EXPECT_TRUE(rig.newConsole().empty()) << "nothing typed into an editor is run";
+
+    rig.type("x");
+    EXPECT_EQ(rig.plugin->controls.buttonAmount, 0);
+    rig.frame();
+    EXPECT_EQ(inputBox(rig)->label, "Input");
+    EXPECT_EQ(inputBox(rig)->text, "x") << "the box keeps the text";
+}
+
+TEST(AmountEditors, SliderAmountReadsTheLeadingNumber)
+{
+    PluginRig rig;
+    rig.type("sliderAmount");
+    rig.frame();
+    EXPECT_EQ(inputBox(rig)->label, "sliderAmount");
+    rig.mark();
+    rig.type("100");
+    EXPECT_EQ(rig.plugin->controls.sliderAmount, 100);
+    rig.type("101");
+    EXPECT_EQ(rig.plugin->controls.sliderAmount, 100);
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Number to high!"});
+    rig.type("3 word");
+    EXPECT_EQ(rig.plugin->controls.sliderAmount, 3);
+    rig.type(" +7");
+    EXPECT_EQ(rig.plugin->controls.sliderAmount, 7);
+    rig.frame();
+    int sliders = 0;
+    for (const Widget& widget : rig.host.frameWidgets)
+        sliders += widget.kind == WidgetKind::IntSlider && widget.label.rfind("-##", 0) == 0;
+    EXPECT_EQ(sliders, 7);
+}
+
+// A keyword only asks: the start-up sequence runs again in the next frame.
+TEST(InputLine, InitialRerunsTheStartupInTheNextFrame)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(1)));
+    rig.frame();
+    const std::vector<std::string> firstFrame(rig.log().begin() + 2, rig.log().end());
+    rig.press("Lin");
+    rig.mark();
+    rig.type("initial");
+    EXPECT_TRUE(rig.newLog().empty());
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 23);
+    rig.frame();
+    EXPECT_EQ(rig.newLog(), firstFrame) << "header, configuration, banner, pick and values again";
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickPlayer"});
+    EXPECT_EQ(rig.plugin->panel.selectedActor, 0);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 1);
+    rig.frame();
+    EXPECT_TRUE(rig.newLog().empty());
+}

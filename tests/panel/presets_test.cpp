@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "language/label_table.h"
+#include "plugin_rig.h"
+
+// The text drawn right after a caption of the presets section, in the last frame.
+static std::string textAfter(const PluginRig& rig, const std::string& caption)
+{
+    const std::vector<std::string> texts = rig.frameTexts();
+    const auto at = std::find(texts.begin(), texts.end(), caption);
+    return at == texts.end() || at + 1 == texts.end() ? "(none)" : *(at + 1);
+}
+
+TEST(Presets, SafeWritesTheSlotAndShowsItForTheSelectedCompanion)
+{
+    PluginRig rig;
+    rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(5)));
+    rig.frame();
+    rig.press("Lin");
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "");
+    rig.mark();
+    rig.press("Safe 2");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Writing to uSave2 successfully"});
+    EXPECT_EQ(rig.readFile("uSave2_QAV.txt"), valueFileText(uniformValues(5)));
+    EXPECT_FALSE(rig.fileExists("00005639_QAV.txt")) << "the companion's own file is not written";
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "2") << "shown in the frame of the press";
+    EXPECT_EQ(textAfter(rig, "Selected:      "), "Lin");
+    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 0) << "the player's entry is untouched";
+}
+
+// Two buttons and three sliders, so that every value a load sends can be listed.
+static std::vector<std::string> smallConfigLines()
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines[6] = "2";
+    lines[24] = "3";
+    return lines;
+}
+
+static std::vector<int> presetValues()
+{
+    std::vector<int> values = uniformValues(0);
+    values[0] = 50;
+    values[1] = 100;
+    values[2] = 7;
+    values[100] = 1;
+    values[105] = 3;
+    values[106] = 11;
+    values[108] = 2;
+    values[109] = 6;
+    return values;
+}
+
+static const std::vector<std::string> PresetLines = {
+    "ApplyChargenMorph MorphB1 1", "ApplyChargenMorph MorphB2 0", "ApplyChargenMorph MorphS1 0.5",
+    "ApplyChargenMorph MorphS2 1", "ApplyChargenMorph MorphS3 0", "SetSkinTone 3",
+    "SetHairColor auburn",         "SetEyebrowColor white",       "SetFacialHairColor blonde",
+    "SetEyeColor hazel",
+};
+
+TEST(Presets, LoadSendsEveryValueInOrderThenWritesTheActorsFile)
+{
+    struct LoadCase {
+        const char* companion;  // nullptr for the player
+        const char* actorFile;
+    };
+    const LoadCase cases[] = {{nullptr, "Save_QAV.txt"}, {"Sarah", "00005986_QAV.txt"}};
+    for (const LoadCase& c : cases) {
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", joinLines(smallConfigLines()));
+        rig.writeFile("uSave1_QAV.txt", valueFileText(presetValues()));
+        rig.frame();
+        if (c.companion != nullptr)
+            rig.press(c.companion);
+        rig.mark();
+        rig.press("Load 1");
+
+        EXPECT_EQ(rig.newConsole(), PresetLines) << c.actorFile;
+        std::vector<std::string> expectedLog = {"Reading from uSave1 successfully"};
+        for (const std::string& line : PresetLines)
+            expectedLog.insert(expectedLog.end(), {"Command executed:", line});
+        expectedLog.push_back("Writing to Save successfully");
+        EXPECT_EQ(rig.newLog(), expectedLog) << c.actorFile;
+        EXPECT_EQ(rig.readFile(c.actorFile), valueFileText(presetValues())) << c.actorFile;
+        EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1") << c.actorFile;
+        EXPECT_EQ(rig.fileExists("Save_QAV.txt"), c.companion == nullptr) << "only the selected actor's file";
+    }
+}
+
+TEST(Presets, SelectedLineFollowsTheCompanionSwitchInTheSameFrame)
+{
+    PluginRig rig;
+    rig.frame();
+    EXPECT_EQ(textAfter(rig, "Selected:      "), "Player");
+    rig.type("companionOff");
+    EXPECT_EQ(rig.findWidget(WidgetKind::Text, "Selected:      "), nullptr) << "drawn after the box";
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "");
+    rig.type("companionOn");
+    EXPECT_EQ(textAfter(rig, "Selected:      "), "Player");
+}
+
+TEST(Presets, AReplacedCaptionStillWritesItsSlot)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.plugin->labels.entries[LabelSafe1] = "Sichern 1";
+    rig.frame();
+    rig.press("Sichern 1");
+    EXPECT_TRUE(rig.fileExists("uSave1_QAV.txt"));
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1");
+}
