@@ -211,6 +211,7 @@ TEST(ConfigConversion, NumberLinesAndTheColourDigits)
         {"+101010", false, 101010, false, true, false, true, false},
         {"111112", true, 111112, true, true, true, true, true},
         {"99999", true, 99999, true, true, true, true, true},
+        {"colours", true, 0, true, true, true, true, true},
     };
     for (const ColourCase& c : cases) {
         std::vector<std::string> lines = validConfigLines();

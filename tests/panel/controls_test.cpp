@@ -35,6 +35,29 @@ TEST(Controls, SophiaWithoutAFileIsTheLastSelection)
     EXPECT_NE(rig.findWidget(WidgetKind::Text, "Sophia"), nullptr) << "the presets section names her in this frame";
 }
 
+// The ends of both companion rows map to their selection numbers.
+TEST(Controls, CompanionRowsMapToSelectionNumbers)
+{
+    const struct {
+        const char* name;
+        const char* pickLine;
+        int32_t selection;
+    } cases[] = {
+        {"Barrett", "PickRefByID 00005788", 1},
+        {"Simeon", "PickRefByID 00015063", 13},
+        {"Andreja", "PickRefByID 000059A9", 14},
+        {"Sophia", "PickRefByID 00147954", 27},
+    };
+    PluginRig rig;
+    rig.frame();
+    for (const auto& c : cases) {
+        rig.mark();
+        rig.press(c.name);
+        EXPECT_EQ(rig.newConsole(), std::vector<std::string>{c.pickLine}) << c.name;
+        EXPECT_EQ(rig.plugin->panel.selectedActor, c.selection) << c.name;
+    }
+}
+
 TEST(Controls, PauseButtonTogglesItsOwnNotionOnly)
 {
     PluginRig rig;

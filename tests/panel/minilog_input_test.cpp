@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "language/label_table.h"
 #include "plugin_rig.h"
 
 static const Widget* inputBox(const PluginRig& rig)
@@ -119,9 +120,11 @@ TEST(AmountEditors, ButtonAmountStoresRefusesAndReturns)
 TEST(AmountEditors, SliderAmountReadsTheLeadingNumber)
 {
     PluginRig rig;
+    rig.frame();
+    rig.plugin->labels.entries[LabelSliderAmountEditor] = "Regler";
     rig.type("sliderAmount");
     rig.frame();
-    EXPECT_EQ(inputBox(rig)->label, "sliderAmount");
+    EXPECT_EQ(inputBox(rig)->label, "Regler") << "a replaced caption, the keyword unchanged";
     rig.mark();
     rig.type("100");
     EXPECT_EQ(rig.plugin->controls.sliderAmount, 100);
