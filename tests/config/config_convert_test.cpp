@@ -254,6 +254,24 @@ TEST(ConfigConversion, ADividerWithoutANumberStopsTheSliderSection)
     EXPECT_EQ(table.sliders[2].name, "-##3");
 }
 
+// A later conversion whose line 0 is empty keeps the earlier name for the banner.
+TEST(ConfigConversion, BannerAfterAFaultyLine0ShowsTheLastName)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.frame();
+    std::vector<std::string> lines = validConfigLines();
+    lines[0] = "";
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.type("initial");
+    rig.mark();
+    rig.frame();
+    const std::vector<std::string> log = rig.newLog();
+    const std::vector<std::string> closingAndBanner = {"C100 Config conversion faulty", " ",
+                                                       "---------------------------", "Test config"};
+    EXPECT_NE(std::search(log.begin(), log.end(), closingAndBanner.begin(), closingAndBanner.end()), log.end());
+}
+
 TEST(ConfigConversion, NameBannerAndControlChecks)
 {
     struct CheckCase {
