@@ -116,6 +116,23 @@ TEST(Controls, RowWithAndWithoutCompanions)
     }
 }
 
+TEST(Controls, CompanionRowsHold13And14ButtonsInTableOrder)
+{
+    PluginRig rig;
+    rig.frame();
+    std::vector<std::vector<std::string>> rows;
+    for (const Widget& widget : rig.host.frameWidgets)
+        if (widget.kind == WidgetKind::ButtonRow)
+            rows.push_back(widget.labels);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[1].size(), 13u);
+    EXPECT_EQ(rows[1].front(), "Barrett");
+    EXPECT_EQ(rows[1].back(), "Simeon");
+    EXPECT_EQ(rows[2].size(), 14u);
+    EXPECT_EQ(rows[2].front(), "Andreja");
+    EXPECT_EQ(rows[2].back(), "Sophia");
+}
+
 // Selecting the closest actor only picks it: the panel still names the actor before.
 TEST(Controls, SelectActorChangesNothingButThePick)
 {

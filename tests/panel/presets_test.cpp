@@ -13,6 +13,44 @@ static std::string textAfter(const PluginRig& rig, const std::string& caption)
     return at == texts.end() || at + 1 == texts.end() ? "(none)" : *(at + 1);
 }
 
+// The section's widgets between the inner split's two parts, as kind and label.
+TEST(Presets, SectionLayout)
+{
+    PluginRig rig;
+    rig.frame(2);
+    std::vector<std::string> drawn;
+    bool inSection = false;
+    for (const Widget& widget : rig.host.frameWidgets) {
+        if (widget.kind == WidgetKind::EndSplitB)
+            break;
+        if (inSection) {
+            std::string shown = widget.label;
+            for (const std::string& label : widget.labels)
+                shown += "|" + label;
+            drawn.push_back(std::to_string(static_cast<int>(widget.kind)) + ":" + shown);
+        }
+        inSection = inSection || widget.kind == WidgetKind::NextSplitB;
+    }
+    auto entry = [](WidgetKind kind, const std::string& shown) {
+        return std::to_string(static_cast<int>(kind)) + ":" + shown;
+    };
+    const std::vector<std::string> expected = {
+        entry(WidgetKind::Text, "Presets:"),
+        entry(WidgetKind::ButtonRow, "|Safe 1|Safe 2|Safe 3"),
+        entry(WidgetKind::Text, " "),
+        entry(WidgetKind::ButtonRow, "|Load 1|Load 2|Load 3"),
+        entry(WidgetKind::Text, " "),
+        entry(WidgetKind::Separator, ""),
+        entry(WidgetKind::Text, "Selected:      "),
+        entry(WidgetKind::SameLine, ""),
+        entry(WidgetKind::Text, "Player"),
+        entry(WidgetKind::Text, "Loaded Preset: "),
+        entry(WidgetKind::SameLine, ""),
+        entry(WidgetKind::Text, ""),
+    };
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST(Presets, SafeWritesTheSlotAndShowsItForTheSelectedCompanion)
 {
     PluginRig rig;
