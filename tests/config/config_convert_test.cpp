@@ -176,8 +176,8 @@ TEST(ConfigConversion, AFaultInSliderTenKeepsWhatWasWrittenAndTheEarlierRest)
     rig.frame();
 
     std::vector<std::string> lines = validConfigLines();
-    for (int k = 0; k < SliderCount; k++)
-        lines[static_cast<size_t>(26 + 4 * k)] = "New " + std::to_string(k + 1);
+    for (size_t k = 0; k < SliderCount; k++)
+        lines[26 + 4 * k] = "New " + std::to_string(k + 1);
     lines[6] = "3";
     lines[8] = "New button";
     lines[26 + 4 * 9] = "";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/config_reader.h"
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
@@ -107,4 +109,23 @@ TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
     rig.frame();
     EXPECT_EQ(rig.plugin->config.configLines[26], "");
     EXPECT_EQ(rig.plugin->panel.conversionError, 1);
+}
+
+// A failed open leaves the buffer as it was, so a new conversion without "initial" sees the old file.
+TEST(ConfigReader, AMissingFileOnARereadLeavesTheOldLinesToConvert)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.frame();
+    rig.removeFile("Config_QAV.txt");
+    rig.type("showConvert");
+    rig.mark();
+    rig.frame();
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 2, log.begin() + 5),
+              (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!",
+                                        "line 0, Name: "}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "Config conversion successfully"), log.end());
+    EXPECT_EQ(rig.plugin->panel.configLineCount, 0);
 }
