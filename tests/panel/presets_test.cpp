@@ -16,6 +16,9 @@ static std::string textAfter(const PluginRig& rig, const std::string& caption)
 // The section's widgets between the inner split's two parts, as kind and label.
 TEST(Presets, SectionLayout)
 {
+    auto entry = [](WidgetKind kind, const std::string& shown) {
+        return std::to_string(static_cast<int>(kind)) + ":" + shown;
+    };
     PluginRig rig;
     rig.frame(2);
     std::vector<std::string> drawn;
@@ -27,13 +30,10 @@ TEST(Presets, SectionLayout)
             std::string shown = widget.label;
             for (const std::string& label : widget.labels)
                 shown += "|" + label;
-            drawn.push_back(std::to_string(static_cast<int>(widget.kind)) + ":" + shown);
+            drawn.push_back(entry(widget.kind, shown));
         }
         inSection = inSection || widget.kind == WidgetKind::NextSplitB;
     }
-    auto entry = [](WidgetKind kind, const std::string& shown) {
-        return std::to_string(static_cast<int>(kind)) + ":" + shown;
-    };
     const std::vector<std::string> expected = {
         entry(WidgetKind::Text, "Presets:"),
         entry(WidgetKind::ButtonRow, "|Safe 1|Safe 2|Safe 3"),
