@@ -137,7 +137,7 @@ TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
     }
 }
 
-TEST(ConfigConversion, AMissingFileKeepsEveryDefault)
+TEST(ConfigConversion, AMissingFileKeepsTheDefaultSwitchesAndName)
 {
     PluginRig rig;
     rig.frame();
@@ -147,20 +147,10 @@ TEST(ConfigConversion, AMissingFileKeepsEveryDefault)
                                                  "C000 Config conversion aborted: ", "error in line 0",
                                                  "C100 Config conversion faulty"}));
 
+    // The control table's defaults are pinned with the table; here the switches and the name.
     const Plugin& plugin = *rig.plugin;
-    const ControlTable& table = plugin.controls;
-    EXPECT_EQ(table.buttonAmount, 4);
-    EXPECT_EQ(table.sliderAmount, 43);
-    for (int k = 0; k < ButtonCount; k++) {
-        EXPECT_EQ(table.buttons[k].name, "-##" + std::to_string(k + 6));
-        EXPECT_EQ(table.buttons[k].morph, "-");
-        EXPECT_STREQ(table.buttonCaptions[k], table.buttons[k].name.c_str());
-    }
-    for (int k = 0; k < SliderCount; k++) {
-        EXPECT_EQ(table.sliders[k].name, "-##" + std::to_string(k + 1));
-        EXPECT_EQ(table.sliders[k].morph, "-");
-        EXPECT_EQ(table.sliders[k].divider, 10);
-    }
+    EXPECT_EQ(plugin.controls.buttonAmount, 4);
+    EXPECT_EQ(plugin.controls.sliderAmount, 43);
     const PanelState& panel = plugin.panel;
     for (bool shown : {panel.showCompanions, panel.showSkintone, panel.showHaircolor, panel.showBrowcolor,
                        panel.showBeardcolor, panel.showEyecolor, panel.showInput})
@@ -272,7 +262,7 @@ TEST(ConfigConversion, BannerAfterAFaultyLine0ShowsTheLastName)
     EXPECT_NE(std::search(log.begin(), log.end(), closingAndBanner.begin(), closingAndBanner.end()), log.end());
 }
 
-TEST(ConfigConversion, NameBannerAndControlChecks)
+TEST(ConfigConversion, NameBannerThenControlChecks)
 {
     struct CheckCase {
         const char* name;
@@ -283,13 +273,11 @@ TEST(ConfigConversion, NameBannerAndControlChecks)
         std::vector<std::string> afterConversion;  // up to the pick line
     };
     const std::string rule = "---------------------------";
+    // The checks follow the banner; their cases are pinned with the control table.
     const CheckCase cases[] = {
         {"Mine", "1", "111111", "4", "43", {" ", rule, "Mine", rule, " "}},
         {"#-#", "1", "111111", "4", "43", {}},
-        {"#-#", "0", "100000", "0", "0", {"A002 no controls are defined!"}},
-        {"#-#", "0", "100000", "0", "1", {}},
-        {"#-#", "0", "100000", "6", "101", {"A003 number of buttons too high!", "A004 number of slider too high!"}},
-        {"#-#", "1", "111111", "5", "100", {}},
+        {"Mine", "0", "100000", "0", "0", {" ", rule, "Mine", rule, " ", "A002 no controls are defined!"}},
     };
     for (const CheckCase& c : cases) {
         std::vector<std::string> lines = validConfigLines();
@@ -303,8 +291,8 @@ TEST(ConfigConversion, NameBannerAndControlChecks)
         rig.frame();
         const std::vector<std::string> log = rig.log();
         const auto closing = std::find(log.begin(), log.end(), "Config conversion successfully");
-        ASSERT_NE(closing, log.end()) << c.buttons << " " << c.sliders;
+        ASSERT_NE(closing, log.end()) << c.name << ", buttons " << c.buttons;
         const auto pick = std::find(closing, log.end(), "Command executed:");
-        EXPECT_EQ(std::vector<std::string>(closing + 1, pick), c.afterConversion) << c.buttons << " " << c.sliders;
+        EXPECT_EQ(std::vector<std::string>(closing + 1, pick), c.afterConversion) << c.name << ", buttons " << c.buttons;
     }
 }
