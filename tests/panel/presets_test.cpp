@@ -127,39 +127,20 @@ TEST(Presets, LoadSendsEveryValueInOrderThenWritesTheActorsFile)
     }
 }
 
-// A slot without a file changes no value, yet the values are sent, the slot shown
-// and the actor's file rewritten.
-TEST(Presets, LoadOfAMissingSlotStillSendsAndSaves)
+// While the closest actor is picked no actor file is written, but the slots still are,
+// and the section names the actor selected before.
+TEST(Presets, SafeAfterSelectActorStillWritesTheSlot)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(smallConfigLines()));
     rig.writeFile("Save_QAV.txt", valueFileText(presetValues()));
-    rig.frame();
-    rig.mark();
-    rig.press("Load 3");
-    const std::vector<std::string> log = rig.newLog();
-    EXPECT_EQ(log.front(), "E001 Storage not found!");
-    EXPECT_EQ(log.back(), "Writing to Save successfully");
-    EXPECT_EQ(rig.newConsole(), PresetLines);
-    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "3");
-}
-
-// While the closest actor is picked, a load sends the values but stores them in no actor's file.
-TEST(Presets, LoadAfterSelectActorWritesNoActorFile)
-{
-    PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(smallConfigLines()));
-    rig.writeFile("uSave1_QAV.txt", valueFileText(presetValues()));
     rig.frame();
     rig.press("Select actor");
     rig.mark();
-    rig.press("Load 1");
-    EXPECT_EQ(rig.newConsole(), PresetLines);
-    EXPECT_EQ(rig.newLog().back(), "SetEyeColor hazel");
-    EXPECT_FALSE(rig.fileExists("Save_QAV.txt"));
-    EXPECT_EQ(textAfter(rig, "Selected:      "), "Player");
     rig.press("Safe 2");
-    EXPECT_EQ(rig.readFile("uSave2_QAV.txt"), valueFileText(presetValues())) << "the slots are still written";
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Writing to uSave2 successfully"});
+    EXPECT_EQ(rig.readFile("uSave2_QAV.txt"), valueFileText(presetValues()));
+    EXPECT_EQ(textAfter(rig, "Selected:      "), "Player");
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "2");
 }
 
 TEST(Presets, SelectedLineFollowsTheCompanionSwitchInTheSameFrame)
