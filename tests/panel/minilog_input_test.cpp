@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
@@ -9,6 +11,27 @@ static const Widget* inputBox(const PluginRig& rig)
         if (widget.kind == WidgetKind::InputText)
             return &widget;
     return nullptr;
+}
+
+TEST(InputLine, MinilogSectionLayout)
+{
+    PluginRig rig;
+    rig.frame(2);
+    const std::vector<Widget>& widgets = rig.host.frameWidgets;
+    const auto title = std::find_if(widgets.begin(), widgets.end(), [](const Widget& widget) {
+        return widget.kind == WidgetKind::Text && widget.label == "Minilog:";
+    });
+    ASSERT_GE(widgets.end() - title, 5);
+    EXPECT_EQ((title - 1)->kind, WidgetKind::NextSplitA);
+    EXPECT_EQ(title[1].kind, WidgetKind::BeginSplitB);
+    EXPECT_FLOAT_EQ(title[1].fraction, 0.8f);
+    EXPECT_FLOAT_EQ(title[1].minimumFraction, 0.3f);
+    EXPECT_EQ(title[2].kind, WidgetKind::ShowLog);
+    EXPECT_EQ(title[2].log, rig.plugin->panel.logHandle);
+    EXPECT_EQ(title[3].kind, WidgetKind::InputText);
+    EXPECT_EQ(title[3].label, "Input");
+    EXPECT_TRUE(title[3].flag);
+    EXPECT_EQ(title[4].kind, WidgetKind::NextSplitB);
 }
 
 // Keywords are whole, exact and case-sensitive; anything else runs as typed.
