@@ -5,6 +5,7 @@
 // included), the files opened and the log and console lines.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -145,16 +146,17 @@ void ReplayedCalls(benchmark::State& state)
 }
 
 // Both sides in alternating blocks of one run, so that a busy machine slows both
-// alike; reports the two times per frame and their ratio.
+// alike. The figures are each side's fastest block: on a shared machine a block
+// that another process interrupted only ever takes longer.
 void FrameOverReplay(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
-    constexpr int Block = 64;
+    constexpr int Block = 16;
     BenchPanel panel;
     static RecordedFrame frame;
     frame = recordSteadyFrame(*panel.plugin);
-    Clock::duration frameTime{};
-    Clock::duration replayTime{};
+    Clock::duration bestFrames = Clock::duration::max();
+    Clock::duration bestReplays = Clock::duration::max();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < Block; i++)
@@ -163,12 +165,11 @@ void FrameOverReplay(benchmark::State& state)
         for (int i = 0; i < Block; i++)
             replayFrame(frame, MinimalDrawApi);
         const Clock::time_point end = Clock::now();
-        frameTime += middle - start;
-        replayTime += end - middle;
+        bestFrames = std::min(bestFrames, middle - start);
+        bestReplays = std::min(bestReplays, end - middle);
     }
-    const double frames = static_cast<double>(state.iterations()) * Block;
-    const double frameNs = std::chrono::duration<double, std::nano>(frameTime).count() / frames;
-    const double replayNs = std::chrono::duration<double, std::nano>(replayTime).count() / frames;
+    const double frameNs = std::chrono::duration<double, std::nano>(bestFrames).count() / Block;
+    const double replayNs = std::chrono::duration<double, std::nano>(bestReplays).count() / Block;
     state.counters["frame_ns"] = frameNs;
     state.counters["replay_ns"] = replayNs;
     state.counters["ratio"] = frameNs / replayNs;
