@@ -117,6 +117,16 @@ RecordedFrame recordSteadyFrame(Plugin& plugin)
 
 // The timed loop and the counting around it with nothing inside: what the other
 // figures include beyond their own work.
+// The minimal host's table behind a pointer the compiler cannot see through, as
+// the plugin's own is: otherwise it would inline the host's functions into the
+// replay, which would then make no call at all.
+const HostDrawApi& runtimeDrawApi()
+{
+    const HostDrawApi* api = &MinimalDrawApi;
+    benchmark::DoNotOptimize(api);
+    return *api;
+}
+
 void EmptyIteration(benchmark::State& state)
 {
     CountedRun run(state);
@@ -140,14 +150,17 @@ void ReplayedCalls(benchmark::State& state)
     if (frame.overflowed)
         state.SkipWithError("the frame made more calls than the recording holds");
     state.counters["calls"] = frame.callCount;
+    const HostDrawApi& draw = runtimeDrawApi();
     CountedRun run(state);
     for (auto _ : state)
-        replayFrame(frame, MinimalDrawApi);
+        replayFrame(frame, draw);
 }
 
 // Both sides in alternating blocks of one run, so that a busy machine slows both
-// alike. The figures are each side's fastest block: on a shared machine a block
-// that another process interrupted only ever takes longer.
+// alike, and each side first in every other iteration, since the block that runs
+// second finds the timer's and the loop's code warm. The figures are each side's
+// fastest block: on a shared machine a block that another process interrupted
+// only ever takes longer.
 void FrameOverReplay(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -155,18 +168,31 @@ void FrameOverReplay(benchmark::State& state)
     BenchPanel panel;
     static RecordedFrame frame;
     frame = recordSteadyFrame(*panel.plugin);
-    Clock::duration bestFrames = Clock::duration::max();
-    Clock::duration bestReplays = Clock::duration::max();
-    for (auto _ : state) {
+    const HostDrawApi& draw = runtimeDrawApi();
+    const auto timeFrames = [&] {
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < Block; i++)
             drawPanel(*panel.plugin);
-        const Clock::time_point middle = Clock::now();
+        return Clock::now() - start;
+    };
+    const auto timeReplays = [&] {
+        const Clock::time_point start = Clock::now();
         for (int i = 0; i < Block; i++)
-            replayFrame(frame, MinimalDrawApi);
-        const Clock::time_point end = Clock::now();
-        bestFrames = std::min(bestFrames, middle - start);
-        bestReplays = std::min(bestReplays, end - middle);
+            replayFrame(frame, draw);
+        return Clock::now() - start;
+    };
+    Clock::duration bestFrames = Clock::duration::max();
+    Clock::duration bestReplays = Clock::duration::max();
+    bool framesFirst = true;
+    for (auto _ : state) {
+        if (framesFirst) {
+            bestFrames = std::min(bestFrames, timeFrames());
+            bestReplays = std::min(bestReplays, timeReplays());
+        } else {
+            bestReplays = std::min(bestReplays, timeReplays());
+            bestFrames = std::min(bestFrames, timeFrames());
+        }
+        framesFirst = !framesFirst;
     }
     const double frameNs = std::chrono::duration<double, std::nano>(bestFrames).count() / Block;
     const double replayNs = std::chrono::duration<double, std::nano>(bestReplays).count() / Block;
