@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <new>
 
 #include "full_panel.h"
 #include "panel/presets.h"
@@ -21,43 +22,25 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
-// Every malloc of the process, the C library's internal ones (fopen's FILE and
-// stream buffer) included, forwarded to the C library's allocator. The C library
-// routes its own calls through these when the program defines them.
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* block, size_t size);
-void __libc_free(void* block);
-}
+// The plugin's own allocations: it is C++ and allocates only through operator
+// new, which ends in the counted malloc too.
+static std::atomic<uint64_t> operatorNewCalls{0};
 
-static std::atomic<uint64_t> mallocCalls{0};
-
-static void countMalloc()
+// Kept out of line: inlined into a caller, GCC would take the malloc() and free()
+// inside for a mismatch with new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     if (countingWindow.open.load(std::memory_order_relaxed))
-        mallocCalls.fetch_add(1, std::memory_order_relaxed);
+        operatorNewCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
 }
-
-extern "C" void* malloc(size_t size)
-{
-    countMalloc();
-    return __libc_malloc(size);
-}
-
-extern "C" void* calloc(size_t count, size_t size)
-{
-    countMalloc();
-    return __libc_calloc(count, size);
-}
-
-extern "C" void* realloc(void* block, size_t size)
-{
-    countMalloc();
-    return __libc_realloc(block, size);
-}
-
-extern "C" void free(void* block) { __libc_free(block); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -82,7 +65,7 @@ struct CountedRun {
 
     explicit CountedRun(benchmark::State& state) : state(state)
     {
-        mallocCalls = 0;
+        operatorNewCalls = 0;
         openCountingWindow();
         CALLGRIND_TOGGLE_COLLECT;
     }
@@ -94,8 +77,8 @@ struct CountedRun {
         const auto perIteration = [&](double value) {
             return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
         };
-        state.counters["allocs"] = perIteration(static_cast<double>(counts.allocations));
-        state.counters["mallocs"] = perIteration(static_cast<double>(mallocCalls.load()));
+        state.counters["allocs"] = perIteration(static_cast<double>(operatorNewCalls.load()));
+        state.counters["mallocs"] = perIteration(static_cast<double>(counts.allocations));
         state.counters["fopens"] = perIteration(static_cast<double>(counts.fileOpens));
         state.counters["logs"] =
             perIteration(static_cast<double>(minimalHost.calls[CallAppendLog] - hostBefore.calls[CallAppendLog]));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_layout.h"
 #include "minimal_host.h"
 #include "panel/frame.h"
 #include "plugin/plugin.h"
@@ -15,15 +16,11 @@
 #include "plugin_rig.h"
 #include "storage/value_record.h"
 
-// Where the amounts sit in the lines of validConfigLines().
-inline constexpr int ButtonAmountLine = 6;
-inline constexpr int SliderAmountLine = 24;
-
 inline std::vector<std::string> fullPanelConfigLines()
 {
     std::vector<std::string> lines = validConfigLines();
-    lines[ButtonAmountLine] = "5";
-    lines[SliderAmountLine] = "100";
+    lines[ConfigLine::ButtonAmount] = "5";
+    lines[ConfigLine::SliderAmount] = "100";
     return lines;
 }
 

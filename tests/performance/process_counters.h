@@ -1,13 +1,11 @@
-// Counts the heap allocations made through operator new and the files opened
-// with fopen, but only while a counting window is open, so that an executable
-// shared with other tests behaves exactly as before outside the window.
+// Counts heap allocations and the files opened with fopen, but only while a
+// counting window is open, so that an executable shared with other tests behaves
+// exactly as before outside the window.
 //
-// Include this header in exactly one source file of an executable: it replaces
-// the global allocation functions and puts its own fopen in front of the C
-// library's (calls from the plugin's code and from shared libraries alike reach
-// it; it counts and forwards). The plugin is C++ and allocates only through
-// operator new; the C library's own buffers (fopen's FILE and stream buffer) are
-// malloc inside libc and are not counted here.
+// Include this header in exactly one source file of an executable: it puts its
+// own malloc and fopen in front of the C library's (calls from the plugin's code
+// and from shared libraries alike reach them; they count and forward). It leaves
+// operator new alone, which other tests may replace: it allocates with malloc.
 #pragma once
 
 #include <dlfcn.h>
@@ -16,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 struct ProcessCounts {
     uint64_t allocations = 0;
@@ -44,28 +41,49 @@ inline ProcessCounts closeCountingWindow()
     return ProcessCounts{countingWindow.allocations.load(), countingWindow.fileOpens.load()};
 }
 
-// Counts so far without closing the window.
-inline ProcessCounts countsSoFar()
-{
-    return ProcessCounts{countingWindow.allocations.load(), countingWindow.fileOpens.load()};
+// Every block that malloc, calloc or realloc hands out, the C++ allocation
+// functions' and the C library's own (fopen's FILE and stream buffer) alike,
+// forwarded to the C library's allocator; glibc routes its own calls through a
+// program's malloc too. A sanitizer brings an allocator of its own, so under one
+// nothing is replaced and nothing is counted.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool allocationsCounted = false;
+#else
+inline constexpr bool allocationsCounted = true;
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+void __libc_free(void* block);
 }
 
-// Kept out of line: inlined into a caller, GCC would take the malloc() and free()
-// inside for a mismatch with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size)
+inline void countAllocation()
 {
     if (countingWindow.open.load(std::memory_order_relaxed))
         countingWindow.allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
 }
 
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+extern "C" void* malloc(size_t size)
+{
+    countAllocation();
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(size_t count, size_t size)
+{
+    countAllocation();
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, size_t size)
+{
+    countAllocation();
+    return __libc_realloc(block, size);
+}
+
+extern "C" void free(void* block) { __libc_free(block); }
+#endif
 
 using FopenFunction = std::FILE* (*)(const char*, const char*);
 

@@ -1,8 +1,8 @@
 // What a frame and each user action cost beyond the host's own work: heap
-// allocations, opened files, log lines and console lines, counted on the minimal
-// host with everything shown. Text formatted for display or for a command would
-// reach the host as a log or console line, or cost an allocation once it outgrows
-// a string's in-place buffer; the counts below see both.
+// allocations (every malloc in the process), opened files, log lines and console
+// lines, counted on the minimal host with everything shown. Text formatted for
+// display or for a command would reach the host as a log or console line, or cost
+// an allocation once it outgrows a string's in-place buffer; the counts see both.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,10 +59,15 @@ Costs measure(Work work)
                  minimalHost.calls[CallRunCommand] - commandsBefore};
 }
 
-void expectCosts(const Costs& costs, uint64_t allocations, uint64_t fileOpens, uint64_t logLines,
-                 uint64_t commandLines)
+// The C library allocates a FILE and a stream buffer for every file it opens and
+// frees both when the file is closed; beyond these an action allocates nothing.
+constexpr uint64_t LibraryBlocksPerOpenedFile = 2;
+
+void expectCosts(const Costs& costs, uint64_t fileOpens, uint64_t logLines, uint64_t commandLines)
 {
-    EXPECT_EQ(costs.allocations, allocations) << "heap allocations";
+    if (allocationsCounted) {
+        EXPECT_EQ(costs.allocations, LibraryBlocksPerOpenedFile * fileOpens) << "heap allocations";
+    }
     EXPECT_EQ(costs.fileOpens, fileOpens) << "opened files";
     EXPECT_EQ(costs.logLines, logLines) << "log lines";
     EXPECT_EQ(costs.commandLines, commandLines) << "console lines";
@@ -76,18 +81,21 @@ TEST(CountingWindow, SeesAllocationsAndOpenedFiles)
 {
     GameFolder folder;
     static int* volatile escaped;  // keeps the compiler from dropping the allocation
-    const ProcessCounts counts = [] {
-        openCountingWindow();
-        auto block = std::make_unique<int[]>(64);
-        escaped = block.get();
-        std::FILE* file = std::fopen("counted.txt", "wb");
-        if (file != nullptr)
-            std::fclose(file);
-        return closeCountingWindow();
-    }();
+    openCountingWindow();
+    auto block = std::make_unique<int[]>(64);
+    escaped = block.get();
+    const ProcessCounts allocated = closeCountingWindow();
     EXPECT_NE(escaped, nullptr);
-    EXPECT_EQ(counts.allocations, 1u);
-    EXPECT_EQ(counts.fileOpens, 1u);
+    if (allocationsCounted) {
+        EXPECT_EQ(allocated.allocations, 1u);
+    }
+    EXPECT_EQ(allocated.fileOpens, 0u);
+
+    openCountingWindow();
+    std::FILE* file = std::fopen("counted.txt", "wb");
+    if (file != nullptr)
+        std::fclose(file);
+    EXPECT_EQ(closeCountingWindow().fileOpens, 1u);
 }
 
 TEST(SteadyFrame, EverythingShownCostsOnlyTheWidgets)
@@ -103,7 +111,7 @@ TEST(SteadyFrame, EverythingShownCostsOnlyTheWidgets)
     EXPECT_EQ(minimalHost.calls[CallShowLog], 1u);
     EXPECT_EQ(minimalHost.calls[CallInputText], 1u);
 
-    expectCosts(measure([&] { panel.frames(1000); }), 0, 0, 0, 0);
+    expectCosts(measure([&] { panel.frames(1000); }), 0, 0, 0);
 }
 
 TEST(SteadyFrame, CountingTowardsTheDeferredSaveTouchesNoFile)
@@ -111,8 +119,8 @@ TEST(SteadyFrame, CountingTowardsTheDeferredSaveTouchesNoFile)
     FullPanel panel;
     panel.slide(1, 20);
     // The change's frame counts 1; the save falls in the 160th frame.
-    expectCosts(measure([&] { panel.frames(158); }), 0, 0, 0, 0);
-    expectCosts(measure([&] { panel.frames(1); }), 0, 1, 1, 0);
+    expectCosts(measure([&] { panel.frames(158); }), 0, 0, 0);
+    expectCosts(measure([&] { panel.frames(1); }), 1, 1, 0);
     EXPECT_EQ(panel.plugin->panel.valuesChanged, 0);
 }
 
@@ -121,10 +129,12 @@ TEST(ActionCosts, OnlyALineNeverSentBeforeIsCopied)
     FullPanel panel;
     panel.slide(8, 40);  // the composition buffer grows once, with the first composed line
     const Costs first = measure([&] { panel.slide(7, 40); });
-    EXPECT_GE(first.allocations, 1u) << "the host keeps a copy of a new line";
-    EXPECT_LE(first.allocations, 2u) << "the copy is one set node and at most one text block";
+    if (allocationsCounted) {
+        EXPECT_GE(first.allocations, 1u) << "the host keeps a copy of a new line";
+        EXPECT_LE(first.allocations, 2u) << "the copy is one set node and at most one text block";
+    }
     panel.slide(7, 60);
-    expectCosts(measure([&] { panel.slide(7, 45); }), 0, 0, LoggedCommand, 1);
+    expectCosts(measure([&] { panel.slide(7, 45); }), 0, LoggedCommand, 1);
 }
 
 TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
@@ -135,8 +145,8 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     savePreset(plugin, 2);
 
     // A load sends 5 buttons, 100 sliders and 5 colours, reads the preset and writes the player's file.
-    expectCosts(measure([&] { loadPreset(plugin, 1); }), 0, 2, 110 * LoggedCommand + 2, 110);
-    expectCosts(measure([&] { savePreset(plugin, 2); }), 0, 1, 1, 0);
+    expectCosts(measure([&] { loadPreset(plugin, 1); }), 2, 110 * LoggedCommand + 2, 110);
+    expectCosts(measure([&] { savePreset(plugin, 2); }), 1, 1, 0);
 
     // "initial" and "loadLanguage" ask the next frame to run everything again.
     const auto startup = [&] {
@@ -146,7 +156,9 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     };
     startup();
     const Costs again = measure(startup);
-    EXPECT_EQ(again.allocations, 0u);
     EXPECT_EQ(again.fileOpens, 3u) << "language, configuration and the player's values";
+    if (allocationsCounted) {
+        EXPECT_EQ(again.allocations, LibraryBlocksPerOpenedFile * again.fileOpens);
+    }
     EXPECT_EQ(again.commandLines, 1u) << "PickPlayer";
 }
