@@ -120,8 +120,8 @@ inline const HostDrawApi RecordingDrawApi = {
     recording::sameLine,
 };
 
-// Calls the minimal host's functions in the recorded order with the recorded
-// arguments, through the same table the plugin draws with.
+// Calls the host's functions in the recorded order with the recorded arguments,
+// through the table given, as the plugin calls through the one it was handed.
 inline void replayFrame(RecordedFrame& frame, const HostDrawApi& draw)
 {
     for (int i = 0; i < frame.callCount; i++) {
