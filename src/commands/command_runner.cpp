@@ -12,19 +12,27 @@ const char* keepCommandLine(CommandRunner& runner, std::string_view line)
     return found->c_str();
 }
 
-void sendCommandUnlogged(Plugin& plugin, std::string_view line)
+// Hands the host the kept copy of the line and returns it; null, sending nothing,
+// before the host has handed over its table.
+static const char* runKeptLine(Plugin& plugin, std::string_view line)
 {
     const HostApi* host = plugin.panel.hostApi;
     if (host == nullptr)
-        return;
-    host->consoleApi->runCommand(keepCommandLine(plugin.commands, line));
+        return nullptr;
+    const char* kept = keepCommandLine(plugin.commands, line);
+    host->consoleApi->runCommand(kept);
+    return kept;
 }
+
+void sendCommandUnlogged(Plugin& plugin, std::string_view line) { runKeptLine(plugin, line); }
 
 void sendCommand(Plugin& plugin, std::string_view line)
 {
-    sendCommandUnlogged(plugin, line);
+    // One look-up of the kept lines serves both the console and the log.
+    const char* kept = runKeptLine(plugin, line);
+    if (kept == nullptr)
+        return;  // nothing can be logged without the host either
     logLabel(plugin, LabelCommandExecuted);
-    const char* kept = keepCommandLine(plugin.commands, line);
     logText(plugin, kept);
 }
 

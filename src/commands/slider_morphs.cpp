@@ -8,6 +8,27 @@
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
+// Apart from drawSlider, so that the path every slider takes in every frame stays short.
+[[gnu::noinline]] static void changeSlider(Plugin& plugin, int sliderNumber, int32_t position)
+{
+    const int32_t held = clampIndex(position, 0, plugin.controls.sliderTops[sliderNumber - 1]);
+    plugin.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1] = held;
+    sendSliderMorph(plugin, sliderNumber, held);
+    markValuesChanged(plugin);
+}
+
+// Static, so that it is inlined into the section's loop.
+static void drawSlider(Plugin& plugin, int sliderNumber)
+{
+    const HostDrawApi& draw = *plugin.panel.drawApi;
+    const int32_t top = plugin.controls.sliderTops[sliderNumber - 1];
+    // A stored position outside the slider (from a hand-edited file) shows at the nearer end.
+    int32_t shown = clampIndex(plugin.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
+    if (draw.intSlider(plugin.controls.sliderCaptions[sliderNumber - 1], &shown, 0, top))
+        changeSlider(plugin, sliderNumber, shown);
+    draw.separator();
+}
+
 void drawSliderSection(Plugin& plugin)
 {
     const int shown = shownSliderCount(plugin.controls);
@@ -18,27 +39,11 @@ void drawSliderSection(Plugin& plugin)
         drawSlider(plugin, i);
 }
 
-void drawSlider(Plugin& plugin, int sliderNumber)
-{
-    const HostDrawApi& draw = *plugin.panel.drawApi;
-    const SliderDef& slider = plugin.controls.sliders[sliderNumber - 1];
-    int32_t& stored = plugin.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1];
-    const int32_t top = sliderTop(slider);
-    // A stored position outside the slider (from a hand-edited file) shows at the nearer end.
-    int32_t shown = clampIndex(stored, 0, top);
-    if (draw.intSlider(plugin.controls.sliderCaptions[sliderNumber - 1], &shown, 0, top)) {
-        stored = clampIndex(shown, 0, top);
-        sendSliderMorph(plugin, sliderNumber, stored);
-        markValuesChanged(plugin);
-    }
-    draw.separator();
-}
-
 void sendSliderMorph(Plugin& plugin, int sliderNumber, int32_t position)
 {
-    const SliderDef& slider = plugin.controls.sliders[sliderNumber - 1];
-    const int32_t held = clampIndex(position, 0, sliderTop(slider));
-    sendComposedCommand(plugin, CommandText::ApplyChargenMorph, slider.morph, TenthTexts[held / 10]);
+    const int32_t held = clampIndex(position, 0, plugin.controls.sliderTops[sliderNumber - 1]);
+    sendComposedCommand(plugin, CommandText::ApplyChargenMorph, plugin.controls.sliders[sliderNumber - 1].morph,
+                        TenthTexts[held / 10]);
 }
 
 void applyAllValues(Plugin& plugin)

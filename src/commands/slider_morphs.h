@@ -7,7 +7,6 @@
 struct Plugin;
 
 void drawSliderSection(Plugin& plugin);
-void drawSlider(Plugin& plugin, int sliderNumber);
 void sendSliderMorph(Plugin& plugin, int sliderNumber, int32_t position);
 void applyAllValues(Plugin& plugin);
 void resetAllMorphs(Plugin& plugin);

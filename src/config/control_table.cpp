@@ -20,6 +20,7 @@ void resetControlTable(ControlTable& table)
         table.sliders[i].morph = "-";
         table.sliders[i].divider = 10;
         table.sliderCaptions[i] = table.sliders[i].name.c_str();
+        table.sliderTops[i] = sliderTop(table.sliders[i]);
     }
 }
 
@@ -36,6 +37,7 @@ void setSliderDef(ControlTable& table, int index, const std::string& name, const
     table.sliders[index].morph = morph;
     table.sliders[index].divider = divider;
     table.sliderCaptions[index] = table.sliders[index].name.c_str();
+    table.sliderTops[index] = sliderTop(table.sliders[index]);
 }
 
 int shownButtonCount(const ControlTable& table) { return clampIndex(table.buttonAmount, 0, ButtonCount); }

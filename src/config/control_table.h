@@ -25,9 +25,11 @@ struct ControlTable {
     int32_t sliderAmount = 43;
     std::array<ButtonDef, ButtonCount> buttons;
     std::array<SliderDef, SliderCount> sliders;
-    // Always refer to the current names; rebuilt by every name change.
+    // Always refer to the current names and dividers; rebuilt by every definition set,
+    // so that a frame only reads them.
     std::array<const char*, ButtonCount> buttonCaptions{};
     std::array<const char*, SliderCount> sliderCaptions{};
+    std::array<int32_t, SliderCount> sliderTops{};
 };
 
 void resetControlTable(ControlTable& table);

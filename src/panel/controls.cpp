@@ -1,5 +1,7 @@
 #include "panel/controls.h"
 
+#include <array>
+
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "commands/slider_morphs.h"
@@ -58,15 +60,19 @@ void drawCompanionRows(Plugin& plugin)
     const HostDrawApi& draw = *panel.drawApi;
     draw.text(labelText(plugin.labels, LabelSelectCompanion));
 
-    const char* labels[CompanionCount];
-    for (int i = 0; i < CompanionCount; i++)
-        labels[i] = CompanionTable[i].name;
+    // The rows' captions never change: gathered once, not in every frame.
+    static const std::array<const char*, CompanionCount> labels = [] {
+        std::array<const char*, CompanionCount> names{};
+        for (int i = 0; i < CompanionCount; i++)
+            names[i] = CompanionTable[i].name;
+        return names;
+    }();
     constexpr int SecondRowCompanions = CompanionCount - FirstRowCompanions;
 
-    panel.companionChoice1 = draw.buttonRow(labels, FirstRowCompanions);
+    panel.companionChoice1 = draw.buttonRow(labels.data(), FirstRowCompanions);
     if (panel.companionChoice1 >= 0 && panel.companionChoice1 < FirstRowCompanions)
         selectCompanion(plugin, panel.companionChoice1 + 1);
-    panel.companionChoice2 = draw.buttonRow(labels + FirstRowCompanions, SecondRowCompanions);
+    panel.companionChoice2 = draw.buttonRow(labels.data() + FirstRowCompanions, SecondRowCompanions);
     if (panel.companionChoice2 >= 0 && panel.companionChoice2 < SecondRowCompanions)
         selectCompanion(plugin, panel.companionChoice2 + FirstRowCompanions + 1);
 }

@@ -1,0 +1,258 @@
+// What the panel costs: a steady frame with everything shown against the same
+// host calls replayed without the plugin, and the work that each user action
+// starts. Every benchmark also reports, per iteration, the allocations made
+// through operator new, every malloc in the process (the C library's own
+// included), the files opened and the log and console lines.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <new>
+
+#include "full_panel.h"
+#include "panel/presets.h"
+#include "process_counters.h"
+#include "recorded_frame.h"
+#include "storage/actor_storage.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+// The plugin's own allocations: it is C++ and allocates only through operator
+// new, which ends in the counted malloc too.
+static std::atomic<uint64_t> operatorNewCalls{0};
+
+// Kept out of line: inlined into a caller, GCC would take the malloc() and free()
+// inside for a mismatch with new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    if (countingWindow.open.load(std::memory_order_relaxed))
+        operatorNewCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+namespace {
+
+struct BenchPanel {
+    GameFolder folder;
+    std::unique_ptr<Plugin> plugin = std::make_unique<Plugin>();
+
+    BenchPanel()
+    {
+        fillFullPanelFolder(folder);
+        startFullPanel(*plugin);
+        drawPanel(*plugin);
+    }
+};
+
+// Wraps the timed loop: counts from its start to its end and reports per iteration.
+// Under callgrind started with --collect-atstart=no it also collects instructions
+// only inside the loop (bench/instructions.sh).
+struct CountedRun {
+    benchmark::State& state;
+    MinimalHost hostBefore = minimalHost;
+
+    explicit CountedRun(benchmark::State& state) : state(state)
+    {
+        operatorNewCalls = 0;
+        openCountingWindow();
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+
+    ~CountedRun()
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        const ProcessCounts counts = closeCountingWindow();
+        const auto perIteration = [&](double value) {
+            return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
+        };
+        state.counters["allocs"] = perIteration(static_cast<double>(operatorNewCalls.load()));
+        state.counters["mallocs"] = perIteration(static_cast<double>(counts.allocations));
+        state.counters["fopens"] = perIteration(static_cast<double>(counts.fileOpens));
+        state.counters["logs"] =
+            perIteration(static_cast<double>(minimalHost.calls[CallAppendLog] - hostBefore.calls[CallAppendLog]));
+        state.counters["commands"] =
+            perIteration(static_cast<double>(minimalHost.calls[CallRunCommand] - hostBefore.calls[CallRunCommand]));
+    }
+};
+
+RecordedFrame recordSteadyFrame(Plugin& plugin)
+{
+    RecordedFrame frame;
+    recordingFrame = &frame;
+    plugin.panel.drawApi = &RecordingDrawApi;
+    drawPanel(plugin);
+    plugin.panel.drawApi = &MinimalDrawApi;
+    recordingFrame = nullptr;
+    return frame;
+}
+
+// The timed loop and the counting around it with nothing inside: what the other
+// figures include beyond their own work.
+// The minimal host's table behind a pointer the compiler cannot see through, as
+// the plugin's own is: otherwise it would inline the host's functions into the
+// replay, which would then make no call at all.
+const HostDrawApi& runtimeDrawApi()
+{
+    const HostDrawApi* api = &MinimalDrawApi;
+    benchmark::DoNotOptimize(api);
+    return *api;
+}
+
+void EmptyIteration(benchmark::State& state)
+{
+    CountedRun run(state);
+    for (auto _ : state)
+        benchmark::ClobberMemory();
+}
+
+void SteadyFrame(benchmark::State& state)
+{
+    BenchPanel panel;
+    CountedRun run(state);
+    for (auto _ : state)
+        drawPanel(*panel.plugin);
+}
+
+void ReplayedCalls(benchmark::State& state)
+{
+    BenchPanel panel;
+    static RecordedFrame frame;  // 40 KB: kept off the stack
+    frame = recordSteadyFrame(*panel.plugin);
+    if (frame.overflowed)
+        state.SkipWithError("the frame made more calls than the recording holds");
+    state.counters["calls"] = frame.callCount;
+    const HostDrawApi& draw = runtimeDrawApi();
+    CountedRun run(state);
+    for (auto _ : state)
+        replayFrame(frame, draw);
+}
+
+// Both sides in alternating blocks of one run, so that a busy machine slows both
+// alike, and each side first in every other iteration, since the block that runs
+// second finds the timer's and the loop's code warm. The figures are each side's
+// fastest block: on a shared machine a block that another process interrupted
+// only ever takes longer.
+void FrameOverReplay(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int Block = 16;
+    BenchPanel panel;
+    static RecordedFrame frame;
+    frame = recordSteadyFrame(*panel.plugin);
+    const HostDrawApi& draw = runtimeDrawApi();
+    const auto timeFrames = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < Block; i++)
+            drawPanel(*panel.plugin);
+        return Clock::now() - start;
+    };
+    const auto timeReplays = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < Block; i++)
+            replayFrame(frame, draw);
+        return Clock::now() - start;
+    };
+    Clock::duration bestFrames = Clock::duration::max();
+    Clock::duration bestReplays = Clock::duration::max();
+    bool framesFirst = true;
+    for (auto _ : state) {
+        if (framesFirst) {
+            bestFrames = std::min(bestFrames, timeFrames());
+            bestReplays = std::min(bestReplays, timeReplays());
+        } else {
+            bestReplays = std::min(bestReplays, timeReplays());
+            bestFrames = std::min(bestFrames, timeFrames());
+        }
+        framesFirst = !framesFirst;
+    }
+    const double frameNs = std::chrono::duration<double, std::nano>(bestFrames).count() / Block;
+    const double replayNs = std::chrono::duration<double, std::nano>(bestReplays).count() / Block;
+    state.counters["frame_ns"] = frameNs;
+    state.counters["replay_ns"] = replayNs;
+    state.counters["ratio"] = frameNs / replayNs;
+}
+
+// A slider moved to a position whose line has been sent before, as in a drag: one
+// command line, two log lines and the frame around them.
+void SliderChangeFrame(benchmark::State& state)
+{
+    BenchPanel panel;
+    Plugin& plugin = *panel.plugin;
+    const char* caption = plugin.controls.sliderCaptions[49];
+    constexpr int32_t Positions[2] = {40, 60};
+    for (int32_t position : Positions) {
+        minimalHost.armedSlider = caption;
+        minimalHost.armedValue = position;
+        drawPanel(plugin);
+    }
+    CountedRun run(state);
+    int next = 0;
+    for (auto _ : state) {
+        minimalHost.armedSlider = caption;
+        minimalHost.armedValue = Positions[next];
+        next = 1 - next;
+        drawPanel(plugin);
+    }
+}
+
+// "Load 1": reads the preset, sends all 110 values and writes the player's file.
+void PresetLoad(benchmark::State& state)
+{
+    BenchPanel panel;
+    loadPreset(*panel.plugin, 1);
+    CountedRun run(state);
+    for (auto _ : state)
+        loadPreset(*panel.plugin, 1);
+}
+
+// The save that follows every change: the selected actor's 116 values to its file.
+void ActorSave(benchmark::State& state)
+{
+    BenchPanel panel;
+    saveActorValues(*panel.plugin);
+    CountedRun run(state);
+    for (auto _ : state)
+        saveActorValues(*panel.plugin);
+}
+
+// The frame after "initial" and "loadLanguage": the language file, the start-up
+// sequence with the complete configuration, "PickPlayer" and the player's values.
+void StartupFrame(benchmark::State& state)
+{
+    BenchPanel panel;
+    Plugin& plugin = *panel.plugin;
+    const auto startup = [&] {
+        plugin.panel.languageLoaded = false;
+        plugin.panel.configConverted = false;
+        drawPanel(plugin);
+    };
+    startup();
+    CountedRun run(state);
+    for (auto _ : state)
+        startup();
+}
+
+}  // namespace
+
+BENCHMARK(EmptyIteration);
+BENCHMARK(SteadyFrame);
+BENCHMARK(ReplayedCalls);
+BENCHMARK(FrameOverReplay);
+BENCHMARK(SliderChangeFrame);
+BENCHMARK(PresetLoad);
+BENCHMARK(ActorSave);
+BENCHMARK(StartupFrame);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+// The panel with everything shown, on the minimal host: a complete configuration
+// with 5 quick-morph buttons and 100 sliders, every colour row, the companion rows
+// and the input line, a complete language file, the player's values and three
+// presets. Shared by the steady-frame test and the benchmarks.
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "config/config_layout.h"
+#include "minimal_host.h"
+#include "panel/frame.h"
+#include "plugin/plugin.h"
+#include "plugin/registration.h"
+#include "plugin_rig.h"
+#include "storage/value_record.h"
+
+inline std::vector<std::string> fullPanelConfigLines()
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines[ConfigLine::ButtonAmount] = "5";
+    lines[ConfigLine::SliderAmount] = "100";
+    return lines;
+}
+
+// Values within every range, each slider at mid-travel so that it sends "0.5".
+inline std::vector<int> typicalValues()
+{
+    std::vector<int> values(ValueCount, 0);
+    for (int i = 0; i < SliderCount; i++)
+        values[ValueIndex::FirstSlider + i] = 55;
+    for (int n = 0; n < ButtonCount; n++)
+        values[ValueIndex::FirstButton + n] = n % 2;
+    for (int index = ValueIndex::SkinTone; index <= ValueIndex::EyeColor; index++)
+        values[index] = 3;
+    return values;
+}
+
+inline void writePluginFile(const GameFolder& folder, const char* name, const std::string& content)
+{
+    std::ofstream file(folder.pluginFolder() / name, std::ios::binary | std::ios::trunc);
+    file << content;
+}
+
+inline void fillFullPanelFolder(const GameFolder& folder)
+{
+    writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines(), "\r\n"));
+    writePluginFile(folder, "language.txt",
+                    joinLines(std::vector<std::string>(DefaultLabelTexts, DefaultLabelTexts + LabelCount), "\r\n"));
+    const std::string values = valueFileText(typicalValues());
+    for (const char* name : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave2_QAV.txt", "uSave3_QAV.txt"})
+        writePluginFile(folder, name, values);
+}
+
+// Registers with the minimal host and draws the first frame, which runs the start-up sequence.
+inline void startFullPanel(Plugin& plugin)
+{
+    registerWithHost(plugin, &MinimalHostApi, PluginCallbacks{nullptr, nullptr, nullptr});
+    drawPanel(plugin);
+}

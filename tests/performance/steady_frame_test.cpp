@@ -1,0 +1,164 @@
+// What a frame and each user action cost beyond the host's own work: heap
+// allocations (every malloc in the process), opened files, log lines and console
+// lines, counted on the minimal host with everything shown. Text formatted for
+// display or for a command would reach the host as a log or console line, or cost
+// an allocation once it outgrows a string's in-place buffer; the counts see both.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "full_panel.h"
+#include "panel/presets.h"
+#include "process_counters.h"
+
+namespace {
+
+struct FullPanel {
+    GameFolder folder;
+    std::unique_ptr<Plugin> plugin = std::make_unique<Plugin>();
+
+    FullPanel()
+    {
+        fillFullPanelFolder(folder);
+        minimalHost = MinimalHost{};
+        startFullPanel(*plugin);
+    }
+
+    void frames(int count)
+    {
+        for (int i = 0; i < count; i++)
+            drawPanel(*plugin);
+    }
+
+    // The frame in which slider `number` is moved to `position`.
+    void slide(int number, int32_t position)
+    {
+        minimalHost.armedSlider = plugin->controls.sliderCaptions[number - 1];
+        minimalHost.armedValue = position;
+        drawPanel(*plugin);
+        ASSERT_EQ(minimalHost.armedSlider, nullptr) << "slider " << number << " was not drawn";
+    }
+};
+
+struct Costs {
+    uint64_t allocations = 0;
+    uint64_t fileOpens = 0;
+    uint64_t logLines = 0;
+    uint64_t commandLines = 0;
+};
+
+template <typename Work>
+Costs measure(Work work)
+{
+    const uint64_t logBefore = minimalHost.calls[CallAppendLog];
+    const uint64_t commandsBefore = minimalHost.calls[CallRunCommand];
+    openCountingWindow();
+    work();
+    const ProcessCounts counts = closeCountingWindow();
+    return Costs{counts.allocations, counts.fileOpens, minimalHost.calls[CallAppendLog] - logBefore,
+                 minimalHost.calls[CallRunCommand] - commandsBefore};
+}
+
+// The C library allocates a FILE and a stream buffer for every file it opens and
+// frees both when the file is closed; beyond these an action allocates nothing.
+constexpr uint64_t LibraryBlocksPerOpenedFile = 2;
+
+void expectCosts(const Costs& costs, uint64_t fileOpens, uint64_t logLines, uint64_t commandLines)
+{
+    if (allocationsCounted) {
+        EXPECT_EQ(costs.allocations, LibraryBlocksPerOpenedFile * fileOpens) << "heap allocations";
+    }
+    EXPECT_EQ(costs.fileOpens, fileOpens) << "opened files";
+    EXPECT_EQ(costs.logLines, logLines) << "log lines";
+    EXPECT_EQ(costs.commandLines, commandLines) << "console lines";
+}
+
+constexpr uint64_t LoggedCommand = 2;  // "Command executed:" and the line
+
+}  // namespace
+
+TEST(CountingWindow, SeesAllocationsAndOpenedFiles)
+{
+    GameFolder folder;
+    static int* volatile escaped;  // keeps the compiler from dropping the allocation
+    openCountingWindow();
+    auto block = std::make_unique<int[]>(64);
+    escaped = block.get();
+    const ProcessCounts allocated = closeCountingWindow();
+    EXPECT_NE(escaped, nullptr);
+    if (allocationsCounted) {
+        EXPECT_EQ(allocated.allocations, 1u);
+    }
+    EXPECT_EQ(allocated.fileOpens, 0u);
+
+    openCountingWindow();
+    std::FILE* file = std::fopen("counted.txt", "wb");
+    if (file != nullptr)
+        std::fclose(file);
+    EXPECT_EQ(closeCountingWindow().fileOpens, 1u);
+}
+
+TEST(SteadyFrame, EverythingShownCostsOnlyTheWidgets)
+{
+    FullPanel panel;
+    panel.frames(1);
+    minimalHost = MinimalHost{};
+    panel.frames(1);
+    // The frame really shows everything: 5 colour sliders and 100 slider morphs; the
+    // controls, two companion, quick-morph, save and load rows; the log and the input line.
+    EXPECT_EQ(minimalHost.calls[CallIntSlider], 105u);
+    EXPECT_EQ(minimalHost.calls[CallButtonRow], 6u);
+    EXPECT_EQ(minimalHost.calls[CallShowLog], 1u);
+    EXPECT_EQ(minimalHost.calls[CallInputText], 1u);
+
+    expectCosts(measure([&] { panel.frames(1000); }), 0, 0, 0);
+}
+
+TEST(SteadyFrame, CountingTowardsTheDeferredSaveTouchesNoFile)
+{
+    FullPanel panel;
+    panel.slide(1, 20);
+    // The change's frame counts 1; the save falls in the 160th frame.
+    expectCosts(measure([&] { panel.frames(158); }), 0, 0, 0);
+    expectCosts(measure([&] { panel.frames(1); }), 1, 1, 0);
+    EXPECT_EQ(panel.plugin->panel.valuesChanged, 0);
+}
+
+TEST(ActionCosts, OnlyALineNeverSentBeforeIsCopied)
+{
+    FullPanel panel;
+    panel.slide(8, 40);  // the composition buffer grows once, with the first composed line
+    const Costs first = measure([&] { panel.slide(7, 40); });
+    if (allocationsCounted) {
+        EXPECT_GE(first.allocations, 1u) << "the host keeps a copy of a new line";
+        EXPECT_LE(first.allocations, 2u) << "the copy is one set node and at most one text block";
+    }
+    panel.slide(7, 60);
+    expectCosts(measure([&] { panel.slide(7, 45); }), 0, LoggedCommand, 1);
+}
+
+TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
+{
+    FullPanel panel;
+    Plugin& plugin = *panel.plugin;
+    loadPreset(plugin, 1);
+    savePreset(plugin, 2);
+
+    // A load sends 5 buttons, 100 sliders and 5 colours, reads the preset and writes the player's file.
+    expectCosts(measure([&] { loadPreset(plugin, 1); }), 2, 110 * LoggedCommand + 2, 110);
+    expectCosts(measure([&] { savePreset(plugin, 2); }), 1, 1, 0);
+
+    // "initial" and "loadLanguage" ask the next frame to run everything again.
+    const auto startup = [&] {
+        plugin.panel.languageLoaded = false;
+        plugin.panel.configConverted = false;
+        drawPanel(plugin);
+    };
+    startup();
+    const Costs again = measure(startup);
+    EXPECT_EQ(again.fileOpens, 3u) << "language, configuration and the player's values";
+    if (allocationsCounted) {
+        EXPECT_EQ(again.allocations, LibraryBlocksPerOpenedFile * again.fileOpens);
+    }
+    EXPECT_EQ(again.commandLines, 1u) << "PickPlayer";
+}
