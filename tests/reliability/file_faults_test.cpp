@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string OldValues = valueFileText(uniformValues(7));
-const std::string HugeLine(10 * 1024 * 1024, 'h');
+constexpr size_t HugeLineSize = 10 * 1024 * 1024;
 const std::vector<std::string> StartupFilesMissing = {
     "E019 Reading from language fails!", "E002 Storage not created!", "E018 Reading from Config fails!",
     "E002 Storage not created!", "E001 Storage not found!"};
@@ -165,23 +165,27 @@ const FileFault FileFaults[] = {
     {"huge configuration name",
      [](PluginRig& rig) {
          std::vector<std::string> lines = validConfigLines();
-         lines[0] = HugeLine;
+         lines[0] = std::string(HugeLineSize, 'h');
          rig.writeFile("Config_QAV.txt", joinLines(lines));
          rig.writeFile("Save_QAV.txt", OldValues);
      },
-     [](PluginRig& rig) { rig.frame(); },
-     {"Config conversion successfully", HugeLine}, OldValues.c_str()},
+     [](PluginRig& rig) {
+         rig.frame();
+         // Compared as a flag: a failure must not print ten megabytes.
+         EXPECT_TRUE(rig.log().end()[-6] == std::string(HugeLineSize, 'h')) << "the name banner shows the whole name";
+     },
+     {"Config conversion successfully"}, OldValues.c_str()},
     {"huge language line",
      [](PluginRig& rig) {
          std::vector<std::string> lines = languageLines(113, "T");
-         lines[0] = HugeLine;
+         lines[0] = std::string(HugeLineSize, 'h');
          rig.writeFile("language.txt", joinLines(lines));
          start(rig);
      },
-     [](PluginRig& rig) { rig.press(HugeLine); },
+     [](PluginRig& rig) { rig.press(std::string(HugeLineSize, 'h')); },
      {"T65"}, OldValues.c_str()},
     {"huge number in the player's file",
-     [](PluginRig& rig) { rig.writeFile("Save_QAV.txt", std::string(HugeLine.size(), '9')); },
+     [](PluginRig& rig) { rig.writeFile("Save_QAV.txt", std::string(HugeLineSize, '9')); },
      [](PluginRig& rig) { rig.frame(); },
      {"E017 Reading from Save fails!"}, nullptr},
     {"binary configuration",
