@@ -8,9 +8,28 @@
 
 #include "plugin_rig.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer's runtime; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator keeps freed blocks resident in its quarantine, so only the
+// bytes in use say anything there; and its frames are slower, so the session is shorter.
+constexpr bool ResidentSizeMeaningful = false;
+constexpr int SessionFrames = 60000;
+size_t bytesInUse() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+constexpr bool ResidentSizeMeaningful = true;
 constexpr int SessionFrames = 300000;
+size_t bytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+#endif
 // Long enough for every distinct command line of the session to have been sent once:
 // the plugin keeps one copy of each line it hands the host.
 constexpr int WarmUpFrames = 20000;
@@ -23,12 +42,6 @@ void trimHostRecords(PluginRig& rig)
     rig.host.logs.front().lines = {};
     rig.host.consoleLines = {};
     rig.mark();
-}
-
-size_t bytesInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
 }
 
 long peakResidentKilobytes()
@@ -81,5 +94,7 @@ TEST(LongSession, MemoryStaysBounded)
     std::printf("long session: %d frames, heap in use %zu -> %zu bytes (%+ld), peak resident %ld -> %ld kB\n",
                 SessionFrames, inUseBefore, inUseAfter, inUseGrowth, peakBefore, peakAfter);
     EXPECT_LT(inUseGrowth, 1L << 20) << "the heap grew by more than a megabyte";
-    EXPECT_LT(peakAfter - peakBefore, 64L * 1024) << "the peak resident size grew by more than 64 MB";
+    if (ResidentSizeMeaningful) {
+        EXPECT_LT(peakAfter - peakBefore, 64L * 1024) << "the peak resident size grew by more than 64 MB";
+    }
 }
