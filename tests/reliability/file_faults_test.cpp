@@ -3,15 +3,14 @@
 // leaves the old file byte for byte.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "plugin_rig.h"
 #include "storage/actor_storage.h"
+#include "value_helpers.h"
 
 namespace fs = std::filesystem;
 
@@ -267,25 +266,6 @@ TEST(FileFaults, EachShowsItsMessageKeepsRunningAndKeepsStoredValues)
     }
 }
 
-// Limits the size of any file the process writes, as a full disk would; a write past
-// it fails with an error instead of the signal that would end the process.
-struct FileSizeLimit {
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-};
-
 TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
 {
     struct Case {
@@ -312,6 +292,7 @@ TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
         rig.mark();
         {
             const FileSizeLimit limit(100);
+            ASSERT_TRUE(limit.active);
             c.write(rig);
         }
         EXPECT_TRUE(containsInOrder(rig.newLog(), c.expectedLog));
