@@ -24,7 +24,7 @@ void emptyConfigLines(Plugin& plugin)
 void readConfigFile(Plugin& plugin, const char* path)
 {
     plugin.panel.configLineCount = 0;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openFileForReading(path);
     if (file == nullptr) {
         logCoded(plugin, MessageCode::E018, LabelReadingFromConfigFails);
         logCoded(plugin, MessageCode::E002, LabelStorageNotCreated);

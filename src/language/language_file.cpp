@@ -8,7 +8,7 @@
 
 void loadLanguageFile(Plugin& plugin, const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openFileForReading(path);
     if (file == nullptr) {
         logCoded(plugin, MessageCode::E019, LabelReadingFromLanguageFails);
         logCoded(plugin, MessageCode::E002, LabelStorageNotCreated);

@@ -1,5 +1,22 @@
 #include "storage/text_lines.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+std::FILE* openFileForReading(const char* path)
+{
+    std::FILE* file = std::fopen(path, "rb");
+#ifndef _WIN32
+    struct stat status;
+    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
+        std::fclose(file);
+        return nullptr;
+    }
+#endif
+    return file;
+}
+
 bool readTextLine(std::FILE* file, std::string& line)
 {
     int c = std::getc(file);

@@ -7,6 +7,7 @@
 #include "plugin/plugin.h"
 #include "storage/companion_table.h"
 #include "storage/replace_file.h"
+#include "storage/text_lines.h"
 
 static constexpr char TempSuffix[] = ".tmp";
 
@@ -77,7 +78,7 @@ ReadOutcome readValueStream(std::FILE* file, ValueRecord& record)
 
 ReadOutcome readValueFile(const char* path, ValueRecord& record)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openFileForReading(path);
     if (file == nullptr)
         return ReadOutcome::NotFound;
     const ReadOutcome outcome = readValueStream(file, record);

@@ -1,0 +1,27 @@
+// The configuration file as a user may leave it: read, converted with every
+// detail line, checked, reported, and drawn as the panel it configures.
+#include "config/config_convert.h"
+#include "config/config_reader.h"
+#include "config/control_table.h"
+#include "fuzz_game.h"
+#include "storage/file_paths.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const InGameFolder folder;
+    writeGameFile(FilePath::Config, bytesText(data, size));
+    FuzzSession session;
+    startFuzzSession(session);
+    Plugin& plugin = session.plugin;
+    plugin.panel.showConvert = true;
+    readConfigFile(plugin, FilePath::Config);
+    convertConfig(plugin);
+    logNameBanner(plugin);
+    checkControls(plugin);
+    logConfigLengthReport(plugin);
+    // The panel as this configuration makes it, without a second read.
+    plugin.panel.languageLoaded = true;
+    plugin.panel.configConverted = true;
+    drawFrames(session, 1);
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "fuzz_game.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "panel/frame.h"
+#include "plugin/registration.h"
+
+namespace fs = std::filesystem;
+
+static fs::path gameRoot;
+static fs::path fuzzerFolder;
+static Plugin* sessionPlugin = nullptr;
+
+static void removeGameRoot()
+{
+    std::error_code ignored;
+    fs::remove_all(gameRoot, ignored);
+}
+
+static fs::path pluginFolder() { return gameRoot / "Data" / "SFSE" / "Plugins" / "QAV"; }
+
+InGameFolder::InGameFolder()
+{
+    fuzzerFolder = fs::current_path();
+    if (gameRoot.empty()) {
+        gameRoot = fs::temp_directory_path() / ("qav-fuzz-" + std::to_string(::getpid()));
+        fs::remove_all(gameRoot);
+        fs::create_directories(pluginFolder());
+        std::atexit(removeGameRoot);
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(pluginFolder()))
+        fs::remove_all(entry.path());
+    fs::current_path(gameRoot);
+}
+
+InGameFolder::~InGameFolder() { fs::current_path(fuzzerFolder); }
+
+void writeGameFile(const char* path, std::string_view content)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+void removeGameFile(const char* path)
+{
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+static void sessionDraw(void*) { drawPanel(*sessionPlugin); }
+static void sessionExtra(void*) {}
+static void sessionHotkey(uintptr_t id) { onHotkey(*sessionPlugin, id); }
+
+void startFuzzSession(FuzzSession& session)
+{
+    bindSimHost(session.host);
+    sessionPlugin = &session.plugin;
+    registerWithHost(session.plugin, &session.host.api, PluginCallbacks{sessionDraw, sessionExtra, sessionHotkey});
+}
+
+void drawFrames(FuzzSession& session, int count)
+{
+    for (int i = 0; i < count; i++)
+        drawFrame(session.host);
+}

@@ -1,0 +1,23 @@
+// A language file of any bytes: loaded, shown in a whole first frame (whose
+// messages use the new texts), then reloaded from a shorter file and shown again.
+#include "fuzz_game.h"
+#include "language/language_file.h"
+#include "storage/file_paths.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const InGameFolder folder;
+    const std::string_view text = bytesText(data, size);
+    writeGameFile(FilePath::Language, text);
+    FuzzSession session;
+    startFuzzSession(session);
+    Plugin& plugin = session.plugin;
+    loadLanguageFile(plugin, FilePath::Language);
+    plugin.panel.languageLoaded = true;
+    drawFrames(session, 1);
+
+    writeGameFile(FilePath::Language, text.substr(0, text.size() / 2));
+    loadLanguageFile(plugin, FilePath::Language);
+    drawFrames(session, 1);
+    return 0;
+}
