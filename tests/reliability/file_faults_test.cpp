@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string OldValues = valueFileText(uniformValues(7));
-constexpr size_t HugeLineSize = 10 * 1024 * 1024;
+constexpr size_t HugeLineSize = size_t{10} * 1024 * 1024;
 const std::vector<std::string> StartupFilesMissing = {
     "E019 Reading from language fails!", "E002 Storage not created!", "E018 Reading from Config fails!",
     "E002 Storage not created!", "E001 Storage not found!"};
