@@ -11,12 +11,15 @@
 // program's malloc too. A sanitizer brings an allocator of its own, so under one
 // nothing is replaced and nothing is counted.
 #if !defined(__SANITIZE_ADDRESS__)
+// glibc's own allocator entry points, reserved names by nature.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* block, size_t size);
 void __libc_free(void* block);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 static void countAllocation()
 {
