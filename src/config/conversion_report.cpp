@@ -1,25 +1,11 @@
 #include "config/conversion_report.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "log/message_log.h"
 #include "plugin/plugin.h"
 
 namespace {
-
-struct NumberText {
-    char digits[16];
-    std::string_view view;
-};
-
-NumberText numberText(int32_t value)
-{
-    NumberText text{};
-    const std::to_chars_result result = std::to_chars(text.digits, text.digits + sizeof(text.digits), value);
-    text.view = std::string_view(text.digits, static_cast<size_t>(result.ptr - text.digits));
-    return text;
-}
 
 std::string_view label(Plugin& plugin, LabelId id) { return plugin.labels.entries[id]; }
 
@@ -30,7 +16,7 @@ void logSwitch(Plugin& plugin, bool value) { logText(plugin, value ? "1" : "0");
 // "line " + number + label: the per-block lines that name their file line.
 void logNumberedLine(Plugin& plugin, int lineNumber, LabelId suffix)
 {
-    logJoined(plugin, label(plugin, LabelLineSpace), numberText(lineNumber).view, label(plugin, suffix));
+    logJoined(plugin, label(plugin, LabelLineSpace), numberText(lineNumber).view(), label(plugin, suffix));
 }
 
 void logSpacer(Plugin& plugin) { logText(plugin, " "); }
@@ -172,7 +158,7 @@ void logSentenceCatalogue(Plugin& plugin)
     for (const Sentence& sentence : Catalogue) {
         const std::string_view second = sentence.second == None ? std::string_view() : label(plugin, sentence.second);
         if (sentence.sample != NoSample)
-            logJoined(plugin, label(plugin, sentence.first), numberText(sentence.sample).view, second);
+            logJoined(plugin, label(plugin, sentence.first), numberText(sentence.sample).view(), second);
         else
             logJoined(plugin, sentence.code, label(plugin, sentence.first), second);
     }

@@ -33,10 +33,11 @@ void logJoined(Plugin& plugin, std::string_view first, std::string_view second, 
     logText(plugin, composeMessage(plugin.log, first, second, third));
 }
 
-void logNumber(Plugin& plugin, int32_t value)
+NumberText numberText(int32_t value)
 {
-    char digits[16];
-    const std::to_chars_result result = std::to_chars(digits, digits + sizeof(digits) - 1, value);
-    *result.ptr = '\0';
-    logText(plugin, digits);
+    NumberText text{};
+    *std::to_chars(text.digits, text.digits + sizeof(text.digits) - 1, value).ptr = '\0';
+    return text;
 }
+
+void logNumber(Plugin& plugin, int32_t value) { logText(plugin, numberText(value).digits); }

@@ -19,6 +19,18 @@ constexpr ControlAction WithCompanions[] = {PauseAction, SelectPlayerAction, Sel
 constexpr ControlAction WithoutCompanions[] = {PauseAction, SelectPlayerAction, ResetAction};
 constexpr LabelId ActionLabels[] = {LabelPauseGame, LabelSelectPlayer, LabelSelectActor, LabelResetAllMorphs};
 
+// The companion rows' captions never change: gathered once at load, not in every frame.
+// CompanionTable is constant-initialised, so it is complete before this runs.
+std::array<const char*, CompanionCount> gatherCompanionCaptions()
+{
+    std::array<const char*, CompanionCount> captions{};
+    for (int i = 0; i < CompanionCount; i++)
+        captions[i] = CompanionTable[i].name;
+    return captions;
+}
+
+const std::array<const char*, CompanionCount> CompanionCaptions = gatherCompanionCaptions();
+
 }  // namespace
 
 void drawControlsRow(Plugin& plugin)
@@ -60,19 +72,12 @@ void drawCompanionRows(Plugin& plugin)
     const HostDrawApi& draw = *panel.drawApi;
     draw.text(labelText(plugin.labels, LabelSelectCompanion));
 
-    // The rows' captions never change: gathered once, not in every frame.
-    static const std::array<const char*, CompanionCount> labels = [] {
-        std::array<const char*, CompanionCount> names{};
-        for (int i = 0; i < CompanionCount; i++)
-            names[i] = CompanionTable[i].name;
-        return names;
-    }();
     constexpr int SecondRowCompanions = CompanionCount - FirstRowCompanions;
 
-    panel.companionChoice1 = draw.buttonRow(labels.data(), FirstRowCompanions);
+    panel.companionChoice1 = draw.buttonRow(CompanionCaptions.data(), FirstRowCompanions);
     if (panel.companionChoice1 >= 0 && panel.companionChoice1 < FirstRowCompanions)
         selectCompanion(plugin, panel.companionChoice1 + 1);
-    panel.companionChoice2 = draw.buttonRow(labels.data() + FirstRowCompanions, SecondRowCompanions);
+    panel.companionChoice2 = draw.buttonRow(CompanionCaptions.data() + FirstRowCompanions, SecondRowCompanions);
     if (panel.companionChoice2 >= 0 && panel.companionChoice2 < SecondRowCompanions)
         selectCompanion(plugin, panel.companionChoice2 + FirstRowCompanions + 1);
 }
