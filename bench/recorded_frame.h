@@ -3,6 +3,7 @@
 // the plugin's logic: the baseline that a frame is measured against.
 #pragma once
 
+#include <cstdarg>
 #include <cstring>
 
 #include "minimal_host.h"
@@ -12,7 +13,8 @@
 // by value for the same reason.
 struct RecordedCall {
     HostCall kind = CallSeparator;
-    const char* text = nullptr;  // label or text
+    const char* text = nullptr;  // label, or the text a text call formats
+    const char* format = nullptr;
     int32_t firstLabel = 0;      // a button row's labels: RecordedFrame::rowLabels[firstLabel..+count)
     uint32_t count = 0;          // row length, input buffer size or log handle
     int32_t value = 0;
@@ -52,7 +54,16 @@ inline RecordedCall& next(HostCall kind)
     return call;
 }
 inline void separator() { next(CallSeparator); }
-inline void text(const char* text) { next(CallText).text = text; }
+// The plugin draws every text as "%s" and the text itself.
+inline void text(const char* format, ...)
+{
+    RecordedCall& call = next(CallText);
+    call.format = format;
+    va_list arguments;
+    va_start(arguments, format);
+    call.text = va_arg(arguments, const char*);
+    va_end(arguments);
+}
 inline bool button(const char* label)
 {
     next(CallButton).text = label;
@@ -131,7 +142,7 @@ inline void replayFrame(RecordedFrame& frame, const HostDrawApi& draw)
             draw.separator();
             break;
         case CallText:
-            draw.text(call.text);
+            draw.text(call.format, call.text);
             break;
         case CallButton:
             draw.button(call.text);

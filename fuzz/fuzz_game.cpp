@@ -53,7 +53,7 @@ void removeGameFile(const char* path)
 }
 
 static void sessionDraw(void*) { drawPanel(*sessionPlugin); }
-static void sessionExtra(void*) {}
+static void sessionExtra(uint32_t) {}
 static void sessionHotkey(uintptr_t id) { onHotkey(*sessionPlugin, id); }
 
 void startFuzzSession(FuzzSession& session)

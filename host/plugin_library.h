@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 
 struct PluginLibrary {
     void* handle = nullptr;

@@ -1,9 +1,25 @@
 #include "sim_host.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 static SimHost* activeHost = nullptr;
+
+std::string formatHostText(const char* format, va_list arguments)
+{
+    va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measuring);
+    va_end(measuring);
+    if (length <= 0)
+        return "";
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
 
 std::string shownLabel(const std::string& label)
 {
@@ -63,9 +79,9 @@ static void registerHotkey(uint32_t, const char* name, uintptr_t id)
     activeHost->hotkeys.push_back(HotkeyRecord{name, id});
 }
 
-static uint32_t createLogBuffer(const char* name, bool flag)
+static uint32_t createLogBuffer(const char* name, const char* path)
 {
-    activeHost->registrationCalls.push_back("createLogBuffer " + std::string(name) + (flag ? " 1" : " 0"));
+    activeHost->registrationCalls.push_back("createLogBuffer " + std::string(name) + " " + (path != nullptr ? path : "(no file)"));
     activeHost->logs.push_back(LogBuffer{name, {}});
     return static_cast<uint32_t>(activeHost->logs.size());  // handles start at 1
 }
@@ -83,7 +99,14 @@ static void runCommand(const char* line)
 }
 
 static void separator() { addWidget(WidgetKind::Separator); }
-static void text(const char* text) { addWidget(WidgetKind::Text, text); }
+// Formats as printf does, as the real host does before it draws.
+static void text(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    addWidget(WidgetKind::Text, formatHostText(format, arguments).c_str());
+    va_end(arguments);
+}
 
 static bool button(const char* label)
 {

@@ -4,12 +4,13 @@
 // so one SimHost at a time is active.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game_console.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 
 enum class WidgetKind {
     Separator,
@@ -104,6 +105,9 @@ const std::vector<std::string>& pluginLog(const SimHost& host);
 
 // The whole labels of every button of the last frame, single and in rows, in drawing order.
 std::vector<std::string> frameButtonLabels(const SimHost& host);
+
+// What the host's text slot draws for `format` and its arguments, formatted as printf does.
+std::string formatHostText(const char* format, va_list arguments);
 
 // The text a host shows for a label: the part before "##".
 std::string shownLabel(const std::string& label);

@@ -415,7 +415,7 @@ PanelSummary summarizePanel(const Plugin& plugin)
 }
 
 void ignoreDraw(void*) {}
-void ignoreExtra(void*) {}
+void ignoreExtra(uint32_t) {}
 void ignoreHotkey(uintptr_t) {}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gui_window.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <vector>
 
 #include <GLFW/glfw3.h>
@@ -54,10 +55,14 @@ void separator()
     ImGui::Separator();
 }
 
-void text(const char* text)
+void text(const char* format, ...)
 {
-    gui.recording.text(text);
-    ImGui::TextUnformatted(text);
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = formatHostText(format, arguments);
+    va_end(arguments);
+    gui.recording.text("%s", text.c_str());
+    ImGui::TextUnformatted(text.c_str());
 }
 
 bool button(const char* label)

@@ -2,7 +2,7 @@
 
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
@@ -31,9 +31,9 @@ void drawColorSection(Plugin& plugin)
     for (const ColorRowDef& row : ColorRows)
         shown += plugin.panel.*row.showFlag ? 1 : 0;
     if (shown >= 2)
-        draw.text(labelText(plugin.labels, LabelColorCommands));
+        drawPlainText(draw, labelText(plugin.labels, LabelColorCommands));
     else if (shown == 1)
-        draw.text(labelText(plugin.labels, LabelColorCommand));
+        drawPlainText(draw, labelText(plugin.labels, LabelColorCommand));
     for (const ColorRowDef& row : ColorRows)
         if (plugin.panel.*row.showFlag)
             drawColorRow(plugin, row);

@@ -1,7 +1,7 @@
 #include "commands/command_runner.h"
 
 #include "log/message_log.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 
 const char* keepCommandLine(CommandRunner& runner, std::string_view line)

@@ -2,7 +2,7 @@
 
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
@@ -14,7 +14,7 @@ void drawQuickMorphSection(Plugin& plugin)
     if (shown == 0)
         return;
     const HostDrawApi& draw = *panel.drawApi;
-    draw.text(labelText(plugin.labels, shown == 1 ? LabelQuickMorphCommand : LabelQuickMorphCommands));
+    drawPlainText(draw, labelText(plugin.labels, shown == 1 ? LabelQuickMorphCommand : LabelQuickMorphCommands));
     panel.quickMorphChoice = draw.buttonRow(plugin.controls.buttonCaptions.data(), static_cast<uint32_t>(shown));
     if (panel.quickMorphChoice >= 0 && panel.quickMorphChoice < shown)
         toggleQuickMorph(plugin, panel.quickMorphChoice + 1);

@@ -4,7 +4,7 @@
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "commands/quick_morphs.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
@@ -34,7 +34,7 @@ void drawSliderSection(Plugin& plugin)
     const int shown = shownSliderCount(plugin.controls);
     if (shown == 0)
         return;
-    plugin.panel.drawApi->text(labelText(plugin.labels, shown == 1 ? LabelSliderMorphCommand : LabelSliderMorphCommands));
+    drawPlainText(*plugin.panel.drawApi, labelText(plugin.labels, shown == 1 ? LabelSliderMorphCommand : LabelSliderMorphCommands));
     for (int i = 1; i <= shown; i++)
         drawSlider(plugin, i);
 }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,

@@ -6,7 +6,7 @@
 #include "commands/command_texts.h"
 #include "commands/slider_morphs.h"
 #include "log/message_log.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
@@ -37,7 +37,7 @@ void drawControlsRow(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    draw.text(labelText(plugin.labels, LabelControlls));
+    drawPlainText(draw, labelText(plugin.labels, LabelControlls));
 
     const ControlAction* actions = panel.showCompanions ? WithCompanions : WithoutCompanions;
     const int count = panel.showCompanions ? 4 : 3;
@@ -70,7 +70,7 @@ void drawCompanionRows(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    draw.text(labelText(plugin.labels, LabelSelectCompanion));
+    drawPlainText(draw, labelText(plugin.labels, LabelSelectCompanion));
 
     constexpr int SecondRowCompanions = CompanionCount - FirstRowCompanions;
 

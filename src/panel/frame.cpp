@@ -13,7 +13,7 @@
 #include "panel/controls.h"
 #include "panel/minilog_input.h"
 #include "panel/presets.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 #include "storage/file_paths.h"

@@ -7,7 +7,7 @@
 #include "config/config_reader.h"
 #include "config/number_text.h"
 #include "log/message_log.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 
 namespace {
@@ -114,7 +114,7 @@ void drawMinilogSection(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    draw.text(labelText(plugin.labels, LabelMinilog));
+    drawPlainText(draw, labelText(plugin.labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
     draw.showLog(panel.logHandle, panel.logShown);
     panel.logShown = true;

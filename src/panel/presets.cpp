@@ -1,7 +1,7 @@
 #include "panel/presets.h"
 
 #include "commands/slider_morphs.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 #include "storage/value_files.h"
@@ -41,23 +41,23 @@ void drawPresetsSection(Plugin& plugin)
     const HostDrawApi& draw = *panel.drawApi;
     const LabelTable& labels = plugin.labels;
 
-    draw.text(labelText(labels, LabelPresets));
+    drawPlainText(draw, labelText(labels, LabelPresets));
     if (const int slot = drawSlotRow(plugin, LabelSafe1, panel.saveChoice))
         savePreset(plugin, slot);
-    draw.text(" ");
+    drawPlainText(draw, " ");
 
     if (const int slot = drawSlotRow(plugin, LabelLoad1, panel.loadChoice))
         loadPreset(plugin, slot);
-    draw.text(" ");
+    drawPlainText(draw, " ");
     draw.separator();
 
     if (panel.showCompanions) {
-        draw.text(labelText(labels, LabelSelected));
+        drawPlainText(draw, labelText(labels, LabelSelected));
         draw.sameLine();
-        draw.text(panel.selectedActor == 0 ? labelText(labels, LabelPlayer)
+        drawPlainText(draw, panel.selectedActor == 0 ? labelText(labels, LabelPlayer)
                                            : CompanionTable[panel.selectedActor - 1].name);
     }
-    draw.text(labelText(labels, LabelLoadedPreset));
+    drawPlainText(draw, labelText(labels, LabelLoadedPreset));
     draw.sameLine();
-    draw.text(PresetNumberTexts[panel.loadedPreset[panel.selectedActor]]);
+    drawPlainText(draw, PresetNumberTexts[panel.loadedPreset[panel.selectedActor]]);
 }

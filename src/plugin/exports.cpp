@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "panel/frame.h"
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "plugin/registration.h"
 
@@ -61,7 +61,7 @@ static void drawCallback(void*)
     }
 }
 
-static void extraCallback(void*) {}
+static void extraCallback(uint32_t) {}
 
 static void hotkeyCallback(uintptr_t id)
 {

@@ -18,7 +18,7 @@ bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallba
     const uint32_t mod = registration.registerMod(ModName);
     registration.registerDrawCallback(mod, callbacks.draw);
     registration.registerExtraCallback(mod, callbacks.extra);
-    plugin.panel.logHandle = hostApi->logApi->createLogBuffer(LogBufferName, false);
+    plugin.panel.logHandle = hostApi->logApi->createLogBuffer(LogBufferName, nullptr);
     registration.registerHotkeyCallback(mod, callbacks.hotkey);
     for (int id = 0; id < HotkeyCount; id++)
         registration.registerHotkey(mod, HotkeyNames[id], static_cast<uintptr_t>(id));

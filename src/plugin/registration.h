@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 
 struct Plugin;
 

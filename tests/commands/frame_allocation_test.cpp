@@ -3,6 +3,7 @@
 // The host stand-in's own calls are excluded from the count.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdlib>
 #include <new>
 
@@ -33,6 +34,17 @@ struct InHost {
     ~InHost() { hostDepth--; }
 };
 
+// The plugin draws every text as "%s" and the text itself.
+void wrappedText(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    const char* text = va_arg(arguments, const char*);
+    va_end(arguments);
+    InHost in;
+    originalDraw.text(format, text);
+}
+
 // Every host operation the plugin calls, wrapped so that the host's allocations are not counted.
 void wrapHost(SimHost& host)
 {
@@ -41,7 +53,7 @@ void wrapHost(SimHost& host)
     originalConsole = host.consoleApi;
     HostDrawApi& d = host.drawApi;
     d.separator = [] { InHost in; originalDraw.separator(); };
-    d.text = [](const char* t) { InHost in; originalDraw.text(t); };
+    d.text = wrappedText;
     d.button = [](const char* l) { InHost in; return originalDraw.button(l); };
     d.inputText = [](const char* l, char* b, uint32_t s, bool f) { InHost in; return originalDraw.inputText(l, b, s, f); };
     d.beginSplitA = [](float a, float b) { InHost in; originalDraw.beginSplitA(a, b); };

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "plugin/host_api.h"
+#include "qav/host_api.h"
 
 enum HostCall : uint8_t {
     CallSeparator,
@@ -48,7 +48,7 @@ inline uint64_t countedCalls(HostCall first, HostCall last)
 
 namespace minimal {
 inline void separator() { minimalHost.calls[CallSeparator]++; }
-inline void text(const char*) { minimalHost.calls[CallText]++; }
+inline void text(const char*, ...) { minimalHost.calls[CallText]++; }
 inline bool button(const char*)
 {
     minimalHost.calls[CallButton]++;
@@ -89,7 +89,7 @@ inline void registerDrawCallback(uint32_t, HostDrawCallback) {}
 inline void registerExtraCallback(uint32_t, HostExtraCallback) {}
 inline void registerHotkeyCallback(uint32_t, HostHotkeyCallback) {}
 inline void registerHotkey(uint32_t, const char*, uintptr_t) {}
-inline uint32_t createLogBuffer(const char*, bool) { return 1; }
+inline uint32_t createLogBuffer(const char*, const char*) { return 1; }
 }  // namespace minimal
 
 inline const HostDrawApi MinimalDrawApi = {

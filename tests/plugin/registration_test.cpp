@@ -10,7 +10,7 @@ TEST(Registration, RegistersInTheDesignedOrder)
         "registerMod QAV",
         "registerDrawCallback",
         "registerExtraCallback",
-        "createLogBuffer QAV 0",
+        "createLogBuffer QAV (no file)",
         "registerHotkeyCallback",
         "registerHotkey Toggle Game Pause 0",
         "registerHotkey Button morph 1 1",

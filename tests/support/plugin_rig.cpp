@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 static Plugin* rigPlugin = nullptr;
 
 static void rigDraw(void*) { drawPanel(*rigPlugin); }
-static void rigExtra(void*) {}
+static void rigExtra(uint32_t) {}
 static void rigHotkey(uintptr_t id) { onHotkey(*rigPlugin, id); }
 
 GameFolder::GameFolder()
