@@ -52,7 +52,7 @@ struct BenchPanel {
     {
         fillFullPanelFolder(folder);
         startFullPanel(*plugin);
-        drawPanel(*plugin);
+        drawCallback(nullptr);
     }
 };
 
@@ -92,7 +92,7 @@ RecordedFrame recordSteadyFrame(Plugin& plugin)
     RecordedFrame frame;
     recordingFrame = &frame;
     plugin.panel.drawApi = &RecordingDrawApi;
-    drawPanel(plugin);
+    drawCallback(nullptr);
     plugin.panel.drawApi = &MinimalDrawApi;
     recordingFrame = nullptr;
     return frame;
@@ -122,7 +122,7 @@ void SteadyFrame(benchmark::State& state)
     BenchPanel panel;
     CountedRun run(state);
     for (auto _ : state)
-        drawPanel(*panel.plugin);
+        drawCallback(nullptr);
 }
 
 void ReplayedCalls(benchmark::State& state)
@@ -155,7 +155,7 @@ void FrameOverReplay(benchmark::State& state)
     const auto timeFrames = [&] {
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < Block; i++)
-            drawPanel(*panel.plugin);
+            drawCallback(nullptr);
         return Clock::now() - start;
     };
     const auto timeReplays = [&] {
@@ -195,7 +195,7 @@ void SliderChangeFrame(benchmark::State& state)
     for (int32_t position : Positions) {
         minimalHost.armedSlider = caption;
         minimalHost.armedValue = position;
-        drawPanel(plugin);
+        drawCallback(nullptr);
     }
     CountedRun run(state);
     int next = 0;
@@ -203,7 +203,7 @@ void SliderChangeFrame(benchmark::State& state)
         minimalHost.armedSlider = caption;
         minimalHost.armedValue = Positions[next];
         next = 1 - next;
-        drawPanel(plugin);
+        drawCallback(nullptr);
     }
 }
 
@@ -236,7 +236,7 @@ void StartupFrame(benchmark::State& state)
     const auto startup = [&] {
         plugin.panel.languageLoaded = false;
         plugin.panel.configConverted = false;
-        drawPanel(plugin);
+        drawCallback(nullptr);
     };
     startup();
     CountedRun run(state);

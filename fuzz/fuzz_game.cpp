@@ -7,14 +7,12 @@
 
 #include <unistd.h>
 
-#include "panel/frame.h"
-#include "plugin/registration.h"
+#include "plugin/callbacks.h"
 
 namespace fs = std::filesystem;
 
 static fs::path gameRoot;
 static fs::path fuzzerFolder;
-static Plugin* sessionPlugin = nullptr;
 
 static void removeGameRoot()
 {
@@ -52,15 +50,11 @@ void removeGameFile(const char* path)
     fs::remove(path, ignored);
 }
 
-static void sessionDraw(void*) { drawPanel(*sessionPlugin); }
-static void sessionExtra(uint32_t) {}
-static void sessionHotkey(uintptr_t id) { onHotkey(*sessionPlugin, id); }
 
 void startFuzzSession(FuzzSession& session)
 {
     bindSimHost(session.host);
-    sessionPlugin = &session.plugin;
-    registerWithHost(session.plugin, &session.host.api, PluginCallbacks{sessionDraw, sessionExtra, sessionHotkey});
+    receiveHostApi(session.plugin, &session.host.api);
 }
 
 void drawFrames(FuzzSession& session, int count)

@@ -13,12 +13,18 @@ const char* keepCommandLine(CommandRunner& runner, std::string_view line)
 }
 
 // Hands the host the kept copy of the line and returns it; null, sending nothing,
-// before the host has handed over its table.
+// before the host has handed over its table or when the line is longer than the
+// host takes (a longer line would end the game). Such a line is logged instead.
 static const char* runKeptLine(Plugin& plugin, std::string_view line)
 {
     const HostApi* host = plugin.panel.hostApi;
     if (host == nullptr)
         return nullptr;
+    if (line.size() > HostCommandLineLimit) {
+        logLabel(plugin, LabelLogicError);
+        logJoined(plugin, plugin.labels.entries[LabelErrorNear], line);
+        return nullptr;
+    }
     const char* kept = keepCommandLine(plugin.commands, line);
     host->consoleApi->runCommand(kept);
     return kept;

@@ -1,7 +1,9 @@
 // Sends console command lines to the game through the host and records them in
 // the log. The host may keep the line it is given, so every line handed over
 // stays valid for the life of the plugin; identical lines share one copy, which
-// keeps memory bounded over a long session of slider drags.
+// keeps memory bounded over a long session of slider drags. A line longer than
+// the host takes is never sent: it is logged as "logic error", then "error near "
+// and the line, and the caller's action goes on.
 #pragma once
 
 #include <set>

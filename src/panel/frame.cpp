@@ -33,8 +33,19 @@ void runStartupSequence(Plugin& plugin)
     panel.selectedActor = 0;
     panel.closestActorPicked = false;
     readActorValues(plugin, 0);
-    panel.actorValuesRead = true;
     panel.configConverted = true;
+}
+
+void runPendingFileWork(Plugin& plugin)
+{
+    PanelState& panel = plugin.panel;
+    if (!panel.languageLoaded) {
+        loadLanguageFile(plugin, FilePath::Language);
+        panel.languageLoaded = true;
+    }
+    if (!panel.configConverted)
+        runStartupSequence(plugin);
+    panel.firstFileWorkDone = true;
 }
 
 void drawPanel(Plugin& plugin)
@@ -48,12 +59,7 @@ void drawPanel(Plugin& plugin)
         logConfigLengthReport(plugin);
         panel.showConfigLength = false;
     }
-    if (!panel.languageLoaded) {
-        loadLanguageFile(plugin, FilePath::Language);
-        panel.languageLoaded = true;
-    }
-    if (!panel.configConverted)
-        runStartupSequence(plugin);
+    runPendingFileWork(plugin);
     if (panel.showSentences) {
         logSentenceCatalogue(plugin);
         panel.showSentences = false;

@@ -6,3 +6,6 @@ struct Plugin;
 
 void drawPanel(Plugin& plugin);
 void runStartupSequence(Plugin& plugin);
+// The file work a frame does before it draws anything: the language file if not yet
+// read, then the start-up sequence if not yet run. Each runs once per request.
+void runPendingFileWork(Plugin& plugin);

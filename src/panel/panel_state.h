@@ -50,9 +50,8 @@ struct PanelState {
     int32_t valuesChanged = 0;
     int32_t framesSinceChange = 0;
     bool gameRunning = true;
-    // Saves to an actor's file wait until the player's stored values have been read
-    // once, so a hotkey before the first frame cannot overwrite them with zeros.
-    bool actorValuesRead = false;
+    // The first frame's file work has run, in that frame or for an earlier hotkey.
+    bool firstFileWorkDone = false;
     // After "Select actor" the game edits an actor that has no file of its own;
     // its changes must not land in the file of the actor selected before.
     bool closestActorPicked = false;

@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "panel/frame.h"
+#include "plugin/callbacks.h"
 #include "qav/host_api.h"
 #include "plugin/plugin.h"
-#include "plugin/registration.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -47,36 +46,13 @@ QAV_EXPORT const PluginVersionData SFSEPlugin_Version = {
     1, 1, "QAV", "QAV developers", 1, 1, {GameRuntime}, 0, 0, 0,
 };
 
-static Plugin& pluginInstance()
-{
-    static Plugin instance;
-    return instance;
-}
-
-static void drawCallback(void*)
-{
-    try {
-        drawPanel(pluginInstance());
-    } catch (...) {
-    }
-}
-
-static void extraCallback(uint32_t) {}
-
-static void hotkeyCallback(uintptr_t id)
-{
-    try {
-        onHotkey(pluginInstance(), id);
-    } catch (...) {
-    }
-}
-
 QAV_EXPORT bool SFSEPlugin_Load(const void*) { return true; }
 
 QAV_EXPORT void BetterConsoleReceiver(const HostApi* hostApi)
 {
     try {
-        registerWithHost(pluginInstance(), hostApi, PluginCallbacks{drawCallback, extraCallback, hotkeyCallback});
+        static Plugin instance;
+        receiveHostApi(instance, hostApi);
     } catch (...) {
     }
 }

@@ -4,7 +4,9 @@
 #include "commands/command_texts.h"
 #include "commands/quick_morphs.h"
 #include "log/message_log.h"
+#include "panel/frame.h"
 #include "plugin/plugin.h"
+#include "storage/actor_storage.h"
 
 const char* const HotkeyNames[HotkeyCount] = {"Toggle Game Pause", "Button morph 1", "Button morph 2",
                                               "Button morph 3",    "Button morph 4", "Button morph 5"};
@@ -33,9 +35,24 @@ void onHotkey(Plugin& plugin, uintptr_t id)
         sendCommandUnlogged(plugin, CommandText::ToggleGamePause);
         return;
     }
-    if (id <= static_cast<uintptr_t>(ButtonCount) && plugin.controls.buttonAmount >= static_cast<int32_t>(id)) {
-        toggleQuickMorph(plugin, static_cast<int>(id));
+    if (id > static_cast<uintptr_t>(ButtonCount)) {
+        logLabel(plugin, LabelComboNotProvided);
         return;
     }
-    logLabel(plugin, LabelComboNotProvided);
+    // The host delivers hotkeys before the panel was ever opened: the button's morph and
+    // the player's stored values come from the files the first frame reads.
+    if (!plugin.panel.firstFileWorkDone)
+        runPendingFileWork(plugin);
+    if (plugin.controls.buttonAmount >= static_cast<int32_t>(id))
+        toggleQuickMorph(plugin, static_cast<int>(id));
+    else
+        logLabel(plugin, LabelComboNotProvided);
+}
+
+void onSettings(Plugin& plugin, uint32_t action)
+{
+    // The draw callback stops while the console is closed, and with it the deferred
+    // save's count: a change still waiting would be lost if the player quit now.
+    if (action == HostSettingsWrite)
+        settlePendingSave(plugin);
 }

@@ -21,4 +21,9 @@ extern const char* const HotkeyNames[HotkeyCount];
 
 // Returns false, registering nothing, when the table lacks a sub-table the plugin needs.
 bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallbacks& callbacks);
+// 0 pauses or resumes the game; 1 to 5 act as the quick-morph buttons, after the file
+// work of a first frame that has not been drawn yet.
 void onHotkey(Plugin& plugin, uintptr_t id);
+// The host's settings callback: on "write", sent whenever the console closes, a change
+// still waiting for its deferred save is written at once. Other actions do nothing.
+void onSettings(Plugin& plugin, uint32_t action);

@@ -30,7 +30,7 @@ bool readActorValues(Plugin& plugin, int selection)
 void saveActorValues(Plugin& plugin)
 {
     const PanelState& panel = plugin.panel;
-    if (!panel.actorValuesRead || panel.closestActorPicked)
+    if (panel.closestActorPicked)
         return;
     writeValues(plugin, LabelWritingToSaveFails, MessageCode::E016, LabelWritingToSaveSuccessfully,
                 actorValuePath(panel.selectedActor), panel.selectedActor - 1);

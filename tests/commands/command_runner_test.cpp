@@ -17,6 +17,43 @@ TEST(CommandRunner, SendsThenLogsTheLabelAndTheLine)
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{""});
 }
 
+// The host takes lines of up to 511 bytes; a longer one would end the game. It is
+// logged instead, and the rest of the action goes on.
+TEST(CommandRunner, LinesLongerThanTheHostTakesAreLoggedNotSent)
+{
+    const std::string prefix = "ApplyChargenMorph ";
+    const struct {
+        size_t morphLength;
+        bool sent;
+    } cases[] = {{511 - prefix.size() - 1, true}, {512 - prefix.size() - 1, false}, {600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.morphLength);
+        PluginRig rig;
+        std::vector<std::string> config = validConfigLines();
+        config[9] = std::string(c.morphLength, 'M');  // button 1's morph; the line ends in its state
+        rig.writeFile("Config_QAV.txt", joinLines(config));
+        rig.frame();
+        rig.mark();
+        rig.press("Button 1");
+        const std::string line = prefix + config[9] + "1";
+        const std::vector<std::string> logged = rig.newLog();
+        if (c.sent) {
+            EXPECT_EQ(rig.newConsole(), std::vector<std::string>{line});
+            EXPECT_EQ(logged.front(), "Command executed:");
+        } else {
+            EXPECT_TRUE(rig.newConsole().empty());
+            EXPECT_EQ(std::vector<std::string>(logged.begin(), logged.begin() + 2),
+                      (std::vector<std::string>{"logic error", "error near " + line}));
+            EXPECT_EQ(rig.plugin->commands.sentLines.count(line), 0u) << "a line not sent is not kept";
+        }
+        EXPECT_EQ(logged.back(), "Writing to Save successfully") << "the press still stores its state";
+        rig.press("Load 1");  // no slot file: every value's line goes out but button 1's
+        EXPECT_EQ(rig.newConsole().size(), c.sent ? 4u + 43u + 5u : 3u + 43u + 5u);
+        rig.press("Pause game");
+        EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"}) << "the panel keeps working";
+    }
+}
+
 TEST(CommandRunner, IdenticalLinesShareOneKeptCopy)
 {
     PluginRig rig;

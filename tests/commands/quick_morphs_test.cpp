@@ -121,16 +121,28 @@ TEST(QuickMorphs, HotkeyBeyondTheTypedAmountIsNotProvided)
     EXPECT_EQ(buttonState(rig, 2), 1);
 }
 
-TEST(QuickMorphs, HotkeyBeforeTheFirstFrameLeavesThePlayersFileAlone)
+// Before the panel was ever opened a button hotkey first reads what the first frame
+// reads, so it sends the configured morph and saves onto the player's stored values;
+// the first frame then reads nothing again.
+TEST(QuickMorphs, HotkeyBeforeTheFirstFrameReadsTheFilesFirst)
 {
     PluginRig rig;
-    const std::string stored = valueFileText(valuesWith({{0, 60}, {100, 1}}));
-    rig.writeFile("Save_QAV.txt", stored);
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{0, 60}, {100, 1}})));
     rig.hotkey(1);
-    EXPECT_EQ(rig.host.consoleLines, Lines{"ApplyChargenMorph -1"});
-    EXPECT_EQ(rig.readFile("Save_QAV.txt"), stored);
+    EXPECT_EQ(rig.newConsole(), (Lines{"PickPlayer", "ApplyChargenMorph MorphB1 0"}));
+    const Lines log = rig.newLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Version: 1.14.74-1.4.3-c"), log.end());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Writing to Save successfully");
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 60}})));
+
     rig.frame();
-    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 60}, {100, 1}}));
+    EXPECT_TRUE(rig.newLog().empty()) << "the start-up sequence ran once, for the hotkey";
+    EXPECT_TRUE(rig.newConsole().empty());
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 60}}));
+    rig.hotkey(0);
+    EXPECT_EQ(rig.newConsole(), Lines{"ToggleGamePause"});
 }
 
 TEST(QuickMorphs, StatesFromAHandEditedFileSendOnlyZeroOrOne)

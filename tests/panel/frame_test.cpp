@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language/label_table.h"
 #include "plugin_rig.h"
 
 static const std::vector<std::string> FirstFrameWithoutFiles = {
@@ -61,6 +62,22 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
                                          [](const Widget& w) { return w.kind == WidgetKind::BeginSplitA; });
     EXPECT_FLOAT_EQ(splitA.fraction, 0.6f);
     EXPECT_FLOAT_EQ(splitA.minimumFraction, 0.3f);
+}
+
+// The host's text slot formats like printf: a '%' in a heading or a name from the
+// files must reach the screen as written, not read an argument that is not there.
+TEST(Frame, TextsWithPercentSignsShowAsWritten)
+{
+    PluginRig rig;
+    std::vector<std::string> language(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+    language[LabelControlls] = "Controls %s%s%s%s";
+    language[LabelPresets] = "Presets (100%)";
+    language[LabelPlayer] = "%n%p%x";
+    rig.writeFile("language.txt", joinLines(language));
+    rig.frame();
+    const std::vector<std::string> texts = rig.frameTexts();
+    for (const char* shown : {"Controls %s%s%s%s", "Presets (100%)", "%n%p%x"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
 }
 
 TEST(Frame, MinilogFlagIsFalseOnlyInTheFirstFrame)

@@ -10,9 +10,8 @@
 
 #include "config/config_layout.h"
 #include "minimal_host.h"
-#include "panel/frame.h"
 #include "plugin/plugin.h"
-#include "plugin/registration.h"
+#include "plugin/callbacks.h"
 #include "plugin_rig.h"
 #include "storage/value_record.h"
 
@@ -56,6 +55,6 @@ inline void fillFullPanelFolder(const GameFolder& folder)
 // Registers with the minimal host and draws the first frame, which runs the start-up sequence.
 inline void startFullPanel(Plugin& plugin)
 {
-    registerWithHost(plugin, &MinimalHostApi, PluginCallbacks{nullptr, nullptr, nullptr});
-    drawPanel(plugin);
+    receiveHostApi(plugin, &MinimalHostApi);
+    drawCallback(nullptr);
 }

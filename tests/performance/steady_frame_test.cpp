@@ -27,7 +27,7 @@ struct FullPanel {
     void frames(int count)
     {
         for (int i = 0; i < count; i++)
-            drawPanel(*plugin);
+            drawCallback(nullptr);
     }
 
     // The frame in which slider `number` is moved to `position`.
@@ -35,7 +35,7 @@ struct FullPanel {
     {
         minimalHost.armedSlider = plugin->controls.sliderCaptions[number - 1];
         minimalHost.armedValue = position;
-        drawPanel(*plugin);
+        drawCallback(nullptr);
         ASSERT_EQ(minimalHost.armedSlider, nullptr) << "slider " << number << " was not drawn";
     }
 };
@@ -152,7 +152,7 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     const auto startup = [&] {
         plugin.panel.languageLoaded = false;
         plugin.panel.configConverted = false;
-        drawPanel(plugin);
+        drawCallback(nullptr);
     };
     startup();
     const Costs again = measure(startup);

@@ -60,13 +60,3 @@ TEST(Hotkeys, ButtonMorphBeyondTheAmountIsNotProvided)
     rig.hotkey(2);
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph -1"});
 }
-
-TEST(Hotkeys, ButtonMorphBeforeTheFirstFrameDoesNotOverwriteThePlayersFile)
-{
-    PluginRig rig;
-    const std::string stored = valueFileText(uniformValues(1));
-    rig.writeFile("Save_QAV.txt", stored);
-    rig.hotkey(1);
-    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph -1"});
-    EXPECT_EQ(rig.readFile("Save_QAV.txt"), stored);
-}

@@ -123,6 +123,24 @@ TEST(ActorStorage, ChangeIsWrittenIn160thFrameCountedFromTheLastChange)
     }
 }
 
+// The host stops drawing while the console is closed, and tells the plugin so: a
+// change still waiting is written then, once, and nothing is left pending.
+TEST(ActorStorage, ClosingTheConsoleWritesAWaitingChangeAtOnce)
+{
+    PluginRig rig;
+    startWithSave(rig, uniformValues(0));
+    rig.slide("-##1", 30);
+    rig.frame(20);
+    for (uint32_t ignored : {HostSettingsRead, HostSettingsEdit})
+        rig.host.extra(ignored);
+    EXPECT_EQ(countOf(rig.newLog(), WroteActor), 0) << "reading and editing settings write nothing";
+    rig.host.extra(HostSettingsWrite);
+    EXPECT_EQ(rig.newLog(), Lines{WroteActor});
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 30}})));
+    rig.host.extra(HostSettingsWrite);
+    EXPECT_EQ(framesUntilActorWrite(rig, 200), 0) << "the change was written once";
+}
+
 TEST(ActorStorage, SecondChangePostponesTheWrite)
 {
     PluginRig rig;

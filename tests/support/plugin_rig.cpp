@@ -8,17 +8,11 @@
 
 #include <unistd.h>
 
-#include "panel/frame.h"
-#include "plugin/registration.h"
+#include "plugin/callbacks.h"
 #include "storage/value_record.h"
 
 namespace fs = std::filesystem;
 
-static Plugin* rigPlugin = nullptr;
-
-static void rigDraw(void*) { drawPanel(*rigPlugin); }
-static void rigExtra(uint32_t) {}
-static void rigHotkey(uintptr_t id) { onHotkey(*rigPlugin, id); }
 
 GameFolder::GameFolder()
 {
@@ -44,11 +38,8 @@ fs::path GameFolder::pluginFolder() const { return root / "Data" / "SFSE" / "Plu
 PluginRig::PluginRig() : plugin(std::make_unique<Plugin>())
 {
     bindSimHost(host);
-    rigPlugin = plugin.get();
-    registerWithHost(*plugin, &host.api, PluginCallbacks{rigDraw, rigExtra, rigHotkey});
+    receiveHostApi(*plugin, &host.api);
 }
-
-PluginRig::~PluginRig() { rigPlugin = nullptr; }
 
 void PluginRig::frame(int count)
 {

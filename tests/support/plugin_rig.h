@@ -27,7 +27,6 @@ struct PluginRig {
     size_t consoleMark = 0;
 
     PluginRig();
-    ~PluginRig();
 
     void frame(int count = 1);
     // Each draws one frame with the action armed and fails the test if no widget took it.

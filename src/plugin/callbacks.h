@@ -1,0 +1,23 @@
+// The plain functions the host calls back, and the receiver's work. The host's
+// callbacks carry no context, so one plugin at a time is bound to them: the one
+// the exports own, or a test's or a fuzzer's own.
+//
+// The host draws on the game's render thread and delivers hotkeys (and the close
+// a hotkey causes) from its input hook, which may run on another thread. Every
+// entry below holds one lock, so the plugin's state is never touched by two at
+// once, and catches everything, since the host cannot handle an exception.
+#pragma once
+
+#include "qav/host_api.h"
+
+struct Plugin;
+
+// Binds `plugin` to the callbacks and registers them with the host's table, as
+// BetterConsoleReceiver does. A table without the sub-tables the plugin needs
+// registers nothing.
+void receiveHostApi(Plugin& plugin, const HostApi* hostApi);
+
+// The callbacks as the host holds them, for hosts that call the bound plugin directly.
+void drawCallback(void* context);
+void extraCallback(uint32_t action);
+void hotkeyCallback(uintptr_t id);
