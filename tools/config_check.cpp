@@ -11,11 +11,11 @@
 #include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
-#include "config/number_text.h"
+#include "base/integers.h"
 #include "plugin/plugin.h"
 #include "plugin/registration.h"
 #include "sim_host.h"
-#include "storage/text_lines.h"
+#include "base/text_lines.h"
 
 namespace {
 

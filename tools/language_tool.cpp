@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "language/label_table.h"
-#include "storage/text_lines.h"
+#include "base/text_lines.h"
 
 std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts, DefaultLabelTexts + LabelCount}; }
 

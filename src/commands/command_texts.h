@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/integers.h"
+
 namespace CommandText {
 inline constexpr const char* PickRefById = "PickRefByID ";
 inline constexpr const char* PickPlayer = "PickPlayer";
@@ -29,13 +31,7 @@ extern const char* const TenthTexts[TenthTextCount];
 extern const char* const HairColorNames[HairColorCount];
 extern const char* const EyeColorNames[EyeColorCount];
 
-// Values can come from hand-edited files: every table lookup goes through here,
-// so an index outside a table selects its nearest end instead of reading past it.
-inline int32_t clampIndex(int32_t value, int32_t lowest, int32_t highest)
-{
-    return value < lowest ? lowest : (value > highest ? highest : value);
-}
-
+// An index outside the table selects its nearest end.
 inline const char* tableText(const char* const* table, int32_t count, int32_t index)
 {
     return table[clampIndex(index, 0, count - 1)];

@@ -6,7 +6,7 @@
 #include "config/config_reader.h"
 #include "config/control_table.h"
 #include "config/conversion_report.h"
-#include "config/number_text.h"
+#include "base/integers.h"
 #include "log/message_log.h"
 #include "plugin/plugin.h"
 

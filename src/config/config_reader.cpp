@@ -4,7 +4,7 @@
 
 #include "log/message_log.h"
 #include "plugin/plugin.h"
-#include "storage/text_lines.h"
+#include "base/text_lines.h"
 
 static constexpr const char* EndMark = "#";
 

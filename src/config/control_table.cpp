@@ -1,6 +1,6 @@
 #include "config/control_table.h"
 
-#include "commands/command_texts.h"
+#include "base/integers.h"
 #include "log/message_log.h"
 #include "plugin/plugin.h"
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/integers.h"
 #include "log/message_log.h"
 #include "plugin/plugin.h"
 

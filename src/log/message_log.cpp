@@ -1,6 +1,6 @@
 #include "log/message_log.h"
 
-#include <charconv>
+#include "base/integers.h"
 
 #include "qav/host_api.h"
 #include "plugin/plugin.h"
@@ -31,13 +31,6 @@ void logCoded(Plugin& plugin, const char* code, LabelId label)
 void logJoined(Plugin& plugin, std::string_view first, std::string_view second, std::string_view third)
 {
     logText(plugin, composeMessage(plugin.log, first, second, third));
-}
-
-NumberText numberText(int32_t value)
-{
-    NumberText text{};
-    *std::to_chars(text.digits, text.digits + sizeof(text.digits) - 1, value).ptr = '\0';
-    return text;
 }
 
 void logNumber(Plugin& plugin, int32_t value) { logText(plugin, numberText(value).digits); }

@@ -49,13 +49,6 @@ struct MessageLog {
     std::string scratch;  // reused for every composed line, so logging does not allocate once warm
 };
 
-// A 32-bit number in decimal, with a leading "-" when negative, held in place.
-struct NumberText {
-    char digits[12];
-    std::string_view view() const { return std::string_view(digits); }
-};
-NumberText numberText(int32_t value);
-
 // Joins two or three texts into the log's scratch line; valid until the next composition.
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,
                            std::string_view third = {});

@@ -5,7 +5,7 @@
 
 #include "commands/command_runner.h"
 #include "config/config_reader.h"
-#include "config/number_text.h"
+#include "base/integers.h"
 #include "log/message_log.h"
 #include "qav/host_api.h"
 #include "plugin/plugin.h"

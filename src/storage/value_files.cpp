@@ -1,13 +1,13 @@
 #include "storage/value_files.h"
 
 #include <charconv>
-#include <limits>
 
+#include "base/integers.h"
 #include "log/message_log.h"
 #include "plugin/plugin.h"
 #include "storage/companion_table.h"
 #include "storage/replace_file.h"
-#include "storage/text_lines.h"
+#include "base/text_lines.h"
 
 static constexpr char TempSuffix[] = ".tmp";
 
@@ -41,37 +41,10 @@ WriteOutcome writeValueFile(const char* path, const ValueRecord& record)
     return WriteOutcome::Written;
 }
 
-static bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// One formatted extraction of a decimal integer: blanks, an optional sign, digits.
-static bool extractInteger(std::FILE* file, int32_t& value)
-{
-    int c = std::getc(file);
-    while (isBlank(c))
-        c = std::getc(file);
-    const bool negative = c == '-';
-    if (c == '+' || c == '-')
-        c = std::getc(file);
-    if (c < '0' || c > '9')
-        return false;
-    int64_t magnitude = 0;
-    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
-    while (c >= '0' && c <= '9') {
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            return false;
-        c = std::getc(file);
-    }
-    if (c != EOF)
-        std::ungetc(c, file);
-    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-    return true;
-}
-
 ReadOutcome readValueStream(std::FILE* file, ValueRecord& record)
 {
     for (int32_t& value : record.values)
-        if (!extractInteger(file, value))
+        if (!readInteger(file, value))
             return ReadOutcome::Incomplete;
     return ReadOutcome::Read;
 }

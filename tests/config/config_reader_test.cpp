@@ -22,6 +22,7 @@ TEST(ConfigReader, LineRulesAndTheEndMark)
         {"a CR not before LF stays", "a\rb\n\r\r\n#\n", {"a\rb", "\r", "#"}, 3},
         {"byte-order mark stays in line 0", "\xEF\xBB\xBFName\n#\n", {"\xEF\xBB\xBFName", "#"}, 2},
         {"last line without LF, no end mark", "a\nlast", {"a", "last", ""}, 430},
+        {"a CR that ends the file is a cut line end", "a\r\n#\r", {"a", "#"}, 2},
         {"# with more text is no end mark", "# \n#x\n##\n#\n", {"# ", "#x", "##", "#"}, 4},
         {"long line", std::string(100000, 'w') + "\n#\n", {std::string(100000, 'w'), "#"}, 2},
     };

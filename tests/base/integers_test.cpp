@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "config/number_text.h"
+#include "base/integers.h"
 
 // The number rule of the configuration's number lines and the amount editors.
-TEST(NumberText, LeadingIntegerRule)
+TEST(Integers, LeadingIntegerRule)
 {
     const struct {
         const char* text;

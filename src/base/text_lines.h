@@ -1,6 +1,7 @@
 // Line reading shared by the configuration and language files: a line ends at LF,
-// a CR directly before that LF is not part of it, a last line without LF is taken
-// whole, and bytes pass through unchanged. Lines have no length limit.
+// a CR directly before that LF is not part of it, nor is a CR that ends the file
+// (a CR LF cut short), a last line without LF is taken, and other bytes pass through
+// unchanged, so CR LF and LF files give the same lines. Lines have no length limit.
 #pragma once
 
 #include <cstdio>

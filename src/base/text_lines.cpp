@@ -1,4 +1,4 @@
-#include "storage/text_lines.h"
+#include "base/text_lines.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -27,7 +27,8 @@ bool readTextLine(std::FILE* file, std::string& line)
         line.push_back(static_cast<char>(c));
         c = std::getc(file);
     }
-    if (c == '\n' && !line.empty() && line.back() == '\r')
+    // A CR is the first half of a line end, before its LF or at the end of the file.
+    if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;
 }
