@@ -211,20 +211,22 @@ void SliderChangeFrame(benchmark::State& state)
 void PresetLoad(benchmark::State& state)
 {
     BenchPanel panel;
-    loadPreset(*panel.plugin, 1);
+    Appearance appearance = appearanceOf(*panel.plugin);
+    loadPreset(appearance, 1);
     CountedRun run(state);
     for (auto _ : state)
-        loadPreset(*panel.plugin, 1);
+        loadPreset(appearance, 1);
 }
 
 // The save that follows every change: the selected actor's 116 values to its file.
 void ActorSave(benchmark::State& state)
 {
     BenchPanel panel;
-    saveActorValues(*panel.plugin);
+    Plugin& plugin = *panel.plugin;
+    saveActorValues(plugin.values, plugin.log);
     CountedRun run(state);
     for (auto _ : state)
-        saveActorValues(*panel.plugin);
+        saveActorValues(plugin.values, plugin.log);
 }
 
 // The frame after "initial" and "loadLanguage": the language file, the start-up

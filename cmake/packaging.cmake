@@ -1,7 +1,6 @@
 # The release archive: a ZIP whose root stands for the game's Data folder, so a mod
 # manager (or a person) unpacks it into Data as it is. No path begins with Data/.
 #   cmake --build build-windows --target package
-set(QAV_GAME_RUNTIME "1.14.74" CACHE STRING "The game runtime the plugin is built for")
 
 set(QAV_PLUGIN_FOLDER SFSE/Plugins/QAV)
 # The library file alone: a Windows build also makes an import library that the game has no use for.

@@ -13,12 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzSession session;
     startFuzzSession(session);
     Plugin& plugin = session.plugin;
-    plugin.panel.showConvert = true;
-    readConfigFile(plugin, FilePath::Config);
-    convertConfig(plugin);
-    logNameBanner(plugin);
-    checkControls(plugin);
-    logConfigLengthReport(plugin);
+    readConfigFile(plugin.config, plugin.log, FilePath::Config);
+    convertConfig(plugin.config, plugin.panel.switches, plugin.controls, plugin.log, true);
+    logNameBanner(plugin.config, plugin.log);
+    checkControls(plugin.panel.switches, plugin.controls, plugin.log);
+    logConfigLengthReport(plugin.config, plugin.log);
     // The panel as this configuration makes it, without a second read.
     plugin.panel.languageLoaded = true;
     plugin.panel.configConverted = true;

@@ -23,10 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         std::memcpy(panel.inputBuffer, typed.data(), typed.size());
         panel.inputBuffer[typed.size()] = '\0';
-        if (panel.amountInputMode == InputLineMode)
-            actOnInputLine(plugin);
+        Appearance appearance = appearanceOf(plugin);
+        if (panel.amountInputMode == AmountInputMode::InputLine)
+            actOnInputLine(panel, appearance, plugin.config);
         else
-            actOnAmountEditor(plugin);
+            actOnAmountEditor(panel, appearance);
         drawFrames(session, 1);
     }
     return 0;

@@ -1,7 +1,6 @@
 // A language file of any bytes: loaded, shown in a whole first frame (whose
 // messages use the new texts), then reloaded from a shorter file and shown again.
 #include "fuzz_game.h"
-#include "language/language_file.h"
 #include "storage/file_paths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -12,12 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzSession session;
     startFuzzSession(session);
     Plugin& plugin = session.plugin;
-    loadLanguageFile(plugin, FilePath::Language);
-    plugin.panel.languageLoaded = true;
     drawFrames(session, 1);
 
+    // A reload from a shorter file, as the keyword "loadLanguage" asks for.
     writeGameFile(FilePath::Language, text.substr(0, text.size() / 2));
-    loadLanguageFile(plugin, FilePath::Language);
+    plugin.panel.languageLoaded = false;
     drawFrames(session, 1);
     return 0;
 }

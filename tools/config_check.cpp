@@ -7,15 +7,14 @@
 #include <memory>
 #include <ostream>
 
+#include "base/integers.h"
+#include "base/text_lines.h"
 #include "config/config_convert.h"
 #include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
-#include "base/integers.h"
-#include "plugin/plugin.h"
-#include "plugin/registration.h"
-#include "sim_host.h"
-#include "base/text_lines.h"
+#include "log/message_log.h"
+#include "qav/host_api.h"
 
 namespace {
 
@@ -101,11 +100,6 @@ int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * i
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-bool endsWith(const std::string& text, const std::string& suffix)
-{
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + text + "\""; }
 
 // The file as it stands, every line, for what the plugin does not read.
@@ -131,64 +125,20 @@ FileLines readFileLines(const std::string& path)
     return file;
 }
 
-// What the conversion's log says it did: the blocks it wrote (their detail lines)
-// and the faults it reported, each with its two lines.
-struct LoggedFault {
-    std::string code;
-    std::vector<std::string> lines;
+// The plugin's records for one file: the reader's lines, the converter's switches and
+// control table, and a log that no host receives (the checker reads the results as data).
+struct PluginFiles {
+    LabelTable labels;
+    ConfigBuffer config;
+    PanelSwitches switches;
+    ControlTable controls;
+    MessageLog log;
 };
-
-struct ConversionTrace {
-    bool colorConfigurationRead = false;
-    bool buttonAmountRead = false;
-    bool sliderAmountRead = false;
-    int buttonsWritten = 0;
-    int slidersWritten = 0;
-    std::vector<LoggedFault> faults;
-    bool successful = false;
-};
-
-bool isConversionFaultLine(const std::string& line)
-{
-    return line.size() > 5 && line[0] == 'C' && std::isdigit(static_cast<unsigned char>(line[1])) &&
-           std::isdigit(static_cast<unsigned char>(line[2])) && std::isdigit(static_cast<unsigned char>(line[3])) &&
-           line[4] == ' ' && !startsWith(line, MessageCode::C100);
-}
-
-ConversionTrace traceConversion(const Plugin& plugin, const std::vector<std::string>& log, size_t from, size_t to)
-{
-    const auto& labels = plugin.labels.entries;
-    const std::string& lineLabel = labels[LabelLineSpace];
-    ConversionTrace trace;
-    size_t i = from;
-    while (i < to) {
-        const std::string& line = log[i];
-        if (isConversionFaultLine(line)) {
-            LoggedFault fault{line.substr(0, 4), {line}};
-            if (i + 1 < to)
-                fault.lines.push_back(log[i + 1]);
-            trace.faults.push_back(fault);
-            i += 2;
-        } else if (startsWith(line, lineLabel) || startsWith(line, labels[LabelLine0])) {
-            // A detail header; the value on the next line is the file's text and is skipped.
-            trace.colorConfigurationRead |= line == labels[LabelLine3] + labels[LabelColorConfigurationNumber];
-            trace.buttonAmountRead |= line == labels[LabelLine6] + labels[LabelButtonAmountDetail];
-            trace.sliderAmountRead |= endsWith(line, labels[LabelSliderAmountDetail]);
-            trace.buttonsWritten += endsWith(line, labels[LabelButtonname]);
-            trace.slidersWritten += endsWith(line, labels[LabelSlidername]);
-            i += 2;
-        } else {
-            trace.successful |= line == labels[LabelConfigConversionSuccessfully];
-            i++;
-        }
-    }
-    return trace;
-}
 
 struct Checker {
-    const Plugin& plugin;
+    const PluginFiles& plugin;
     const FileLines& file;
-    const ConversionTrace& trace;
+    const ConversionResult& conversion;
     ConfigCheck& check;
 
     const std::string& bufferLine(int line) const { return plugin.config.configLines[line]; }
@@ -226,61 +176,22 @@ struct Checker {
     }
 };
 
-// Lines 6 and 7 both report C010 (24 and 25 both C013): the number line's step comes
-// first, and the separator's test runs whatever happened before it.
-int pairedFaultLine(const Checker& c, const std::string& code, int numberLine, int separatorLine, int occurrence)
+std::string joinedTexts(const std::string_view (&texts)[3])
 {
-    int count = 0;
-    for (const LoggedFault& fault : c.trace.faults)
-        count += fault.code == code;
-    const bool separatorFaulty = !c.bufferLine(separatorLine).empty();
-    if (count == 2)
-        return occurrence == 0 ? numberLine : separatorLine;
-    return separatorFaulty ? separatorLine : numberLine;
+    return std::string(texts[0]).append(texts[1]).append(texts[2]);
 }
 
-int faultLine(const Checker& c, const std::string& code, int occurrence)
-{
-    static const struct {
-        const char* code;
-        int line;
-    } FixedFaultLines[] = {{"C000", Line::Name},
-                           {"C001", Line::AfterName},
-                           {"C002", Line::SelectActor},
-                           {"C031", Line::ColorConfiguration},
-                           {"C004", Line::InputState},
-                           {"C005", Line::AfterSwitches}};
-    for (const auto& fixed : FixedFaultLines)
-        if (code == fixed.code)
-            return fixed.line;
-    const ConversionTrace& trace = c.trace;
-    if (code == "C010")
-        return pairedFaultLine(c, code, Line::ButtonAmount, Line::AfterButtonAmount, occurrence);
-    if (code == "C013")
-        return pairedFaultLine(c, code, Line::SliderAmount, Line::AfterSliderAmount, occurrence);
-    if (code == "C011")
-        return buttonNameLine(trace.buttonsWritten);
-    if (code == "C012")
-        return buttonNameLine(trace.buttonsWritten - 1) + 2;
-    if (code == "C014") {
-        // An empty name, or a divider that holds no number: the block is written before its divider is tested.
-        const int nameLine = sliderNameLine(trace.slidersWritten);
-        return c.bufferLine(nameLine).empty() ? nameLine : nameLine + 2;
-    }
-    if (code == "C015")
-        return sliderNameLine(trace.slidersWritten - 1) + 3;
-    return -1;
-}
+// The code of a message without its blank: "C011 " is reported as C011.
+std::string codeName(const char* code) { return std::string(code, 4); }
 
 void collectFaults(Checker& c)
 {
-    for (size_t i = 0; i < c.trace.faults.size(); i++) {
-        const LoggedFault& logged = c.trace.faults[i];
-        int occurrence = 0;
-        for (size_t j = 0; j < i; j++)
-            occurrence += c.trace.faults[j].code == logged.code;
-        Finding found = c.finding(logged.code, faultLine(c, logged.code, occurrence));
-        found.pluginLines = logged.lines;
+    const ConversionResult& conversion = c.conversion;
+    for (int i = 0; i < conversion.faultCount; i++) {
+        const ConversionFault& fault = conversion.faults[i];
+        Finding found = c.finding(codeName(fault.code), fault.line);
+        const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, c.plugin.config);
+        found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
         c.check.faults.push_back(found);
     }
 }
@@ -347,21 +258,22 @@ void warnMorph(Checker& c, int line, const std::string& morph)
 void warnValues(Checker& c)
 {
     const ControlTable& table = c.plugin.controls;
-    if (c.trace.colorConfigurationRead)
+    const ConversionResult& conversion = c.conversion;
+    if (conversion.colorConfigurationTaken)
         warnNumberText(c, Line::ColorConfiguration);
-    if (c.trace.buttonAmountRead) {
+    if (conversion.buttonAmountTaken) {
         warnNumberText(c, Line::ButtonAmount);
         if (table.buttonAmount < 0)
             c.warn("amount-range", Line::ButtonAmount, "a number from 0 to 5; the panel shows no buttons");
     }
-    for (int k = 0; k < c.trace.buttonsWritten; k++)
+    for (int k = 0; k < conversion.buttonsTaken; k++)
         warnMorph(c, buttonNameLine(k) + 1, table.buttons[k].morph);
-    if (c.trace.sliderAmountRead) {
+    if (conversion.sliderAmountTaken) {
         warnNumberText(c, Line::SliderAmount);
         if (table.sliderAmount < 0)
             c.warn("amount-range", Line::SliderAmount, "a number from 0 to 100; the panel shows no sliders");
     }
-    for (int k = 0; k < c.trace.slidersWritten; k++) {
+    for (int k = 0; k < conversion.slidersTaken; k++) {
         const int nameLine = sliderNameLine(k);
         warnMorph(c, nameLine + 1, table.sliders[k].morph);
         warnNumberText(c, nameLine + 2);
@@ -372,29 +284,35 @@ void warnValues(Checker& c)
     }
 }
 
-// The control check's lines, each tied to the line it is about.
-void collectControlWarnings(Checker& c, const std::vector<std::string>& log, size_t from)
+// The control check's findings, each tied to the line it is about.
+void collectControlWarnings(Checker& c, const ControlCheck& controls)
 {
-    static const struct {
+    const struct {
+        bool found;
         const char* code;
+        LabelId text;
         int line;
-    } ControlCodes[] = {{"A002", -1}, {"A003", Line::ButtonAmount}, {"A004", Line::SliderAmount}};
-    for (size_t i = from; i < log.size(); i++)
-        for (const auto& control : ControlCodes)
-            if (startsWith(log[i], control.code)) {
-                Finding found = c.finding(control.code, control.line);
-                if (control.line < 0) {
-                    found.what = "the panel's controls";
-                    found.should = "at least one control: the companion selection, a colour row, a button or a slider";
-                }
-                found.pluginLines = {log[i]};
-                c.check.warnings.push_back(found);
-            }
+    } ControlFindings[] = {
+        {controls.noControls, MessageCode::A002, LabelNoControlsDefined, -1},
+        {controls.buttonsTooHigh, MessageCode::A003, LabelButtonsTooHigh, Line::ButtonAmount},
+        {controls.slidersTooHigh, MessageCode::A004, LabelSlidersTooHigh, Line::SliderAmount},
+    };
+    for (const auto& control : ControlFindings) {
+        if (!control.found)
+            continue;
+        Finding found = c.finding(codeName(control.code), control.line);
+        if (control.line < 0) {
+            found.what = "the panel's controls";
+            found.should = "at least one control: the companion selection, a colour row, a button or a slider";
+        }
+        found.pluginLines = {control.code + c.plugin.labels.entries[control.text]};
+        c.check.warnings.push_back(found);
+    }
 }
 
-PanelSummary summarizePanel(const Plugin& plugin)
+PanelSummary summarizePanel(const PluginFiles& plugin)
 {
-    const PanelState& panel = plugin.panel;
+    const PanelSwitches& panel = plugin.switches;
     const ControlTable& table = plugin.controls;
     PanelSummary summary;
     summary.name = plugin.config.configName;
@@ -408,15 +326,11 @@ PanelSummary summarizePanel(const Plugin& plugin)
     summary.buttonAmount = table.buttonAmount;
     summary.sliderAmount = table.sliderAmount;
     for (int k = 0; k < shownButtonCount(table); k++)
-        summary.buttons.push_back({shownLabel(table.buttons[k].name), table.buttons[k].morph});
+        summary.buttons.push_back({std::string(shownPartOfLabel(table.buttons[k].name)), table.buttons[k].morph});
     for (int k = 0; k < shownSliderCount(table); k++)
-        summary.sliders.push_back({shownLabel(table.sliders[k].name), table.sliders[k].morph, sliderTop(table.sliders[k])});
+        summary.sliders.push_back({std::string(shownPartOfLabel(table.sliders[k].name)), table.sliders[k].morph, sliderTop(table.sliders[k])});
     return summary;
 }
-
-void ignoreDraw(void*) {}
-void ignoreExtra(uint32_t) {}
-void ignoreHotkey(uintptr_t) {}
 
 }  // namespace
 
@@ -429,35 +343,29 @@ ConfigCheck checkConfigFile(const std::string& path)
         return check;
     }
 
-    auto plugin = std::make_unique<Plugin>();
-    SimHost host;
-    bindSimHost(host);
-    registerWithHost(*plugin, &host.api, PluginCallbacks{ignoreDraw, ignoreExtra, ignoreHotkey});
-    const std::vector<std::string>& log = pluginLog(host);
-
-    const size_t readFrom = log.size();
-    readConfigFile(*plugin, path.c_str());
-    if (log.size() > readFrom && startsWith(log[readFrom], MessageCode::E018)) {
-        check.unreadableReason = "the plugin cannot open it (" + log[readFrom] + ")";
+    auto plugin = std::make_unique<PluginFiles>();
+    resetLabelTable(plugin->labels);
+    resetConfigBuffer(plugin->config);
+    resetControlTable(plugin->controls);
+    plugin->log.labels = &plugin->labels;
+    if (readConfigFile(plugin->config, plugin->log, path.c_str()) == ConfigReadOutcome::NotFound) {
+        check.unreadableReason = "the plugin cannot open it (" + std::string(MessageCode::E018) +
+                                 plugin->labels.entries[LabelReadingFromConfigFails] + ")";
         return check;
     }
     check.readable = true;
 
-    // The detail lines name every block the conversion writes, so a fault can be placed.
-    plugin->panel.showConvert = true;
-    const size_t convertFrom = log.size();
-    convertConfig(*plugin);
-    const size_t controlsFrom = log.size();
-    checkControls(*plugin);
+    const ConversionResult conversion =
+        convertConfig(plugin->config, plugin->switches, plugin->controls, plugin->log, false);
+    const ControlCheck controls = checkControls(plugin->switches, plugin->controls, plugin->log);
 
     const FileLines file = readFileLines(path);
-    const ConversionTrace trace = traceConversion(*plugin, log, convertFrom, controlsFrom);
-    Checker checker{*plugin, file, trace, check};
-    check.converted = trace.successful;
+    Checker checker{*plugin, file, conversion, check};
+    check.converted = !conversion.faulty();
     collectFaults(checker);
     warnFileShape(checker);
     warnValues(checker);
-    collectControlWarnings(checker, log, controlsFrom);
+    collectControlWarnings(checker, controls);
     std::stable_sort(check.warnings.begin(), check.warnings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     check.panel = summarizePanel(*plugin);

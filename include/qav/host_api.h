@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 extern "C" {
 
@@ -117,6 +118,10 @@ struct HostApi {
 
 // Draws `text` exactly as it stands, whatever '%' it holds.
 inline void drawPlainText(const HostDrawApi& draw, const char* text) { draw.text("%s", text); }
+
+// What the host shows of a widget's label: the text before any "##". The whole label
+// tells widgets apart.
+inline std::string_view shownPartOfLabel(std::string_view label) { return label.substr(0, label.find("##")); }
 
 // The slots are positional: a field out of place would call the wrong host function.
 static_assert(sizeof(void*) == sizeof(void (*)()), "function pointers must fill one slot each");

@@ -1,64 +1,61 @@
 #include "commands/color_rows.h"
 
-#include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
-#include "storage/actor_storage.h"
 
 const ColorRowDef ColorRows[ColorRowCount] = {
-    {&PanelState::showSkintone, "-##1", "+##1", LabelSkinTone, ValueIndex::SkinTone, CommandText::SetSkinTone,
+    {&PanelSwitches::showSkintone, "-##1", "+##1", LabelSkinTone, ValueIndex::SkinTone, CommandText::SetSkinTone,
      DigitTexts, DigitTextCount, 8},
-    {&PanelState::showHaircolor, "-##2", "+##2", LabelHairColor, ValueIndex::HairColor, CommandText::SetHairColor,
+    {&PanelSwitches::showHaircolor, "-##2", "+##2", LabelHairColor, ValueIndex::HairColor, CommandText::SetHairColor,
      HairColorNames, HairColorCount, HairColorCount - 1},
-    {&PanelState::showBrowcolor, "-##3", "+##3", LabelBrowColor, ValueIndex::BrowColor, CommandText::SetEyebrowColor,
-     HairColorNames, HairColorCount, HairColorCount - 1},
-    {&PanelState::showBeardcolor, "-##4", "+##4", LabelBeardColor, ValueIndex::BeardColor,
+    {&PanelSwitches::showBrowcolor, "-##3", "+##3", LabelBrowColor, ValueIndex::BrowColor,
+     CommandText::SetEyebrowColor, HairColorNames, HairColorCount, HairColorCount - 1},
+    {&PanelSwitches::showBeardcolor, "-##4", "+##4", LabelBeardColor, ValueIndex::BeardColor,
      CommandText::SetFacialHairColor, HairColorNames, HairColorCount, HairColorCount - 1},
-    {&PanelState::showEyecolor, "-##5", "+##5", LabelEyeColor, ValueIndex::EyeColor, CommandText::SetEyeColor,
+    {&PanelSwitches::showEyecolor, "-##5", "+##5", LabelEyeColor, ValueIndex::EyeColor, CommandText::SetEyeColor,
      EyeColorNames, EyeColorCount, EyeColorCount - 1},
 };
 
-void sendColorLine(Plugin& plugin, const ColorRowDef& row, int32_t value)
+void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value)
 {
-    sendComposedCommand(plugin, row.prefix, tableText(row.valueTexts, row.valueTextCount, value));
+    sendComposedCommand(appearance.commands, appearance.log, row.prefix,
+                        tableText(row.valueTexts, row.valueTextCount, value));
 }
 
-void drawColorSection(Plugin& plugin)
+void drawColorSection(const HostDrawApi& draw, const LabelTable& labels, const PanelSwitches& switches,
+                      Appearance& appearance)
 {
-    const HostDrawApi& draw = *plugin.panel.drawApi;
     int shown = 0;
     for (const ColorRowDef& row : ColorRows)
-        shown += plugin.panel.*row.showFlag ? 1 : 0;
+        shown += switches.*row.showFlag ? 1 : 0;
     if (shown >= 2)
-        drawPlainText(draw, labelText(plugin.labels, LabelColorCommands));
+        drawPlainText(draw, labelText(labels, LabelColorCommands));
     else if (shown == 1)
-        drawPlainText(draw, labelText(plugin.labels, LabelColorCommand));
+        drawPlainText(draw, labelText(labels, LabelColorCommand));
     for (const ColorRowDef& row : ColorRows)
-        if (plugin.panel.*row.showFlag)
-            drawColorRow(plugin, row);
+        if (switches.*row.showFlag)
+            drawColorRow(draw, labels, appearance, row);
 }
 
-static void storeColorChange(Plugin& plugin, const ColorRowDef& row, int32_t value)
+static void storeColorChange(Appearance& appearance, const ColorRowDef& row, int32_t value)
 {
-    plugin.values.currentValues.values[row.valueIndex] = value;
-    sendColorLine(plugin, row, value);
-    markValuesChanged(plugin);
+    appearance.values.currentValues.values[row.valueIndex] = value;
+    sendColorLine(appearance, row, value);
+    markValuesChanged(appearance.values);
 }
 
-void drawColorRow(Plugin& plugin, const ColorRowDef& row)
+void drawColorRow(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance, const ColorRowDef& row)
 {
-    const HostDrawApi& draw = *plugin.panel.drawApi;
     // A stored index outside the row (from a hand-edited file) shows and steps from
     // the row's nearer end; the stored value changes only when the user changes it.
-    int32_t shown = clampIndex(plugin.values.currentValues.values[row.valueIndex], 0, row.topIndex);
+    int32_t shown = clampIndex(appearance.values.currentValues.values[row.valueIndex], 0, row.topIndex);
     if (draw.button(row.minusLabel) && shown > 0)
-        storeColorChange(plugin, row, --shown);
+        storeColorChange(appearance, row, --shown);
     draw.sameLine();
     if (draw.button(row.plusLabel) && shown < row.topIndex)
-        storeColorChange(plugin, row, ++shown);
+        storeColorChange(appearance, row, ++shown);
     draw.sameLine();
-    if (draw.intSlider(labelText(plugin.labels, row.sliderLabel), &shown, 0, row.topIndex))
-        storeColorChange(plugin, row, clampIndex(shown, 0, row.topIndex));
+    if (draw.intSlider(labelText(labels, row.sliderLabel), &shown, 0, row.topIndex))
+        storeColorChange(appearance, row, clampIndex(shown, 0, row.topIndex));
     draw.separator();
 }

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "commands/appearance.h"
+#include "config/panel_switches.h"
 #include "language/label_table.h"
-#include "panel/panel_state.h"
 
-struct Plugin;
+struct HostDrawApi;
 
 struct ColorRowDef {
-    bool PanelState::*showFlag;
+    bool PanelSwitches::*showFlag;
     const char* minusLabel;
     const char* plusLabel;
     LabelId sliderLabel;
@@ -23,7 +24,8 @@ struct ColorRowDef {
 inline constexpr int ColorRowCount = 5;
 extern const ColorRowDef ColorRows[ColorRowCount];
 
-void drawColorSection(Plugin& plugin);
-void drawColorRow(Plugin& plugin, const ColorRowDef& row);
+void drawColorSection(const HostDrawApi& draw, const LabelTable& labels, const PanelSwitches& switches,
+                      Appearance& appearance);
+void drawColorRow(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance, const ColorRowDef& row);
 // Sends the row's line for index `value`, held within the row's value texts.
-void sendColorLine(Plugin& plugin, const ColorRowDef& row, int32_t value);
+void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);

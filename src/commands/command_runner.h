@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
-struct Plugin;
+struct HostConsoleApi;
+struct MessageLog;
 
 struct CommandRunner {
+    const HostConsoleApi* console = nullptr;       // null until the host hands over its table: nothing is sent
     std::set<std::string, std::less<>> sentLines;  // nodes never move, so c_str() stays valid
     std::string scratch;                           // composition buffer, reused
 };
@@ -20,9 +22,10 @@ struct CommandRunner {
 // The stable copy of a line that is handed to the host.
 const char* keepCommandLine(CommandRunner& runner, std::string_view line);
 
-void sendCommand(Plugin& plugin, std::string_view line);
-void sendCommandUnlogged(Plugin& plugin, std::string_view line);
-
+// Sends the line, then logs "Command executed:" and the line.
+void sendCommand(CommandRunner& runner, MessageLog& log, std::string_view line);
+// Sends the line without logging it.
+void sendCommandUnlogged(CommandRunner& runner, MessageLog& log, std::string_view line);
 // Composes prefix + argument (+ value) in the runner's buffer and sends it with sendCommand.
-void sendComposedCommand(Plugin& plugin, std::string_view prefix, std::string_view argument,
+void sendComposedCommand(CommandRunner& runner, MessageLog& log, std::string_view prefix, std::string_view argument,
                          std::string_view value = {});

@@ -1,37 +1,34 @@
 #include "commands/quick_morphs.h"
 
-#include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
-#include "storage/actor_storage.h"
 
-void drawQuickMorphSection(Plugin& plugin)
+void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance,
+                           int32_t& choice)
 {
-    PanelState& panel = plugin.panel;
-    const int shown = shownButtonCount(plugin.controls);
-    panel.quickMorphChoice = NoRowChoice;
+    const ControlTable& controls = appearance.controls;
+    const int shown = shownButtonCount(controls);
+    choice = NoRowChoice;
     if (shown == 0)
         return;
-    const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(plugin.labels, shown == 1 ? LabelQuickMorphCommand : LabelQuickMorphCommands));
-    panel.quickMorphChoice = draw.buttonRow(plugin.controls.buttonCaptions.data(), static_cast<uint32_t>(shown));
-    if (panel.quickMorphChoice >= 0 && panel.quickMorphChoice < shown)
-        toggleQuickMorph(plugin, panel.quickMorphChoice + 1);
+    drawPlainText(draw, labelText(labels, shown == 1 ? LabelQuickMorphCommand : LabelQuickMorphCommands));
+    choice = draw.buttonRow(controls.buttonCaptions.data(), static_cast<uint32_t>(shown));
+    if (choice >= 0 && choice < shown)
+        toggleQuickMorph(appearance, choice + 1);
 }
 
-void toggleQuickMorph(Plugin& plugin, int buttonNumber)
+void toggleQuickMorph(Appearance& appearance, int buttonNumber)
 {
-    int32_t& state = plugin.values.currentValues.values[ValueIndex::FirstButton + buttonNumber - 1];
+    int32_t& state = appearance.values.currentValues.values[ValueIndex::FirstButton + buttonNumber - 1];
     // A state other than 0 or 1 can only come from a file; a press leaves it as it is.
     if (state == 0 || state == 1)
         state = 1 - state;
-    sendButtonMorph(plugin, buttonNumber, state);
-    saveActorValues(plugin);
+    sendButtonMorph(appearance, buttonNumber, state);
+    saveActorValues(appearance.values, appearance.log);
 }
 
-void sendButtonMorph(Plugin& plugin, int buttonNumber, int32_t state)
+void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state)
 {
-    sendComposedCommand(plugin, CommandText::ApplyChargenMorph, plugin.controls.buttons[buttonNumber - 1].morph,
-                        tableText(StateTexts, StateTextCount, state));
+    sendComposedCommand(appearance.commands, appearance.log, CommandText::ApplyChargenMorph,
+                        appearance.controls.buttons[buttonNumber - 1].morph, tableText(StateTexts, StateTextCount, state));
 }

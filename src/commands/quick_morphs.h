@@ -3,8 +3,13 @@
 
 #include <cstdint>
 
-struct Plugin;
+#include "commands/appearance.h"
+#include "language/label_table.h"
 
-void drawQuickMorphSection(Plugin& plugin);
-void toggleQuickMorph(Plugin& plugin, int buttonNumber);
-void sendButtonMorph(Plugin& plugin, int buttonNumber, int32_t state);
+struct HostDrawApi;
+
+// Draws the heading and the row; `choice` receives the row's result of this frame.
+void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance,
+                           int32_t& choice);
+void toggleQuickMorph(Appearance& appearance, int buttonNumber);
+void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);

@@ -1,69 +1,68 @@
 #include "commands/slider_morphs.h"
 
 #include "commands/color_rows.h"
-#include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "commands/quick_morphs.h"
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
-#include "storage/actor_storage.h"
 
 // Apart from drawSlider, so that the path every slider takes in every frame stays short.
-[[gnu::noinline]] static void changeSlider(Plugin& plugin, int sliderNumber, int32_t position)
+[[gnu::noinline]] static void changeSlider(Appearance& appearance, int sliderNumber, int32_t position)
 {
-    const int32_t held = clampIndex(position, 0, plugin.controls.sliderTops[sliderNumber - 1]);
-    plugin.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1] = held;
-    sendSliderMorph(plugin, sliderNumber, held);
-    markValuesChanged(plugin);
+    const int32_t held = clampIndex(position, 0, appearance.controls.sliderTops[sliderNumber - 1]);
+    appearance.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1] = held;
+    sendSliderMorph(appearance, sliderNumber, held);
+    markValuesChanged(appearance.values);
 }
 
 // Static, so that it is inlined into the section's loop.
-static void drawSlider(Plugin& plugin, int sliderNumber)
+static void drawSlider(const HostDrawApi& draw, Appearance& appearance, int sliderNumber)
 {
-    const HostDrawApi& draw = *plugin.panel.drawApi;
-    const int32_t top = plugin.controls.sliderTops[sliderNumber - 1];
+    const ControlTable& controls = appearance.controls;
+    const int32_t top = controls.sliderTops[sliderNumber - 1];
     // A stored position outside the slider (from a hand-edited file) shows at the nearer end.
-    int32_t shown = clampIndex(plugin.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
-    if (draw.intSlider(plugin.controls.sliderCaptions[sliderNumber - 1], &shown, 0, top))
-        changeSlider(plugin, sliderNumber, shown);
+    int32_t shown =
+        clampIndex(appearance.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
+    if (draw.intSlider(controls.sliderCaptions[sliderNumber - 1], &shown, 0, top))
+        changeSlider(appearance, sliderNumber, shown);
     draw.separator();
 }
 
-void drawSliderSection(Plugin& plugin)
+void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance)
 {
-    const int shown = shownSliderCount(plugin.controls);
+    const int shown = shownSliderCount(appearance.controls);
     if (shown == 0)
         return;
-    drawPlainText(*plugin.panel.drawApi, labelText(plugin.labels, shown == 1 ? LabelSliderMorphCommand : LabelSliderMorphCommands));
+    drawPlainText(draw, labelText(labels, shown == 1 ? LabelSliderMorphCommand : LabelSliderMorphCommands));
     for (int i = 1; i <= shown; i++)
-        drawSlider(plugin, i);
+        drawSlider(draw, appearance, i);
 }
 
-void sendSliderMorph(Plugin& plugin, int sliderNumber, int32_t position)
+void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position)
 {
-    const int32_t held = clampIndex(position, 0, plugin.controls.sliderTops[sliderNumber - 1]);
-    sendComposedCommand(plugin, CommandText::ApplyChargenMorph, plugin.controls.sliders[sliderNumber - 1].morph,
-                        TenthTexts[held / 10]);
+    const ControlTable& controls = appearance.controls;
+    const int32_t held = clampIndex(position, 0, controls.sliderTops[sliderNumber - 1]);
+    sendComposedCommand(appearance.commands, appearance.log, CommandText::ApplyChargenMorph,
+                        controls.sliders[sliderNumber - 1].morph, TenthTexts[held / 10]);
 }
 
-void applyAllValues(Plugin& plugin)
+void applyAllValues(Appearance& appearance)
 {
-    const ValueRecord& current = plugin.values.currentValues;
-    for (int n = 1; n <= shownButtonCount(plugin.controls); n++)
-        sendButtonMorph(plugin, n, current.values[ValueIndex::FirstButton + n - 1]);
-    for (int i = 1; i <= shownSliderCount(plugin.controls); i++)
-        sendSliderMorph(plugin, i, current.values[ValueIndex::FirstSlider + i - 1]);
+    const ValueRecord& current = appearance.values.currentValues;
+    for (int n = 1; n <= shownButtonCount(appearance.controls); n++)
+        sendButtonMorph(appearance, n, current.values[ValueIndex::FirstButton + n - 1]);
+    for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
+        sendSliderMorph(appearance, i, current.values[ValueIndex::FirstSlider + i - 1]);
     // Whatever the rows show; the skin tone may reach the end of its table, one past the row's top.
     for (const ColorRowDef& row : ColorRows)
-        sendColorLine(plugin, row, current.values[row.valueIndex]);
+        sendColorLine(appearance, row, current.values[row.valueIndex]);
 }
 
-void resetAllMorphs(Plugin& plugin)
+void resetAllMorphs(Appearance& appearance)
 {
-    for (int n = 1; n <= shownButtonCount(plugin.controls); n++)
-        sendButtonMorph(plugin, n, 0);
-    for (int i = 1; i <= shownSliderCount(plugin.controls); i++)
-        sendSliderMorph(plugin, i, 0);
+    for (int n = 1; n <= shownButtonCount(appearance.controls); n++)
+        sendButtonMorph(appearance, n, 0);
+    for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
+        sendSliderMorph(appearance, i, 0);
     for (int i = 0; i < SliderCount; i++)
-        plugin.values.currentValues.values[ValueIndex::FirstSlider + i] = 0;
+        appearance.values.currentValues.values[ValueIndex::FirstSlider + i] = 0;
 }

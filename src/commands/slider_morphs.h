@@ -4,9 +4,14 @@
 
 #include <cstdint>
 
-struct Plugin;
+#include "commands/appearance.h"
+#include "language/label_table.h"
 
-void drawSliderSection(Plugin& plugin);
-void sendSliderMorph(Plugin& plugin, int sliderNumber, int32_t position);
-void applyAllValues(Plugin& plugin);
-void resetAllMorphs(Plugin& plugin);
+struct HostDrawApi;
+
+void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance);
+void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position);
+// Sends every shown button and slider and all five colours from the current values.
+void applyAllValues(Appearance& appearance);
+// Sends 0 for every shown button and slider and sets every slider's value to 0.
+void resetAllMorphs(Appearance& appearance);

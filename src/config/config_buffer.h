@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 inline constexpr int ConfigBufferLines = 430;
@@ -10,6 +11,7 @@ inline constexpr int ExpectedConfigLength = 427;
 struct ConfigBuffer {
     std::array<std::string, ConfigBufferLines> configLines;
     std::string configName;
+    int32_t lineCount = 0;  // the reading steps of the last read, for the length report
 };
 
 void resetConfigBuffer(ConfigBuffer& buffer);

@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "config/config_layout.h"
-#include "config/config_reader.h"
-#include "config/control_table.h"
-#include "config/conversion_report.h"
 #include "base/integers.h"
+#include "config/config_layout.h"
+#include "config/conversion_report.h"
 #include "log/message_log.h"
-#include "plugin/plugin.h"
 
 namespace {
 
@@ -17,35 +14,66 @@ namespace Line = ConfigLine;
 constexpr int32_t LowestColorConfiguration = 100000;
 constexpr int32_t HighestColorConfiguration = 111111;
 
-struct Conversion {
-    Plugin& plugin;
-    const std::string& line(int index) const { return plugin.config.configLines[index]; }
-    bool faulty() const { return plugin.panel.conversionError != 0; }
-    bool detail() const { return plugin.panel.showConvert; }
+// How each fault is logged: the code line "Config conversion aborted: " and a second
+// line of two labels; a block fault puts "error near " on the code line and shows
+// the block's morph, `morphOffset` lines above the fault's line, below it.
+struct FaultWording {
+    std::string_view code;
+    LabelId first;
+    LabelId second;
+    int morphOffset;  // 0: not a block fault
 };
 
-// A fault whose second line is made of two labels.
-void reportFault(Conversion& c, const char* code, LabelId first, LabelId second)
+constexpr FaultWording FaultWordings[] = {
+    {MessageCode::C000, LabelErrorIn, LabelLine0, 0},
+    {MessageCode::C001, LabelErrorIn, LabelLine1, 0},
+    {MessageCode::C002, LabelErrorIn, LabelLine2, 0},
+    {MessageCode::C031, LabelColorConfigurationNumber, LabelNotValid, 0},
+    {MessageCode::C004, LabelErrorIn, LabelLine4, 0},
+    {MessageCode::C005, LabelErrorNear, LabelLine5, 0},
+    {MessageCode::C010, LabelErrorNear, LabelButtonNumberDigit, 0},
+    {MessageCode::C011, LabelErrorIn, LabelButtonSection, 0},
+    {MessageCode::C012, LabelErrorNear, LabelCount, 1},
+    {MessageCode::C013, LabelErrorNear, LabelSliderNumberDigit, 0},
+    {MessageCode::C014, LabelErrorIn, LabelSliderSection, 0},
+    {MessageCode::C015, LabelErrorNear, LabelCount, 2},
+};
+
+const FaultWording& wordingOf(const ConversionFault& fault)
 {
-    Plugin& plugin = c.plugin;
-    logCoded(plugin, code, LabelConfigConversionAborted);
-    logJoined(plugin, plugin.labels.entries[first], plugin.labels.entries[second]);
-    plugin.panel.conversionError = 1;
+    for (const FaultWording& wording : FaultWordings)
+        if (wording.code == fault.code)
+            return wording;
+    return FaultWordings[0];  // every code the conversion reports is in the table
 }
 
-// A fault in a button or slider block: "error near " on the code line, the morph below.
-void reportBlockFault(Conversion& c, const char* code, const std::string& morph)
+struct Conversion {
+    ConfigBuffer& config;
+    PanelSwitches& switches;
+    ControlTable& controls;
+    MessageLog& log;
+    bool detail;
+    ConversionResult result;
+
+    const std::string& line(int index) const { return config.configLines[index]; }
+    bool faulty() const { return result.faulty(); }
+};
+
+void reportFault(Conversion& c, const char* code, int line, LineContent expected)
 {
-    Plugin& plugin = c.plugin;
-    logJoined(plugin, code, plugin.labels.entries[LabelConfigConversionAborted], plugin.labels.entries[LabelErrorNear]);
-    logText(plugin, morph.c_str());
-    plugin.panel.conversionError = 1;
+    ConversionResult& result = c.result;
+    if (result.faultCount == MaxConversionFaults)
+        return;  // the steps allow five at most
+    const ConversionFault& fault = result.faults[result.faultCount++] = ConversionFault{code, line, expected};
+    const FaultLogLines lines = faultLogLines(fault, *c.log.labels, c.config);
+    logJoined(c.log, lines.first[0], lines.first[1], lines.first[2]);
+    logJoined(c.log, lines.second[0], lines.second[1], lines.second[2]);
 }
 
-void requireEmpty(Conversion& c, int index, const char* code, LabelId first, LabelId second)
+void requireEmpty(Conversion& c, int index, const char* code)
 {
     if (!c.line(index).empty())
-        reportFault(c, code, first, second);
+        reportFault(c, code, index, LineContent::Empty);
 }
 
 // A switch line is exactly "0" or "1".
@@ -61,73 +89,73 @@ void convertName(Conversion& c)
 {
     const std::string& text = c.line(Line::Name);
     if (text.empty()) {
-        reportFault(c, MessageCode::C000, LabelErrorIn, LabelLine0);
+        reportFault(c, MessageCode::C000, Line::Name, LineContent::Text);
         return;
     }
-    c.plugin.config.configName = text;
-    if (c.detail())
-        logNameDetail(c.plugin);
+    c.config.configName = text;
+    if (c.detail)
+        logNameDetail(c.config, c.log);
 }
 
 void convertSelectActor(Conversion& c)
 {
-    if (!readSwitch(c.line(Line::SelectActor), c.plugin.panel.showCompanions)) {
-        reportFault(c, MessageCode::C002, LabelErrorIn, LabelLine2);
+    if (!readSwitch(c.line(Line::SelectActor), c.switches.showCompanions)) {
+        reportFault(c, MessageCode::C002, Line::SelectActor, LineContent::Switch);
         return;
     }
-    if (c.detail())
-        logSelectActorDetail(c.plugin);
+    if (c.detail)
+        logSelectActorDetail(c.switches, c.log);
 }
 
 void convertColorConfiguration(Conversion& c)
 {
-    PanelState& panel = c.plugin.panel;
+    PanelSwitches& switches = c.switches;
     int32_t number = 0;
     if (!parseLeadingInteger(c.line(Line::ColorConfiguration), number)) {
-        reportFault(c, MessageCode::C031, LabelColorConfigurationNumber, LabelNotValid);
+        reportFault(c, MessageCode::C031, Line::ColorConfiguration, LineContent::ColorNumber);
         return;
     }
-    panel.colorConfiguration = number;
+    switches.colorConfiguration = number;
     if (number < LowestColorConfiguration || number > HighestColorConfiguration) {
-        reportFault(c, MessageCode::C031, LabelColorConfigurationNumber, LabelNotValid);
+        reportFault(c, MessageCode::C031, Line::ColorConfiguration, LineContent::ColorNumber);
         return;
     }
-    panel.showSkintone = (number / 10000) % 10 != 0;
-    panel.showHaircolor = (number / 1000) % 10 != 0;
-    panel.showBrowcolor = (number / 100) % 10 != 0;
-    panel.showBeardcolor = (number / 10) % 10 != 0;
-    panel.showEyecolor = number % 10 != 0;
-    if (c.detail())
-        logColorConfigurationDetail(c.plugin);
+    switches.showSkintone = (number / 10000) % 10 != 0;
+    switches.showHaircolor = (number / 1000) % 10 != 0;
+    switches.showBrowcolor = (number / 100) % 10 != 0;
+    switches.showBeardcolor = (number / 10) % 10 != 0;
+    switches.showEyecolor = number % 10 != 0;
+    c.result.colorConfigurationTaken = true;
+    if (c.detail)
+        logColorConfigurationDetail(switches, c.log);
 }
 
 void convertInputState(Conversion& c)
 {
-    if (!readSwitch(c.line(Line::InputState), c.plugin.panel.showInput)) {
-        reportFault(c, MessageCode::C004, LabelErrorIn, LabelLine4);
+    if (!readSwitch(c.line(Line::InputState), c.switches.showInput)) {
+        reportFault(c, MessageCode::C004, Line::InputState, LineContent::Switch);
         return;
     }
-    if (c.detail())
-        logInputStateDetail(c.plugin);
+    if (c.detail)
+        logInputStateDetail(c.switches, c.log);
 }
 
-// An amount or divider line that holds no number: a fault of its step, nothing stored.
-// The message names the line the way the other faults of its section do.
-bool readNumberLine(Conversion& c, int index, int32_t& value, const char* code, LabelId first, LabelId second)
+// An amount line that holds no number: a fault of its step, nothing stored.
+bool readAmountLine(Conversion& c, int index, int32_t& value, const char* code)
 {
     if (parseLeadingInteger(c.line(index), value))
         return true;
-    reportFault(c, code, first, second);
+    reportFault(c, code, index, LineContent::Number);
     return false;
 }
 
 void convertButtonAmount(Conversion& c)
 {
-    if (!readNumberLine(c, Line::ButtonAmount, c.plugin.controls.buttonAmount, MessageCode::C010, LabelErrorNear,
-                        LabelButtonNumberDigit))
+    if (!readAmountLine(c, Line::ButtonAmount, c.controls.buttonAmount, MessageCode::C010))
         return;
-    if (c.detail())
-        logButtonAmountDetail(c.plugin);
+    c.result.buttonAmountTaken = true;
+    if (c.detail)
+        logButtonAmountDetail(c.controls, c.log);
 }
 
 void convertButtons(Conversion& c)
@@ -135,14 +163,15 @@ void convertButtons(Conversion& c)
     for (int k = 0; k < ButtonCount; k++) {
         const int b = Line::FirstButton + Line::ButtonBlock * k;
         if (c.line(b).empty()) {
-            reportFault(c, MessageCode::C011, LabelErrorIn, LabelButtonSection);
+            reportFault(c, MessageCode::C011, b, LineContent::Text);
             return;
         }
-        setButtonDef(c.plugin.controls, k, c.line(b), c.line(b + 1));
-        if (c.detail())
-            logButtonDetail(c.plugin, k, b);
+        setButtonDef(c.controls, k, c.line(b), c.line(b + 1));
+        c.result.buttonsTaken++;
+        if (c.detail)
+            logButtonDetail(c.controls, c.log, k, b);
         if (!c.line(b + 2).empty()) {
-            reportBlockFault(c, MessageCode::C012, c.plugin.controls.buttons[k].morph);
+            reportFault(c, MessageCode::C012, b + 2, LineContent::Empty);
             return;
         }
     }
@@ -150,33 +179,36 @@ void convertButtons(Conversion& c)
 
 void convertSliderAmount(Conversion& c)
 {
-    if (!readNumberLine(c, Line::SliderAmount, c.plugin.controls.sliderAmount, MessageCode::C013, LabelErrorNear,
-                        LabelSliderNumberDigit))
+    if (!readAmountLine(c, Line::SliderAmount, c.controls.sliderAmount, MessageCode::C013))
         return;
-    if (c.detail())
-        logSliderAmountDetail(c.plugin);
+    c.result.sliderAmountTaken = true;
+    if (c.detail)
+        logSliderAmountDetail(c.controls, c.log);
 }
 
 void convertSliders(Conversion& c)
 {
-    ControlTable& table = c.plugin.controls;
+    ControlTable& table = c.controls;
     for (int k = 0; k < SliderCount; k++) {
         const int s = Line::FirstSlider + Line::SliderBlock * k;
         if (c.line(s).empty()) {
-            reportFault(c, MessageCode::C014, LabelErrorIn, LabelSliderSection);
+            reportFault(c, MessageCode::C014, s, LineContent::Text);
             return;
         }
+        // The block is taken before its divider is tested: a divider that holds no
+        // number keeps the one the slider had.
         int32_t divider = table.sliders[k].divider;
         const bool dividerRead = parseLeadingInteger(c.line(s + 2), divider);
         setSliderDef(table, k, c.line(s), c.line(s + 1), divider);
         if (!dividerRead) {
-            reportFault(c, MessageCode::C014, LabelErrorIn, LabelSliderSection);
+            reportFault(c, MessageCode::C014, s + 2, LineContent::Divider);
             return;
         }
-        if (c.detail())
-            logSliderDetail(c.plugin, k, s);
+        c.result.slidersTaken++;
+        if (c.detail)
+            logSliderDetail(table, c.log, k, s);
         if (!c.line(s + 3).empty()) {
-            reportBlockFault(c, MessageCode::C015, table.sliders[k].morph);
+            reportFault(c, MessageCode::C015, s + 3, LineContent::Empty);
             return;
         }
     }
@@ -184,44 +216,64 @@ void convertSliders(Conversion& c)
 
 }  // namespace
 
-void convertConfig(Plugin& plugin)
+FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labels, const ConfigBuffer& config)
 {
-    Conversion c{plugin};
+    const FaultWording& wording = wordingOf(fault);
+    const std::string_view aborted = labels.entries[LabelConfigConversionAborted];
+    FaultLogLines lines{};
+    if (wording.morphOffset != 0) {
+        lines.first[0] = fault.code;
+        lines.first[1] = aborted;
+        lines.first[2] = labels.entries[wording.first];
+        lines.second[0] = config.configLines[fault.line - wording.morphOffset];
+        return lines;
+    }
+    lines.first[0] = fault.code;
+    lines.first[1] = aborted;
+    lines.second[0] = labels.entries[wording.first];
+    lines.second[1] = labels.entries[wording.second];
+    return lines;
+}
+
+ConversionResult convertConfig(ConfigBuffer& config, PanelSwitches& switches, ControlTable& controls, MessageLog& log,
+                               bool detail)
+{
+    Conversion c{config, switches, controls, log, detail, {}};
     convertName(c);
-    requireEmpty(c, Line::AfterName, MessageCode::C001, LabelErrorIn, LabelLine1);
+    requireEmpty(c, Line::AfterName, MessageCode::C001);
     if (!c.faulty())
         convertSelectActor(c);
     if (!c.faulty())
         convertColorConfiguration(c);
     if (!c.faulty())
         convertInputState(c);
-    requireEmpty(c, Line::AfterSwitches, MessageCode::C005, LabelErrorNear, LabelLine5);
+    requireEmpty(c, Line::AfterSwitches, MessageCode::C005);
     if (!c.faulty())
         convertButtonAmount(c);
-    requireEmpty(c, Line::AfterButtonAmount, MessageCode::C010, LabelErrorNear, LabelButtonNumberDigit);
+    requireEmpty(c, Line::AfterButtonAmount, MessageCode::C010);
     if (!c.faulty())
         convertButtons(c);
     if (!c.faulty())
         convertSliderAmount(c);
-    requireEmpty(c, Line::AfterSliderAmount, MessageCode::C013, LabelErrorNear, LabelSliderNumberDigit);
+    requireEmpty(c, Line::AfterSliderAmount, MessageCode::C013);
     if (!c.faulty())
         convertSliders(c);
 
     if (c.faulty())
-        logCoded(plugin, MessageCode::C100, LabelConfigConversionFaulty);
+        logCoded(log, MessageCode::C100, LabelConfigConversionFaulty);
     else
-        logLabel(plugin, LabelConfigConversionSuccessfully);
-    plugin.panel.showConvert = false;
+        logLabel(log, LabelConfigConversionSuccessfully);
+    return c.result;
 }
 
-void logNameBanner(Plugin& plugin)
+void logNameBanner(const ConfigBuffer& config, MessageLog& log)
 {
     static constexpr const char* Rule = "---------------------------";
-    if (plugin.config.configName == "#-#")
+    if (config.configName == "#-#")
         return;
-    logText(plugin, " ");
-    logText(plugin, Rule);
-    logText(plugin, plugin.config.configName.c_str());
-    logText(plugin, Rule);
-    logText(plugin, " ");
+    logText(log, " ");
+    logText(log, Rule);
+    logText(log, config.configName.c_str());
+    logText(log, Rule);
+    logText(log, " ");
 }

@@ -1,9 +1,59 @@
-// Turns the configuration lines into the panel's switches and control table,
-// reporting every fault as two coded lines and closing with one line.
+// Turns the configuration lines into the panel's switches and control table.
+// Every fault is returned as data (its code, the line it is about and what that
+// line should hold) and logged from that data as two lines; the conversion closes
+// with one line.
 #pragma once
 
-struct Plugin;
+#include <string_view>
 
-void convertConfig(Plugin& plugin);
+#include "config/config_buffer.h"
+#include "config/control_table.h"
+#include "config/panel_switches.h"
+#include "language/label_table.h"
+
+struct MessageLog;
+
+// What a configuration line should hold.
+enum class LineContent {
+    Text,         // any text that is not empty: the name, a caption
+    Empty,        // nothing: a separator
+    Switch,       // exactly 0 or 1
+    ColorNumber,  // a number from 100000 to 111111
+    Number,       // a number: an amount
+    Divider,      // a number: a slider's divider
+};
+
+struct ConversionFault {
+    const char* code;      // a MessageCode, "C000 " to "C031 "
+    int line;              // the 0-based line the fault is about
+    LineContent expected;  // what that line should hold
+};
+
+inline constexpr int MaxConversionFaults = 8;
+
+struct ConversionResult {
+    ConversionFault faults[MaxConversionFaults] = {};
+    int faultCount = 0;
+    // How far the values were taken: a step after a fault takes nothing.
+    bool colorConfigurationTaken = false;
+    bool buttonAmountTaken = false;
+    bool sliderAmountTaken = false;
+    int buttonsTaken = 0;  // button blocks taken, in order
+    int slidersTaken = 0;  // slider blocks taken whole, in order
+    bool faulty() const { return faultCount > 0; }
+};
+
+// Converts the lines in order and stops taking values at the first fault, though the
+// separator checks still run. With `detail` it logs every value it takes.
+ConversionResult convertConfig(ConfigBuffer& config, PanelSwitches& switches, ControlTable& controls, MessageLog& log,
+                               bool detail);
+
+// A fault's two log lines, each as up to three texts to join, in the labels' current texts.
+struct FaultLogLines {
+    std::string_view first[3];
+    std::string_view second[3];
+};
+FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labels, const ConfigBuffer& config);
+
 // Five lines around the name, unless the name is exactly "#-#".
-void logNameBanner(Plugin& plugin);
+void logNameBanner(const ConfigBuffer& config, MessageLog& log);

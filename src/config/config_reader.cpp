@@ -2,52 +2,51 @@
 
 #include <cstdio>
 
-#include "log/message_log.h"
-#include "plugin/plugin.h"
 #include "base/text_lines.h"
+#include "log/message_log.h"
 
 static constexpr const char* EndMark = "#";
 
 void resetConfigBuffer(ConfigBuffer& buffer)
 {
-    for (std::string& line : buffer.configLines)
-        line.clear();
+    emptyConfigLines(buffer);
     buffer.configName = "no name given";
 }
 
-void emptyConfigLines(Plugin& plugin)
+void emptyConfigLines(ConfigBuffer& config)
 {
-    for (std::string& line : plugin.config.configLines)
+    for (std::string& line : config.configLines)
         line.clear();
 }
 
-void readConfigFile(Plugin& plugin, const char* path)
+ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const char* path)
 {
-    plugin.panel.configLineCount = 0;
+    config.lineCount = 0;
     std::FILE* file = openFileForReading(path);
     if (file == nullptr) {
-        logCoded(plugin, MessageCode::E018, LabelReadingFromConfigFails);
-        logCoded(plugin, MessageCode::E002, LabelStorageNotCreated);
-        return;
+        logCoded(log, MessageCode::E018, LabelReadingFromConfigFails);
+        logCoded(log, MessageCode::E002, LabelStorageNotCreated);
+        return ConfigReadOutcome::NotFound;
     }
-    logLabel(plugin, LabelReadingFromConfigSuccessfully);
+    logLabel(log, LabelReadingFromConfigSuccessfully);
     // Past the end of the file every step still counts but leaves its line as it was.
     bool exhausted = false;
-    for (std::string& line : plugin.config.configLines) {
+    for (std::string& line : config.configLines) {
         if (!exhausted)
             exhausted = !readTextLine(file, line);
-        plugin.panel.configLineCount++;
+        config.lineCount++;
         if (!exhausted && line == EndMark)
             break;
     }
     std::fclose(file);
+    return ConfigReadOutcome::Read;
 }
 
-void logConfigLengthReport(Plugin& plugin)
+void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log)
 {
-    logText(plugin, MessageCode::A001);
-    logLabel(plugin, LabelExpectedConfigLength);
-    logNumber(plugin, ExpectedConfigLength);
-    logLabel(plugin, LabelActualConfigLength);
-    logNumber(plugin, plugin.panel.configLineCount);
+    logText(log, MessageCode::A001);
+    logLabel(log, LabelExpectedConfigLength);
+    logNumber(log, ExpectedConfigLength);
+    logLabel(log, LabelActualConfigLength);
+    logNumber(log, config.lineCount);
 }

@@ -1,8 +1,8 @@
 #include "config/control_table.h"
 
 #include "base/integers.h"
+#include "config/panel_switches.h"
 #include "log/message_log.h"
-#include "plugin/plugin.h"
 
 static constexpr int FirstDefaultButtonNumber = 6;  // buttons are "-##6" to "-##10", after the sliders' "-##1".."-##5"
 
@@ -46,16 +46,19 @@ int shownSliderCount(const ControlTable& table) { return clampIndex(table.slider
 
 int32_t sliderTop(const SliderDef& slider) { return 10 * clampIndex(slider.divider, 1, 10); }
 
-void checkControls(Plugin& plugin)
+ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& table, MessageLog& log)
 {
-    const PanelState& panel = plugin.panel;
-    const ControlTable& table = plugin.controls;
-    const bool anySwitch = panel.showCompanions || panel.showSkintone || panel.showHaircolor || panel.showBrowcolor ||
-                           panel.showBeardcolor || panel.showEyecolor;
-    if (!anySwitch && table.buttonAmount == 0 && table.sliderAmount == 0)
-        logCoded(plugin, MessageCode::A002, LabelNoControlsDefined);
-    if (table.buttonAmount > ButtonCount)
-        logCoded(plugin, MessageCode::A003, LabelButtonsTooHigh);
-    if (table.sliderAmount > SliderCount)
-        logCoded(plugin, MessageCode::A004, LabelSliderTooHigh);
+    const bool anySwitch = switches.showCompanions || switches.showSkintone || switches.showHaircolor ||
+                           switches.showBrowcolor || switches.showBeardcolor || switches.showEyecolor;
+    ControlCheck check;
+    check.noControls = !anySwitch && table.buttonAmount == 0 && table.sliderAmount == 0;
+    check.buttonsTooHigh = table.buttonAmount > ButtonCount;
+    check.slidersTooHigh = table.sliderAmount > SliderCount;
+    if (check.noControls)
+        logCoded(log, MessageCode::A002, LabelNoControlsDefined);
+    if (check.buttonsTooHigh)
+        logCoded(log, MessageCode::A003, LabelButtonsTooHigh);
+    if (check.slidersTooHigh)
+        logCoded(log, MessageCode::A004, LabelSlidersTooHigh);
+    return check;
 }

@@ -7,7 +7,8 @@
 
 #include "storage/value_record.h"
 
-struct Plugin;
+struct MessageLog;
+struct PanelSwitches;
 
 struct ButtonDef {
     std::string name;
@@ -42,5 +43,10 @@ int shownSliderCount(const ControlTable& table);
 // A slider's top position; a divider outside 1..10 is held at the nearer end.
 int32_t sliderTop(const SliderDef& slider);
 
-// Reports A002 to A004 after a conversion; changes nothing.
-void checkControls(Plugin& plugin);
+// What the control check after a conversion found; each finding is logged as its code and text.
+struct ControlCheck {
+    bool noControls = false;      // A002: no switch on and both amounts 0
+    bool buttonsTooHigh = false;  // A003: a button amount above 5
+    bool slidersTooHigh = false;  // A004: a slider amount above 100
+};
+ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& table, MessageLog& log);

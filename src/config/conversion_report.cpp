@@ -4,45 +4,42 @@
 
 #include "base/integers.h"
 #include "log/message_log.h"
-#include "plugin/plugin.h"
+#include "config/config_layout.h"
 
 namespace {
 
-std::string_view label(Plugin& plugin, LabelId id) { return plugin.labels.entries[id]; }
+void logLabels(MessageLog& log, LabelId first, LabelId second) { logJoined(log, labelOf(log, first), labelOf(log, second)); }
 
-void logLabels(Plugin& plugin, LabelId first, LabelId second) { logJoined(plugin, label(plugin, first), label(plugin, second)); }
-
-void logSwitch(Plugin& plugin, bool value) { logText(plugin, value ? "1" : "0"); }
+void logSwitch(MessageLog& log, bool value) { logText(log, value ? "1" : "0"); }
 
 // "line " + number + label: the per-block lines that name their file line.
-void logNumberedLine(Plugin& plugin, int lineNumber, LabelId suffix)
+void logNumberedLine(MessageLog& log, int lineNumber, LabelId suffix)
 {
-    logJoined(plugin, label(plugin, LabelLineSpace), numberText(lineNumber).view(), label(plugin, suffix));
+    logJoined(log, labelOf(log, LabelLineSpace), numberText(lineNumber).view(), labelOf(log, suffix));
 }
 
-void logSpacer(Plugin& plugin) { logText(plugin, " "); }
+void logSpacer(MessageLog& log) { logText(log, " "); }
 
 }  // namespace
 
-void logNameDetail(Plugin& plugin)
+void logNameDetail(const ConfigBuffer& config, MessageLog& log)
 {
-    logLabels(plugin, LabelLine0, LabelCommaName);
-    logText(plugin, plugin.config.configName.c_str());
-    logSpacer(plugin);
+    logLabels(log, LabelLine0, LabelCommaName);
+    logText(log, config.configName.c_str());
+    logSpacer(log);
 }
 
-void logSelectActorDetail(Plugin& plugin)
+void logSelectActorDetail(const PanelSwitches& switches, MessageLog& log)
 {
-    logLabels(plugin, LabelLine2, LabelSelectActorState);
-    logSwitch(plugin, plugin.panel.showCompanions);
-    logSpacer(plugin);
+    logLabels(log, LabelLine2, LabelSelectActorState);
+    logSwitch(log, switches.showCompanions);
+    logSpacer(log);
 }
 
-void logColorConfigurationDetail(Plugin& plugin)
+void logColorConfigurationDetail(const PanelSwitches& panel, MessageLog& log)
 {
-    const PanelState& panel = plugin.panel;
-    logLabels(plugin, LabelLine3, LabelColorConfigurationNumber);
-    logNumber(plugin, panel.colorConfiguration);
+    logLabels(log, LabelLine3, LabelColorConfigurationNumber);
+    logNumber(log, panel.colorConfiguration);
     const struct {
         LabelId label;
         bool value;
@@ -52,56 +49,56 @@ void logColorConfigurationDetail(Plugin& plugin)
         {LabelExtractEyecolorState, panel.showEyecolor},
     };
     for (const auto& row : rows) {
-        logLabels(plugin, LabelLine3, row.label);
-        logSwitch(plugin, row.value);
+        logLabels(log, LabelLine3, row.label);
+        logSwitch(log, row.value);
     }
-    logSpacer(plugin);
+    logSpacer(log);
 }
 
-void logInputStateDetail(Plugin& plugin)
+void logInputStateDetail(const PanelSwitches& switches, MessageLog& log)
 {
-    logLabels(plugin, LabelLine4, LabelInputState);
-    logSwitch(plugin, plugin.panel.showInput);
-    logSpacer(plugin);
+    logLabels(log, LabelLine4, LabelInputState);
+    logSwitch(log, switches.showInput);
+    logSpacer(log);
 }
 
-void logButtonAmountDetail(Plugin& plugin)
+void logButtonAmountDetail(const ControlTable& controls, MessageLog& log)
 {
-    logLabels(plugin, LabelLine6, LabelButtonAmountDetail);
-    logNumber(plugin, plugin.controls.buttonAmount);
-    logSpacer(plugin);
+    logLabels(log, LabelLine6, LabelButtonAmountDetail);
+    logNumber(log, controls.buttonAmount);
+    logSpacer(log);
 }
 
-void logButtonDetail(Plugin& plugin, int buttonIndex, int nameLine)
+void logButtonDetail(const ControlTable& controls, MessageLog& log, int buttonIndex, int nameLine)
 {
-    const ButtonDef& button = plugin.controls.buttons[buttonIndex];
-    logNumberedLine(plugin, nameLine, LabelButtonname);
-    logText(plugin, button.name.c_str());
-    logNumberedLine(plugin, nameLine + 1, LabelButtonmorph);
-    logText(plugin, button.morph.c_str());
-    logSpacer(plugin);
+    const ButtonDef& button = controls.buttons[buttonIndex];
+    logNumberedLine(log, nameLine, LabelButtonName);
+    logText(log, button.name.c_str());
+    logNumberedLine(log, nameLine + 1, LabelButtonMorph);
+    logText(log, button.morph.c_str());
+    logSpacer(log);
 }
 
-void logSliderAmountDetail(Plugin& plugin)
+void logSliderAmountDetail(const ControlTable& controls, MessageLog& log)
 {
-    logNumberedLine(plugin, 24, LabelSliderAmountDetail);
-    logNumber(plugin, plugin.controls.sliderAmount);
-    logSpacer(plugin);
+    logNumberedLine(log, ConfigLine::SliderAmount, LabelSliderAmountDetail);
+    logNumber(log, controls.sliderAmount);
+    logSpacer(log);
 }
 
-void logSliderDetail(Plugin& plugin, int sliderIndex, int nameLine)
+void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIndex, int nameLine)
 {
-    const SliderDef& slider = plugin.controls.sliders[sliderIndex];
-    logNumberedLine(plugin, nameLine, LabelSlidername);
-    logText(plugin, slider.name.c_str());
-    logNumberedLine(plugin, nameLine + 1, LabelSlidermorph);
-    logText(plugin, slider.morph.c_str());
-    logNumberedLine(plugin, nameLine + 2, LabelSliderdivider);
-    logNumber(plugin, slider.divider);
-    logSpacer(plugin);
+    const SliderDef& slider = controls.sliders[sliderIndex];
+    logNumberedLine(log, nameLine, LabelSliderName);
+    logText(log, slider.name.c_str());
+    logNumberedLine(log, nameLine + 1, LabelSliderMorph);
+    logText(log, slider.morph.c_str());
+    logNumberedLine(log, nameLine + 2, LabelSliderDivider);
+    logNumber(log, slider.divider);
+    logSpacer(log);
 }
 
-void logSentenceCatalogue(Plugin& plugin)
+void logSentenceCatalogue(MessageLog& log)
 {
     // Each entry is one log line: a code (or nothing) joined to one or two labels.
     // A sample number stands between "line " and its label where `sample` is set.
@@ -140,27 +137,27 @@ void logSentenceCatalogue(Plugin& plugin)
         {"", LabelErrorNear, NoSample, LabelButtonNumberDigit},
         {MessageCode::C011, LabelConfigConversionAborted, NoSample, None},
         {"", LabelErrorIn, NoSample, LabelButtonSection},
-        {"", LabelLineSpace, 1, LabelButtonname},
-        {"", LabelLineSpace, 2, LabelButtonmorph},
+        {"", LabelLineSpace, 1, LabelButtonName},
+        {"", LabelLineSpace, 2, LabelButtonMorph},
         {MessageCode::C012, LabelConfigConversionAborted, NoSample, LabelErrorNear},
         {"", LabelLineSpace, 3, LabelSliderAmountDetail},
         {MessageCode::C013, LabelConfigConversionAborted, NoSample, None},
         {"", LabelErrorNear, NoSample, LabelSliderNumberDigit},
         {MessageCode::C014, LabelConfigConversionAborted, NoSample, None},
         {"", LabelErrorIn, NoSample, LabelSliderSection},
-        {"", LabelLineSpace, 4, LabelSlidername},
-        {"", LabelLineSpace, 5, LabelSlidermorph},
-        {"", LabelLineSpace, 6, LabelSliderdivider},
+        {"", LabelLineSpace, 4, LabelSliderName},
+        {"", LabelLineSpace, 5, LabelSliderMorph},
+        {"", LabelLineSpace, 6, LabelSliderDivider},
         {MessageCode::C015, LabelConfigConversionAborted, NoSample, LabelErrorNear},
         {MessageCode::C100, LabelConfigConversionFaulty, NoSample, None},
     };
     static_assert(sizeof(Catalogue) / sizeof(Catalogue[0]) == 39);
 
     for (const Sentence& sentence : Catalogue) {
-        const std::string_view second = sentence.second == None ? std::string_view() : label(plugin, sentence.second);
+        const std::string_view second = sentence.second == None ? std::string_view() : labelOf(log, sentence.second);
         if (sentence.sample != NoSample)
-            logJoined(plugin, label(plugin, sentence.first), numberText(sentence.sample).view(), second);
+            logJoined(log, labelOf(log, sentence.first), numberText(sentence.sample).view(), second);
         else
-            logJoined(plugin, sentence.code, label(plugin, sentence.first), second);
+            logJoined(log, sentence.code, labelOf(log, sentence.first), second);
     }
 }

@@ -2,15 +2,19 @@
 // request by "showConvert") and the catalogue of all its sentences.
 #pragma once
 
-struct Plugin;
+#include "config/config_buffer.h"
+#include "config/control_table.h"
+#include "config/panel_switches.h"
 
-void logNameDetail(Plugin& plugin);
-void logSelectActorDetail(Plugin& plugin);
-void logColorConfigurationDetail(Plugin& plugin);
-void logInputStateDetail(Plugin& plugin);
-void logButtonAmountDetail(Plugin& plugin);
-void logButtonDetail(Plugin& plugin, int buttonIndex, int nameLine);
-void logSliderAmountDetail(Plugin& plugin);
-void logSliderDetail(Plugin& plugin, int sliderIndex, int nameLine);
+struct MessageLog;
 
-void logSentenceCatalogue(Plugin& plugin);
+void logNameDetail(const ConfigBuffer& config, MessageLog& log);
+void logSelectActorDetail(const PanelSwitches& switches, MessageLog& log);
+void logColorConfigurationDetail(const PanelSwitches& switches, MessageLog& log);
+void logInputStateDetail(const PanelSwitches& switches, MessageLog& log);
+void logButtonAmountDetail(const ControlTable& controls, MessageLog& log);
+void logButtonDetail(const ControlTable& controls, MessageLog& log, int buttonIndex, int nameLine);
+void logSliderAmountDetail(const ControlTable& controls, MessageLog& log);
+void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIndex, int nameLine);
+
+void logSentenceCatalogue(MessageLog& log);

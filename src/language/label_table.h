@@ -16,13 +16,13 @@ enum LabelId : int {
     LabelBrowColor,
     LabelBeardColor,
     LabelEyeColor,
-    LabelSafe1,                      // line 10
-    LabelSafe2,
-    LabelSafe3,
+    LabelSave1,                      // line 10
+    LabelSave2,
+    LabelSave3,
     LabelLoad1,
     LabelLoad2,
     LabelLoad3,
-    LabelControlls,                  // line 16
+    LabelControls,                  // line 16
     LabelSelectCompanion,
     LabelColorCommand,
     LabelColorCommands,
@@ -101,24 +101,24 @@ enum LabelId : int {
     LabelButtonNumberDigit,
     LabelButtonSection,
     LabelLineSpace,
-    LabelButtonname,
-    LabelButtonmorph,
+    LabelButtonName,
+    LabelButtonMorph,
     LabelSliderAmountDetail,
     LabelSliderNumberDigit,
     LabelSliderSection,              // line 99
-    LabelSlidername,
-    LabelSlidermorph,
-    LabelSliderdivider,
+    LabelSliderName,
+    LabelSliderMorph,
+    LabelSliderDivider,
     LabelConfigConversionSuccessfully,
     LabelConfigConversionFaulty,
     LabelExpectedConfigLength,
     LabelActualConfigLength,
     LabelNoControlsDefined,          // line 107
     LabelButtonsTooHigh,
-    LabelSliderTooHigh,
+    LabelSlidersTooHigh,
     LabelButtonAmountEditor,         // line 110
     LabelSliderAmountEditor,
-    LabelNumberToHigh,
+    LabelNumberTooHigh,
     LabelComboNotProvided,           // line 113
     LabelCount
 };

@@ -1,8 +1,13 @@
-// The optional language file: line n replaces label entry n-1.
+// The optional language file: line n replaces label entry n-1. Its messages are
+// logged by the caller between the two steps, in the texts of before the load.
 #pragma once
 
-struct Plugin;
+#include <cstdio>
 
-// Every successful load replaces all 113 entries from that file alone: entries
-// whose lines the file lacks become empty. A failed open changes nothing.
-void loadLanguageFile(Plugin& plugin, const char* path);
+#include "language/label_table.h"
+
+// Opens the language file; null when it cannot be read.
+std::FILE* openLanguageFile(const char* path);
+// Replaces all 113 entries from the open file, then closes it: entries whose lines
+// the file lacks become empty.
+void readLanguageFile(std::FILE* file, LabelTable& labels);

@@ -1,9 +1,7 @@
 #include "log/message_log.h"
 
 #include "base/integers.h"
-
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
 
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,
                            std::string_view third)
@@ -13,24 +11,25 @@ const char* composeMessage(MessageLog& log, std::string_view first, std::string_
     return log.scratch.c_str();
 }
 
-void logText(Plugin& plugin, const char* text)
+std::string_view labelOf(const MessageLog& log, LabelId label) { return log.labels->entries[label]; }
+
+void logText(MessageLog& log, const char* text)
 {
-    const HostApi* host = plugin.panel.hostApi;
-    if (host == nullptr)
+    if (log.host == nullptr)
         return;  // nothing can be logged before the host has handed over its table
-    host->logApi->appendLog(plugin.panel.logHandle, text);
+    log.host->appendLog(log.handle, text);
 }
 
-void logLabel(Plugin& plugin, LabelId label) { logText(plugin, labelText(plugin.labels, label)); }
+void logLabel(MessageLog& log, LabelId label) { logText(log, labelText(*log.labels, label)); }
 
-void logCoded(Plugin& plugin, const char* code, LabelId label)
+void logCoded(MessageLog& log, const char* code, LabelId label)
 {
-    logText(plugin, composeMessage(plugin.log, code, plugin.labels.entries[label]));
+    logText(log, composeMessage(log, code, labelOf(log, label)));
 }
 
-void logJoined(Plugin& plugin, std::string_view first, std::string_view second, std::string_view third)
+void logJoined(MessageLog& log, std::string_view first, std::string_view second, std::string_view third)
 {
-    logText(plugin, composeMessage(plugin.log, first, second, third));
+    logText(log, composeMessage(log, first, second, third));
 }
 
-void logNumber(Plugin& plugin, int32_t value) { logText(plugin, numberText(value).digits); }
+void logNumber(MessageLog& log, int32_t value) { logText(log, numberText(value).digits); }

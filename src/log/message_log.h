@@ -8,7 +8,7 @@
 
 #include "language/label_table.h"
 
-struct Plugin;
+struct HostLogApi;
 
 // Message codes: fixed texts, never translated. Each ends in its blank.
 namespace MessageCode {
@@ -46,15 +46,20 @@ inline constexpr const char* A004 = "A004 ";
 }  // namespace MessageCode
 
 struct MessageLog {
-    std::string scratch;  // reused for every composed line, so logging does not allocate once warm
+    const HostLogApi* host = nullptr;    // null until the host hands over its table: nothing is logged
+    uint32_t handle = 0;                 // the buffer the host created for the plugin
+    const LabelTable* labels = nullptr;  // labelled lines take the entry's text at the moment they are logged
+    std::string scratch;                 // reused for every composed line, so logging does not allocate once warm
 };
 
 // Joins two or three texts into the log's scratch line; valid until the next composition.
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,
                            std::string_view third = {});
+// The current text of a label, as labelled lines log it.
+std::string_view labelOf(const MessageLog& log, LabelId label);
 
-void logText(Plugin& plugin, const char* text);
-void logLabel(Plugin& plugin, LabelId label);
-void logCoded(Plugin& plugin, const char* code, LabelId label);
-void logJoined(Plugin& plugin, std::string_view first, std::string_view second, std::string_view third = {});
-void logNumber(Plugin& plugin, int32_t value);
+void logText(MessageLog& log, const char* text);
+void logLabel(MessageLog& log, LabelId label);
+void logCoded(MessageLog& log, const char* code, LabelId label);
+void logJoined(MessageLog& log, std::string_view first, std::string_view second, std::string_view third = {});
+void logNumber(MessageLog& log, int32_t value);

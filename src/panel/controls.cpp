@@ -2,12 +2,9 @@
 
 #include <array>
 
-#include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "commands/slider_morphs.h"
-#include "log/message_log.h"
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
 namespace {
@@ -33,92 +30,95 @@ const std::array<const char*, CompanionCount> CompanionCaptions = gatherCompanio
 
 }  // namespace
 
-void drawControlsRow(Plugin& plugin)
+void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(plugin.labels, LabelControlls));
+    drawPlainText(draw, labelText(labels, LabelControls));
 
-    const ControlAction* actions = panel.showCompanions ? WithCompanions : WithoutCompanions;
-    const int count = panel.showCompanions ? 4 : 3;
-    const char* labels[4];
+    const bool withCompanions = panel.switches.showCompanions;
+    const ControlAction* actions = withCompanions ? WithCompanions : WithoutCompanions;
+    const int count = withCompanions ? 4 : 3;
+    const char* captions[4];
     for (int i = 0; i < count; i++)
-        labels[i] = labelText(plugin.labels, ActionLabels[actions[i]]);
-    panel.controlsChoice = draw.buttonRow(labels, static_cast<uint32_t>(count));
+        captions[i] = labelText(labels, ActionLabels[actions[i]]);
+    panel.controlsChoice = draw.buttonRow(captions, static_cast<uint32_t>(count));
     if (panel.controlsChoice < 0 || panel.controlsChoice >= count)
         return;
 
     switch (actions[panel.controlsChoice]) {
     case PauseAction:
-        togglePause(plugin);
+        togglePause(panel, appearance);
         break;
     case SelectPlayerAction:
-        selectPlayer(plugin);
+        selectPlayer(appearance);
         break;
     case SelectActorAction:
-        selectClosestActor(plugin);
+        selectClosestActor(appearance);
         break;
     case ResetAction:
-        resetAllMorphs(plugin);
+        resetAllMorphs(appearance);
         if (count == 4)
-            panel.loadedPreset[panel.selectedActor] = 0;
+            appearance.values.loadedPreset[appearance.values.selectedActor] = 0;
         break;
     }
 }
 
-void drawCompanionRows(Plugin& plugin)
+void drawCompanionRows(PanelState& panel, const LabelTable& labels, Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(plugin.labels, LabelSelectCompanion));
+    drawPlainText(draw, labelText(labels, LabelSelectCompanion));
 
     constexpr int SecondRowCompanions = CompanionCount - FirstRowCompanions;
 
     panel.companionChoice1 = draw.buttonRow(CompanionCaptions.data(), FirstRowCompanions);
     if (panel.companionChoice1 >= 0 && panel.companionChoice1 < FirstRowCompanions)
-        selectCompanion(plugin, panel.companionChoice1 + 1);
+        selectCompanion(appearance, panel.companionChoice1 + 1);
     panel.companionChoice2 = draw.buttonRow(CompanionCaptions.data() + FirstRowCompanions, SecondRowCompanions);
     if (panel.companionChoice2 >= 0 && panel.companionChoice2 < SecondRowCompanions)
-        selectCompanion(plugin, panel.companionChoice2 + FirstRowCompanions + 1);
+        selectCompanion(appearance, panel.companionChoice2 + FirstRowCompanions + 1);
 }
 
-void togglePause(Plugin& plugin)
+void togglePause(PanelState& panel, Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
-    sendCommandUnlogged(plugin, CommandText::ToggleGamePause);
-    logLabel(plugin, panel.gameRunning ? LabelGamePaused : LabelGameRunning);
+    sendCommandUnlogged(appearance.commands, appearance.log, CommandText::ToggleGamePause);
+    logLabel(appearance.log, panel.gameRunning ? LabelGamePaused : LabelGameRunning);
     panel.gameRunning = !panel.gameRunning;
 }
 
-void selectPlayer(Plugin& plugin)
+void pickPlayer(Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
-    settlePendingSave(plugin);
-    sendCommand(plugin, CommandText::PickPlayer);
-    panel.selectedActor = 0;
-    panel.closestActorPicked = false;
-    readActorValues(plugin, 0);
-    panel.loadedPreset[0] = matchPreset(plugin);
+    ValueStore& values = appearance.values;
+    // The player's file is about to replace the current values: a pending edit goes to its actor first.
+    settlePendingSave(values, appearance.log);
+    sendCommand(appearance, CommandText::PickPlayer);
+    values.selectedActor = 0;
+    values.closestActorPicked = false;
+    readActorValues(values, appearance.log, 0);
 }
 
-void selectClosestActor(Plugin& plugin)
+void selectPlayer(Appearance& appearance)
 {
-    settlePendingSave(plugin);
-    sendCommand(plugin, CommandText::PickClosestActor);
-    plugin.panel.closestActorPicked = true;
+    pickPlayer(appearance);
+    appearance.values.loadedPreset[0] = matchPreset(appearance.values, appearance.log);
 }
 
-void selectCompanion(Plugin& plugin, int selection)
+void selectClosestActor(Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
+    settlePendingSave(appearance.values, appearance.log);
+    sendCommand(appearance, CommandText::PickClosestActor);
+    appearance.values.closestActorPicked = true;
+}
+
+void selectCompanion(Appearance& appearance, int selection)
+{
+    ValueStore& values = appearance.values;
     const Companion& companion = CompanionTable[selection - 1];
-    settlePendingSave(plugin);
-    sendComposedCommand(plugin, CommandText::PickRefById, companion.formId);
-    logText(plugin, companion.name);
-    panel.selectedActor = selection;
-    panel.closestActorPicked = false;
-    panel.loadedPreset[selection] = 0;
-    const bool notFound = readActorValues(plugin, selection);
-    if (!notFound)
-        panel.loadedPreset[selection] = matchPreset(plugin);
+    settlePendingSave(values, appearance.log);
+    sendComposedCommand(appearance.commands, appearance.log, CommandText::PickRefById, companion.formId);
+    logText(appearance.log, companion.name);
+    values.selectedActor = selection;
+    values.closestActorPicked = false;
+    values.loadedPreset[selection] = 0;
+    if (readActorValues(values, appearance.log, selection) != ReadOutcome::NotFound)
+        values.loadedPreset[selection] = matchPreset(values, appearance.log);
 }

@@ -3,62 +3,58 @@
 #include <cstring>
 #include <string_view>
 
-#include "commands/command_runner.h"
-#include "config/config_reader.h"
 #include "base/integers.h"
-#include "log/message_log.h"
+#include "config/config_reader.h"
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
 
 namespace {
 
-void requestNewStartup(Plugin& plugin)
+void requestNewStartup(PanelState& panel, ConfigBuffer& config)
 {
-    emptyConfigLines(plugin);
-    plugin.panel.conversionError = 0;
-    plugin.panel.configConverted = false;
+    emptyConfigLines(config);
+    panel.configConverted = false;
 }
 
-void requestConvertDetails(Plugin& plugin)
+void requestConvertDetails(PanelState& panel, ConfigBuffer&)
 {
-    plugin.panel.showConvert = true;
-    plugin.panel.conversionError = 0;
-    plugin.panel.configConverted = false;
+    panel.showConvert = true;
+    panel.configConverted = false;
 }
 
-void editButtonAmount(Plugin& plugin) { plugin.panel.amountInputMode = ButtonAmountMode; }
-void editSliderAmount(Plugin& plugin) { plugin.panel.amountInputMode = SliderAmountMode; }
+void editButtonAmount(PanelState& panel, ConfigBuffer&) { panel.amountInputMode = AmountInputMode::ButtonAmount; }
+void editSliderAmount(PanelState& panel, ConfigBuffer&) { panel.amountInputMode = AmountInputMode::SliderAmount; }
 
-// A keyword either sets one flag of the panel to a value or runs an action.
+// A keyword sets one of the panel's switches or one of its requests to a value, or runs an action.
 struct Keyword {
     const char* text;
-    bool PanelState::*flag;
+    bool PanelSwitches::*switchFlag;
+    bool PanelState::*requestFlag;
     bool value;
-    void (*act)(Plugin& plugin);
+    void (*act)(PanelState& panel, ConfigBuffer& config);
 };
 
 // Compared whole, exactly and with case, in this order; the first match acts.
 const Keyword Keywords[] = {
-    {"initial", nullptr, false, requestNewStartup},
-    {"closeIn", &PanelState::showInput, false, nullptr},
-    {"showConvert", nullptr, false, requestConvertDetails},
-    {"companionOff", &PanelState::showCompanions, false, nullptr},
-    {"companionOn", &PanelState::showCompanions, true, nullptr},
-    {"SkintoneOff", &PanelState::showSkintone, false, nullptr},
-    {"SkintoneOn", &PanelState::showSkintone, true, nullptr},
-    {"HaircolorOff", &PanelState::showHaircolor, false, nullptr},
-    {"HaircolorOn", &PanelState::showHaircolor, true, nullptr},
-    {"BrowcolorOff", &PanelState::showBrowcolor, false, nullptr},
-    {"BrowcolorOn", &PanelState::showBrowcolor, true, nullptr},
-    {"BeardcolorOff", &PanelState::showBeardcolor, false, nullptr},
-    {"BeardcolorOn", &PanelState::showBeardcolor, true, nullptr},
-    {"EyecolorOff", &PanelState::showEyecolor, false, nullptr},
-    {"EyecolorOn", &PanelState::showEyecolor, true, nullptr},
-    {"buttonAmount", nullptr, false, editButtonAmount},
-    {"sliderAmount", nullptr, false, editSliderAmount},
-    {"loadLanguage", &PanelState::languageLoaded, false, nullptr},
-    {"configLength", &PanelState::showConfigLength, true, nullptr},
-    {"showSentences", &PanelState::showSentences, true, nullptr},
+    {"initial", nullptr, nullptr, false, requestNewStartup},
+    {"closeIn", &PanelSwitches::showInput, nullptr, false, nullptr},
+    {"showConvert", nullptr, nullptr, false, requestConvertDetails},
+    {"companionOff", &PanelSwitches::showCompanions, nullptr, false, nullptr},
+    {"companionOn", &PanelSwitches::showCompanions, nullptr, true, nullptr},
+    {"SkintoneOff", &PanelSwitches::showSkintone, nullptr, false, nullptr},
+    {"SkintoneOn", &PanelSwitches::showSkintone, nullptr, true, nullptr},
+    {"HaircolorOff", &PanelSwitches::showHaircolor, nullptr, false, nullptr},
+    {"HaircolorOn", &PanelSwitches::showHaircolor, nullptr, true, nullptr},
+    {"BrowcolorOff", &PanelSwitches::showBrowcolor, nullptr, false, nullptr},
+    {"BrowcolorOn", &PanelSwitches::showBrowcolor, nullptr, true, nullptr},
+    {"BeardcolorOff", &PanelSwitches::showBeardcolor, nullptr, false, nullptr},
+    {"BeardcolorOn", &PanelSwitches::showBeardcolor, nullptr, true, nullptr},
+    {"EyecolorOff", &PanelSwitches::showEyecolor, nullptr, false, nullptr},
+    {"EyecolorOn", &PanelSwitches::showEyecolor, nullptr, true, nullptr},
+    {"buttonAmount", nullptr, nullptr, false, editButtonAmount},
+    {"sliderAmount", nullptr, nullptr, false, editSliderAmount},
+    {"loadLanguage", nullptr, &PanelState::languageLoaded, false, nullptr},
+    {"configLength", nullptr, &PanelState::showConfigLength, true, nullptr},
+    {"showSentences", nullptr, &PanelState::showSentences, true, nullptr},
 };
 
 constexpr int32_t MaximumButtonAmount = 5;
@@ -71,76 +67,76 @@ std::string_view typedText(const PanelState& panel)
 
 }  // namespace
 
-void actOnInputLine(Plugin& plugin)
+void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& config)
 {
-    PanelState& panel = plugin.panel;
     const std::string_view text = typedText(panel);
     for (const Keyword& keyword : Keywords) {
         if (text != keyword.text)
             continue;
-        if (keyword.flag != nullptr)
-            panel.*keyword.flag = keyword.value;
+        if (keyword.switchFlag != nullptr)
+            panel.switches.*keyword.switchFlag = keyword.value;
+        else if (keyword.requestFlag != nullptr)
+            panel.*keyword.requestFlag = keyword.value;
         else
-            keyword.act(plugin);
+            keyword.act(panel, config);
         return;
     }
     // Any other text, the empty one included, runs as typed. The host gets a kept
     // copy, since the box's buffer changes with the next keystroke.
-    sendCommandUnlogged(plugin, text);
-    logText(plugin, keepCommandLine(plugin.commands, text));
+    sendCommandUnlogged(appearance.commands, appearance.log, text);
+    logText(appearance.log, keepCommandLine(appearance.commands, text));
 }
 
-void actOnAmountEditor(Plugin& plugin)
+void actOnAmountEditor(PanelState& panel, Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
     const std::string_view text = typedText(panel);
     if (text == "x") {
-        panel.amountInputMode = InputLineMode;
+        panel.amountInputMode = AmountInputMode::InputLine;
         return;
     }
-    const bool buttons = panel.amountInputMode == ButtonAmountMode;
+    const bool buttons = panel.amountInputMode == AmountInputMode::ButtonAmount;
     int32_t number = 0;
     // Text that is no number, or a negative one, leaves the amount as it was.
     if (!parseLeadingInteger(text, number) || number < 0)
         return;
     if (number > (buttons ? MaximumButtonAmount : MaximumSliderAmount)) {
-        logLabel(plugin, LabelNumberToHigh);
+        logLabel(appearance.log, LabelNumberTooHigh);
         return;
     }
-    (buttons ? plugin.controls.buttonAmount : plugin.controls.sliderAmount) = number;
+    ControlTable& controls = appearance.controls;
+    (buttons ? controls.buttonAmount : controls.sliderAmount) = number;
 }
 
-void drawMinilogSection(Plugin& plugin)
+void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config)
 {
-    PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(plugin.labels, LabelMinilog));
+    drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
-    draw.showLog(panel.logHandle, panel.logShown);
+    draw.showLog(appearance.log.handle, panel.logShown);
     panel.logShown = true;
-    if (!panel.showInput)
+    if (!panel.switches.showInput)
         return;
 
     LabelId caption;
     switch (panel.amountInputMode) {
-    case InputLineMode:
+    case AmountInputMode::InputLine:
         caption = LabelInput;
         break;
-    case ButtonAmountMode:
+    case AmountInputMode::ButtonAmount:
         caption = LabelButtonAmountEditor;
         break;
-    case SliderAmountMode:
+    case AmountInputMode::SliderAmount:
         caption = LabelSliderAmountEditor;
         break;
     default:
         return;
     }
-    const bool confirmed = draw.inputText(labelText(plugin.labels, caption), panel.inputBuffer, InputBufferSize, true);
+    const bool confirmed = draw.inputText(labelText(labels, caption), panel.inputBuffer, InputBufferSize, true);
     panel.inputBuffer[InputBufferSize - 1] = '\0';  // whatever the host did, the text ends inside the buffer
     if (!confirmed)
         return;
-    if (panel.amountInputMode == InputLineMode)
-        actOnInputLine(plugin);
+    if (panel.amountInputMode == AmountInputMode::InputLine)
+        actOnInputLine(panel, appearance, config);
     else
-        actOnAmountEditor(plugin);
+        actOnAmountEditor(panel, appearance);
 }

@@ -2,10 +2,14 @@
 // or one of the two amount editors.
 #pragma once
 
-struct Plugin;
+#include "commands/appearance.h"
+#include "config/config_buffer.h"
+#include "language/label_table.h"
+#include "panel/panel_state.h"
 
 // Draws "Minilog:", opens the inner split, shows the log and the box.
-void drawMinilogSection(Plugin& plugin);
-// What a confirmed text does in each mode; the draw code calls these.
-void actOnInputLine(Plugin& plugin);
-void actOnAmountEditor(Plugin& plugin);
+void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config);
+// What a confirmed text does in each mode; the draw code calls these. A keyword only
+// sets flags ("initial" also empties the configuration lines); any other text is sent.
+void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& config);
+void actOnAmountEditor(PanelState& panel, Appearance& appearance);

@@ -3,34 +3,24 @@
 
 #include <cstdint>
 
-#include "storage/companion_table.h"
+#include "commands/appearance.h"
+#include "config/panel_switches.h"
 
-struct HostApi;
 struct HostDrawApi;
 
 inline constexpr int InputBufferSize = 32;
-inline constexpr int NoRowChoice = -1;
 
-enum AmountInputMode : int32_t {
-    InputLineMode = 1,
-    ButtonAmountMode = 2,
-    SliderAmountMode = 3,
+// What the box under the minilog edits.
+enum class AmountInputMode : int32_t {
+    InputLine = 1,
+    ButtonAmount = 2,
+    SliderAmount = 3,
 };
 
 struct PanelState {
-    // Host binding, set once at registration.
-    const HostApi* hostApi = nullptr;
-    const HostDrawApi* drawApi = nullptr;
-    uint32_t logHandle = 0;
+    const HostDrawApi* drawApi = nullptr;  // set once at registration; no frame is drawn without it
 
-    // Visibility switches: the configuration sets them, input-line keywords change them.
-    bool showCompanions = true;
-    bool showSkintone = true;
-    bool showHaircolor = true;
-    bool showBrowcolor = true;
-    bool showBeardcolor = true;
-    bool showEyecolor = true;
-    bool showInput = true;
+    PanelSwitches switches;
 
     // Phase and one-shot requests.
     bool configConverted = false;
@@ -39,22 +29,10 @@ struct PanelState {
     bool showConfigLength = false;
     bool showSentences = false;
     bool logShown = false;
-    int32_t amountInputMode = InputLineMode;
-    int32_t conversionError = 0;
-    int32_t colorConfiguration = 0;
-    int32_t configLineCount = 0;
-
-    // Selection, pause and deferred saving.
-    int32_t selectedActor = 0;
-    int32_t loadedPreset[CompanionCount + 1] = {};
-    int32_t valuesChanged = 0;
-    int32_t framesSinceChange = 0;
-    bool gameRunning = true;
     // The first frame's file work has run, in that frame or for an earlier hotkey.
     bool firstFileWorkDone = false;
-    // After "Select actor" the game edits an actor that has no file of its own;
-    // its changes must not land in the file of the actor selected before.
-    bool closestActorPicked = false;
+    AmountInputMode amountInputMode = AmountInputMode::InputLine;
+    bool gameRunning = true;
 
     // Button-row results, meaningful only in the frame that drew the row.
     int32_t controlsChoice = NoRowChoice;

@@ -2,62 +2,61 @@
 
 #include "commands/slider_morphs.h"
 #include "qav/host_api.h"
-#include "plugin/plugin.h"
 #include "storage/actor_storage.h"
-#include "storage/value_files.h"
 
 static const char* const PresetNumberTexts[PresetSlotCount + 1] = {"", "1", "2", "3"};
 
-void savePreset(Plugin& plugin, int slot)
+void savePreset(Appearance& appearance, int slot)
 {
+    ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    plugin.panel.loadedPreset[plugin.panel.selectedActor] = slot;
-    writeValues(plugin, preset.writeFail, preset.writeFailCode, preset.writeSuccess, preset.path, NoCompanion);
+    values.loadedPreset[values.selectedActor] = slot;
+    writeValues(appearance.log, values.currentValues, preset.write, preset.path, NoCompanion);
 }
 
-void loadPreset(Plugin& plugin, int slot)
+void loadPreset(Appearance& appearance, int slot)
 {
+    ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    readValues(plugin, preset.readFail, preset.readFailCode, preset.readSuccess, preset.path, NoCompanion);
-    applyAllValues(plugin);
-    plugin.panel.loadedPreset[plugin.panel.selectedActor] = slot;
-    saveActorValues(plugin);
+    readValues(appearance.log, values.currentValues, preset.read, preset.path, NoCompanion);
+    applyAllValues(appearance);
+    values.loadedPreset[values.selectedActor] = slot;
+    saveActorValues(values, appearance.log);
 }
 
 // One row of the three slot buttons, whose labels follow each other in the label table.
 // Returns the slot pressed, 1 to 3, or 0.
-static int drawSlotRow(Plugin& plugin, LabelId firstLabel, int32_t& choice)
+static int drawSlotRow(const HostDrawApi& draw, const LabelTable& labels, LabelId firstLabel, int32_t& choice)
 {
-    const char* labels[PresetSlotCount];
+    const char* captions[PresetSlotCount];
     for (int i = 0; i < PresetSlotCount; i++)
-        labels[i] = labelText(plugin.labels, static_cast<LabelId>(firstLabel + i));
-    choice = plugin.panel.drawApi->buttonRow(labels, PresetSlotCount);
+        captions[i] = labelText(labels, static_cast<LabelId>(firstLabel + i));
+    choice = draw.buttonRow(captions, PresetSlotCount);
     return choice >= 0 && choice < PresetSlotCount ? choice + 1 : 0;
 }
 
-void drawPresetsSection(Plugin& plugin)
+void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance& appearance)
 {
-    PanelState& panel = plugin.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    const LabelTable& labels = plugin.labels;
+    const ValueStore& values = appearance.values;
 
     drawPlainText(draw, labelText(labels, LabelPresets));
-    if (const int slot = drawSlotRow(plugin, LabelSafe1, panel.saveChoice))
-        savePreset(plugin, slot);
+    if (const int slot = drawSlotRow(draw, labels, LabelSave1, panel.saveChoice))
+        savePreset(appearance, slot);
     drawPlainText(draw, " ");
 
-    if (const int slot = drawSlotRow(plugin, LabelLoad1, panel.loadChoice))
-        loadPreset(plugin, slot);
+    if (const int slot = drawSlotRow(draw, labels, LabelLoad1, panel.loadChoice))
+        loadPreset(appearance, slot);
     drawPlainText(draw, " ");
     draw.separator();
 
-    if (panel.showCompanions) {
+    if (panel.switches.showCompanions) {
         drawPlainText(draw, labelText(labels, LabelSelected));
         draw.sameLine();
-        drawPlainText(draw, panel.selectedActor == 0 ? labelText(labels, LabelPlayer)
-                                           : CompanionTable[panel.selectedActor - 1].name);
+        drawPlainText(draw, values.selectedActor == 0 ? labelText(labels, LabelPlayer)
+                                                      : CompanionTable[values.selectedActor - 1].name);
     }
     drawPlainText(draw, labelText(labels, LabelLoadedPreset));
     draw.sameLine();
-    drawPlainText(draw, PresetNumberTexts[panel.loadedPreset[panel.selectedActor]]);
+    drawPlainText(draw, PresetNumberTexts[values.loadedPreset[values.selectedActor]]);
 }

@@ -2,8 +2,10 @@
 // and the preset its values match.
 #pragma once
 
-struct Plugin;
+#include "commands/appearance.h"
+#include "language/label_table.h"
+#include "panel/panel_state.h"
 
-void drawPresetsSection(Plugin& plugin);
-void savePreset(Plugin& plugin, int slot);
-void loadPreset(Plugin& plugin, int slot);
+void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance& appearance);
+void savePreset(Appearance& appearance, int slot);
+void loadPreset(Appearance& appearance, int slot);

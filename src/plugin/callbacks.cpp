@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "panel/frame.h"
+#include "plugin/frame.h"
 #include "plugin/plugin.h"
 #include "plugin/registration.h"
 

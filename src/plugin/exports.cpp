@@ -7,6 +7,7 @@
 #include "plugin/callbacks.h"
 #include "qav/host_api.h"
 #include "plugin/plugin.h"
+#include "plugin/version.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -38,9 +39,8 @@ static_assert(offsetof(PluginVersionData, compatibleVersions) == 528);
 static_assert(offsetof(PluginVersionData, seVersionRequired) == 592);
 static_assert(offsetof(PluginVersionData, reserved2) == 600);
 
-// Game runtime 1.14.74: major in the top 8 bits, minor in the next 8, build in the next 12.
-static constexpr uint32_t GameRuntime = (1u << 24) | (14u << 16) | (74u << 4);
-static_assert(GameRuntime == 0x010E04A0);
+// The game runtime: major in the top 8 bits, minor in the next 8, build in the next 12.
+static constexpr uint32_t GameRuntime = (GameRuntimeMajor << 24) | (GameRuntimeMinor << 16) | (GameRuntimeBuild << 4);
 
 QAV_EXPORT const PluginVersionData SFSEPlugin_Version = {
     1, 1, "QAV", "QAV developers", 1, 1, {GameRuntime}, 0, 0, 0,

@@ -5,4 +5,5 @@ Plugin::Plugin()
     resetControlTable(controls);
     resetLabelTable(labels);
     resetConfigBuffer(config);
+    log.labels = &labels;
 }

@@ -1,14 +1,16 @@
-// All of the plugin's state, one record of records. The exports own a single
-// instance; tests build fresh ones.
+// All of the plugin's state, one record of records: the context of the top of the
+// house, the frame and the host's callbacks. The exports own a single instance;
+// tests build fresh ones. Everything below takes only the records it touches.
 #pragma once
 
+#include "commands/appearance.h"
 #include "commands/command_runner.h"
 #include "config/config_buffer.h"
 #include "config/control_table.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
 #include "panel/panel_state.h"
-#include "storage/value_record.h"
+#include "storage/actor_storage.h"
 
 struct Plugin {
     PanelState panel;
@@ -20,7 +22,13 @@ struct Plugin {
     CommandRunner commands;
 
     Plugin();
-    // Captions point into the control table's names: the record never moves.
+    // Captions point into the control table's names, and the log at the labels: the record never moves.
     Plugin(const Plugin&) = delete;
     Plugin& operator=(const Plugin&) = delete;
 };
+
+// The records the appearance commands and the panel's sections act on.
+inline Appearance appearanceOf(Plugin& plugin)
+{
+    return Appearance{plugin.controls, plugin.values, plugin.commands, plugin.log};
+}

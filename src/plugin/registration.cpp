@@ -4,7 +4,7 @@
 #include "commands/command_texts.h"
 #include "commands/quick_morphs.h"
 #include "log/message_log.h"
-#include "panel/frame.h"
+#include "plugin/frame.h"
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
@@ -20,33 +20,36 @@ bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallba
     const uint32_t mod = registration.registerMod(ModName);
     registration.registerDrawCallback(mod, callbacks.draw);
     registration.registerExtraCallback(mod, callbacks.extra);
-    plugin.panel.logHandle = hostApi->logApi->createLogBuffer(LogBufferName, nullptr);
+    plugin.log.handle = hostApi->logApi->createLogBuffer(LogBufferName, nullptr);
     registration.registerHotkeyCallback(mod, callbacks.hotkey);
     for (int id = 0; id < HotkeyCount; id++)
         registration.registerHotkey(mod, HotkeyNames[id], static_cast<uintptr_t>(id));
+    plugin.log.host = hostApi->logApi;
+    plugin.commands.console = hostApi->consoleApi;
     plugin.panel.drawApi = hostApi->drawApi;
-    plugin.panel.hostApi = hostApi;
     return true;
 }
 
 void onHotkey(Plugin& plugin, uintptr_t id)
 {
     if (id == 0) {
-        sendCommandUnlogged(plugin, CommandText::ToggleGamePause);
+        sendCommandUnlogged(plugin.commands, plugin.log, CommandText::ToggleGamePause);
         return;
     }
     if (id > static_cast<uintptr_t>(ButtonCount)) {
-        logLabel(plugin, LabelComboNotProvided);
+        logLabel(plugin.log, LabelComboNotProvided);
         return;
     }
     // The host delivers hotkeys before the panel was ever opened: the button's morph and
     // the player's stored values come from the files the first frame reads.
     if (!plugin.panel.firstFileWorkDone)
         runPendingFileWork(plugin);
-    if (plugin.controls.buttonAmount >= static_cast<int32_t>(id))
-        toggleQuickMorph(plugin, static_cast<int>(id));
-    else
-        logLabel(plugin, LabelComboNotProvided);
+    if (plugin.controls.buttonAmount >= static_cast<int32_t>(id)) {
+        Appearance appearance = appearanceOf(plugin);
+        toggleQuickMorph(appearance, static_cast<int>(id));
+    } else {
+        logLabel(plugin.log, LabelComboNotProvided);
+    }
 }
 
 void onSettings(Plugin& plugin, uint32_t action)
@@ -54,5 +57,5 @@ void onSettings(Plugin& plugin, uint32_t action)
     // The draw callback stops while the console is closed, and with it the deferred
     // save's count: a change still waiting would be lost if the player quit now.
     if (action == HostSettingsWrite)
-        settlePendingSave(plugin);
+        settlePendingSave(plugin.values, plugin.log);
 }

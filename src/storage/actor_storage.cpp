@@ -3,76 +3,71 @@
 #include <algorithm>
 
 #include "log/message_log.h"
-#include "plugin/plugin.h"
 #include "storage/file_paths.h"
-#include "storage/value_files.h"
 
 const PresetSlot PresetSlots[PresetSlotCount] = {
-    {FilePath::USave1, MessageCode::E006, LabelWritingToUSave1Fails, LabelWritingToUSave1Successfully,
-     MessageCode::E011, LabelReadingFromUSave1Fails, LabelReadingFromUSave1Successfully},
-    {FilePath::USave2, MessageCode::E007, LabelWritingToUSave2Fails, LabelWritingToUSave2Successfully,
-     MessageCode::E012, LabelReadingFromUSave2Fails, LabelReadingFromUSave2Successfully},
-    {FilePath::USave3, MessageCode::E008, LabelWritingToUSave3Fails, LabelWritingToUSave3Successfully,
-     MessageCode::E013, LabelReadingFromUSave3Fails, LabelReadingFromUSave3Successfully},
+    {FilePath::USave1, {MessageCode::E006, LabelWritingToUSave1Fails, LabelWritingToUSave1Successfully},
+     {MessageCode::E011, LabelReadingFromUSave1Fails, LabelReadingFromUSave1Successfully}},
+    {FilePath::USave2, {MessageCode::E007, LabelWritingToUSave2Fails, LabelWritingToUSave2Successfully},
+     {MessageCode::E012, LabelReadingFromUSave2Fails, LabelReadingFromUSave2Successfully}},
+    {FilePath::USave3, {MessageCode::E008, LabelWritingToUSave3Fails, LabelWritingToUSave3Successfully},
+     {MessageCode::E013, LabelReadingFromUSave3Fails, LabelReadingFromUSave3Successfully}},
 };
+
+static constexpr ValueMessages ActorWrite{MessageCode::E016, LabelWritingToSaveFails, LabelWritingToSaveSuccessfully};
+static constexpr ValueMessages ActorRead{MessageCode::E017, LabelReadingFromSaveFails, LabelReadingFromSaveSuccessfully};
 
 const char* actorValuePath(int selectedActor)
 {
     return selectedActor == 0 ? FilePath::Save : CompanionTable[selectedActor - 1].valuePath;
 }
 
-bool readActorValues(Plugin& plugin, int selection)
+ReadOutcome readActorValues(ValueStore& values, MessageLog& log, int selection)
 {
-    return readValues(plugin, LabelReadingFromSaveFails, MessageCode::E017, LabelReadingFromSaveSuccessfully,
-                      actorValuePath(selection), selection - 1);
+    return readValues(log, values.currentValues, ActorRead, actorValuePath(selection), selection - 1);
 }
 
-void saveActorValues(Plugin& plugin)
+void saveActorValues(const ValueStore& values, MessageLog& log)
 {
-    const PanelState& panel = plugin.panel;
-    if (panel.closestActorPicked)
+    if (values.closestActorPicked)
         return;
-    writeValues(plugin, LabelWritingToSaveFails, MessageCode::E016, LabelWritingToSaveSuccessfully,
-                actorValuePath(panel.selectedActor), panel.selectedActor - 1);
+    writeValues(log, values.currentValues, ActorWrite, actorValuePath(values.selectedActor), values.selectedActor - 1);
 }
 
-void markValuesChanged(Plugin& plugin)
+void markValuesChanged(ValueStore& values)
 {
-    PanelState& panel = plugin.panel;
-    panel.valuesChanged = 1;
-    panel.framesSinceChange = 0;
-    panel.loadedPreset[panel.selectedActor] = 0;
+    values.valuesChanged = true;
+    values.framesSinceChange = 0;
+    values.loadedPreset[values.selectedActor] = 0;
 }
 
-void deferredSaveStep(Plugin& plugin)
+void deferredSaveStep(ValueStore& values, MessageLog& log)
 {
-    PanelState& panel = plugin.panel;
-    if (panel.valuesChanged == 0)
+    if (!values.valuesChanged)
         return;
-    panel.framesSinceChange++;
-    if (panel.framesSinceChange >= SaveDelayFrames)
-        settlePendingSave(plugin);
+    values.framesSinceChange++;
+    if (values.framesSinceChange >= SaveDelayFrames)
+        settlePendingSave(values, log);
 }
 
-void settlePendingSave(Plugin& plugin)
+void settlePendingSave(ValueStore& values, MessageLog& log)
 {
-    PanelState& panel = plugin.panel;
-    if (panel.valuesChanged == 0)
+    if (!values.valuesChanged)
         return;
-    saveActorValues(plugin);
-    panel.valuesChanged = 0;
-    panel.framesSinceChange = 0;
+    saveActorValues(values, log);
+    values.valuesChanged = false;
+    values.framesSinceChange = 0;
 }
 
-int matchPreset(Plugin& plugin)
+int matchPreset(ValueStore& values, MessageLog& log)
 {
-    ValueStore& store = plugin.values;
     for (int slot = 0; slot < PresetSlotCount; slot++) {
         // A slot whose file is missing or short holds no preset: never a match.
-        if (readComparisonValues(plugin, plugin.panel.selectedActor - 1, PresetSlots[slot].path) != ReadOutcome::Read)
+        if (readComparisonValues(log, values.comparisonValues, values.selectedActor - 1, PresetSlots[slot].path) !=
+            ReadOutcome::Read)
             continue;
-        if (std::equal(store.comparisonValues.values.begin(), store.comparisonValues.values.end(),
-                       store.currentValues.values.begin()))
+        if (std::equal(values.comparisonValues.values.begin(), values.comparisonValues.values.end(),
+                       values.currentValues.values.begin()))
             return slot + 1;
     }
     return 0;

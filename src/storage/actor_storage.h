@@ -1,22 +1,35 @@
-// Whose values the panel holds, the deferred save after changes, and the
-// comparison with the preset slots.
+// Whose values the panel holds, the deferred save after changes, the preset
+// slots and the comparison with them.
 #pragma once
 
-#include "language/label_table.h"
+#include <cstdint>
 
-struct Plugin;
+#include "storage/companion_table.h"
+#include "storage/value_files.h"
+#include "storage/value_record.h"
+
+struct MessageLog;
 
 inline constexpr int SaveDelayFrames = 160;
 inline constexpr int PresetSlotCount = 3;
 
+// The values of the selected actor, and what the panel knows about them.
+struct ValueStore {
+    ValueRecord currentValues;
+    ValueRecord comparisonValues;
+    int32_t selectedActor = 0;                     // 0 the player, 1..27 a companion
+    int32_t loadedPreset[CompanionCount + 1] = {};  // per selection: the preset its values match, or 0
+    bool valuesChanged = false;                    // a change waits for the deferred save
+    int32_t framesSinceChange = 0;
+    // After "Select actor" the game edits an actor that has no file of its own;
+    // its changes must not land in the file of the actor selected before.
+    bool closestActorPicked = false;
+};
+
 struct PresetSlot {
     const char* path;
-    const char* writeFailCode;
-    LabelId writeFail;
-    LabelId writeSuccess;
-    const char* readFailCode;
-    LabelId readFail;
-    LabelId readSuccess;
+    ValueMessages write;
+    ValueMessages read;
 };
 
 extern const PresetSlot PresetSlots[PresetSlotCount];
@@ -24,14 +37,17 @@ extern const PresetSlot PresetSlots[PresetSlotCount];
 // The value file of the selected actor: the Save file or a companion's file.
 const char* actorValuePath(int selectedActor);
 
-// Reads the file of selection 0..27 into the current values, with the Save file's
-// messages. Returns true when the file could not be opened.
-bool readActorValues(Plugin& plugin, int selection);
-void saveActorValues(Plugin& plugin);
-void markValuesChanged(Plugin& plugin);
-void deferredSaveStep(Plugin& plugin);
+// Reads the file of selection 0..27 into the current values, with the Save file's messages.
+ReadOutcome readActorValues(ValueStore& values, MessageLog& log, int selection);
+// Writes the current values to the selected actor's file, unless the closest actor is picked.
+void saveActorValues(const ValueStore& values, MessageLog& log);
+void markValuesChanged(ValueStore& values);
+// Counts one drawn frame towards the save of a change; the 160th writes it.
+void deferredSaveStep(ValueStore& values, MessageLog& log);
 // Writes a pending deferred save to the actor it belongs to; run before any
-// selection replaces the current values, so that no edit is lost.
-void settlePendingSave(Plugin& plugin);
-// The first slot whose file holds all 116 current values, or 0.
-int matchPreset(Plugin& plugin);
+// selection replaces the current values and when the console closes, so that no
+// edit is lost.
+void settlePendingSave(ValueStore& values, MessageLog& log);
+// Reads the three preset slots into the comparison values, in turn, and returns
+// the first slot that holds all 116 current values, or 0.
+int matchPreset(ValueStore& values, MessageLog& log);

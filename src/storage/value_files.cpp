@@ -3,11 +3,10 @@
 #include <charconv>
 
 #include "base/integers.h"
+#include "base/text_lines.h"
 #include "log/message_log.h"
-#include "plugin/plugin.h"
 #include "storage/companion_table.h"
 #include "storage/replace_file.h"
-#include "base/text_lines.h"
 
 static constexpr char TempSuffix[] = ".tmp";
 
@@ -59,55 +58,58 @@ ReadOutcome readValueFile(const char* path, ValueRecord& record)
     return outcome;
 }
 
-static void logCompanionFormId(Plugin& plugin, int companionNumber)
+static void logCompanionFormId(MessageLog& log, int companionNumber)
 {
     if (companionNumber >= 0 && companionNumber < CompanionCount)
-        logText(plugin, CompanionTable[companionNumber].formId);
+        logText(log, CompanionTable[companionNumber].formId);
 }
 
-void writeValues(Plugin& plugin, LabelId failMessage, const char* failCode, LabelId successMessage,
-                 const char* path, int companionNumber)
+WriteOutcome writeValues(MessageLog& log, const ValueRecord& record, const ValueMessages& messages, const char* path,
+                         int companionNumber)
 {
-    switch (writeValueFile(path, plugin.values.currentValues)) {
+    const WriteOutcome outcome = writeValueFile(path, record);
+    switch (outcome) {
     case WriteOutcome::NotCreated:
-        logCoded(plugin, MessageCode::E002, LabelStorageNotCreated);
+        logCoded(log, MessageCode::E002, LabelStorageNotCreated);
         break;
     case WriteOutcome::Failed:
-        logCoded(plugin, failCode, failMessage);
-        logCompanionFormId(plugin, companionNumber);
+        logCoded(log, messages.failCode, messages.fail);
+        logCompanionFormId(log, companionNumber);
         break;
     case WriteOutcome::Written:
-        logLabel(plugin, successMessage);
+        logLabel(log, messages.success);
         break;
     }
+    return outcome;
 }
 
-bool readValues(Plugin& plugin, LabelId failMessage, const char* failCode, LabelId successMessage,
-                const char* path, int companionNumber)
+ReadOutcome readValues(MessageLog& log, ValueRecord& record, const ValueMessages& messages, const char* path,
+                       int companionNumber)
 {
-    switch (readValueFile(path, plugin.values.currentValues)) {
+    const ReadOutcome outcome = readValueFile(path, record);
+    switch (outcome) {
     case ReadOutcome::NotFound:
-        logCoded(plugin, MessageCode::E001, LabelStorageNotFound);
-        return true;
+        logCoded(log, MessageCode::E001, LabelStorageNotFound);
+        break;
     case ReadOutcome::Incomplete:
-        logCoded(plugin, failCode, failMessage);
-        logCompanionFormId(plugin, companionNumber);
+        logCoded(log, messages.failCode, messages.fail);
+        logCompanionFormId(log, companionNumber);
         break;
     case ReadOutcome::Read:
-        logLabel(plugin, successMessage);
+        logLabel(log, messages.success);
         break;
     }
-    return false;
+    return outcome;
 }
 
-ReadOutcome readComparisonValues(Plugin& plugin, int companionNumber, const char* path)
+ReadOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path)
 {
-    const ReadOutcome outcome = readValueFile(path, plugin.values.comparisonValues);
+    const ReadOutcome outcome = readValueFile(path, comparison);
     if (outcome == ReadOutcome::NotFound) {
-        logCoded(plugin, MessageCode::E021, LabelStorageForComparisonNotFound);
+        logCoded(log, MessageCode::E021, LabelStorageForComparisonNotFound);
     } else if (outcome == ReadOutcome::Incomplete) {
-        logCoded(plugin, MessageCode::E020, LabelReadingErrorForPresetComparison);
-        logCompanionFormId(plugin, companionNumber);
+        logCoded(log, MessageCode::E020, LabelReadingErrorForPresetComparison);
+        logCompanionFormId(log, companionNumber);
     }
     return outcome;
 }

@@ -7,7 +7,7 @@
 #include "language/label_table.h"
 #include "storage/value_record.h"
 
-struct Plugin;
+struct MessageLog;
 
 enum class WriteOutcome { Written, NotCreated, Failed };
 enum class ReadOutcome { Read, NotFound, Incomplete };
@@ -21,10 +21,19 @@ WriteOutcome writeValueFile(const char* path, const ValueRecord& record);
 ReadOutcome readValueFile(const char* path, ValueRecord& record);
 ReadOutcome readValueStream(std::FILE* file, ValueRecord& record);
 
-// The logged operations, with the caller's codes and texts.
-void writeValues(Plugin& plugin, LabelId failMessage, const char* failCode, LabelId successMessage,
-                 const char* path, int companionNumber);
-// Returns true when the file could not be opened.
-bool readValues(Plugin& plugin, LabelId failMessage, const char* failCode, LabelId successMessage,
-                const char* path, int companionNumber);
-ReadOutcome readComparisonValues(Plugin& plugin, int companionNumber, const char* path);
+// What a logged read or write says when it fails (its code and text) and when it succeeds.
+struct ValueMessages {
+    const char* failCode;
+    LabelId fail;
+    LabelId success;
+};
+
+// The logged operations. A companion's failure adds its form id as a line of its own;
+// `companionNumber` is NoCompanion for the player and the presets. A file that cannot
+// be opened is "E001 Storage not found!"; one that cannot be created "E002 ...".
+WriteOutcome writeValues(MessageLog& log, const ValueRecord& record, const ValueMessages& messages, const char* path,
+                         int companionNumber);
+ReadOutcome readValues(MessageLog& log, ValueRecord& record, const ValueMessages& messages, const char* path,
+                       int companionNumber);
+// Reads a preset slot into the comparison values, logging only what goes wrong.
+ReadOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path);

@@ -23,8 +23,3 @@ inline constexpr int FirstSpare = 110;
 struct ValueRecord {
     std::array<int32_t, ValueCount> values{};
 };
-
-struct ValueStore {
-    ValueRecord currentValues;
-    ValueRecord comparisonValues;
-};

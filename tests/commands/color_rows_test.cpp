@@ -54,11 +54,11 @@ TEST(ColorRows, HeadingIsSingularOrPluralByCountAndAbsentAtZero)
         PluginRig rig;
         rig.frame();
         PanelState& panel = rig.plugin->panel;
-        panel.showSkintone = c.skin;
-        panel.showHaircolor = c.hair;
-        panel.showBrowcolor = c.brow;
-        panel.showBeardcolor = c.beard;
-        panel.showEyecolor = c.eye;
+        panel.switches.showSkintone = c.skin;
+        panel.switches.showHaircolor = c.hair;
+        panel.switches.showBrowcolor = c.brow;
+        panel.switches.showBeardcolor = c.beard;
+        panel.switches.showEyecolor = c.eye;
         rig.frame();
         const Lines texts = rig.frameTexts();
         const long singular = std::count(texts.begin(), texts.end(), "Color command:");
@@ -114,7 +114,7 @@ TEST(ColorRows, StepsStopAtBothEndsWithoutSendingOrMarking)
         rig.press(minus(row));
         EXPECT_TRUE(rig.newConsole().empty());
         EXPECT_TRUE(rig.newLog().empty());
-        EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+        EXPECT_EQ(rig.plugin->values.valuesChanged, false);
 
         rig.press(plus(row));
         EXPECT_EQ(rig.newConsole(), Lines{row.prefix + row.names[1]});
@@ -122,10 +122,10 @@ TEST(ColorRows, StepsStopAtBothEndsWithoutSendingOrMarking)
 
         rig.slide(row.sliderLabel, row.top);
         rig.mark();
-        rig.plugin->panel.valuesChanged = 0;
+        rig.plugin->values.valuesChanged = 0;
         rig.press(plus(row));
         EXPECT_TRUE(rig.newConsole().empty());
-        EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+        EXPECT_EQ(rig.plugin->values.valuesChanged, false);
         EXPECT_EQ(rig.plugin->values.currentValues.values[row.valueIndex], row.top);
 
         rig.press(minus(row));
@@ -188,11 +188,11 @@ TEST(ColorRows, ChangeMarksTheValuesAndClearsTheShownPreset)
     PluginRig rig;
     rig.frame();
     rig.press("Safe 1");
-    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 1);
+    EXPECT_EQ(rig.plugin->values.loadedPreset[0], 1);
     rig.press("+##5");
-    EXPECT_EQ(rig.plugin->panel.valuesChanged, 1);
-    EXPECT_EQ(rig.plugin->panel.framesSinceChange, 1) << "the frame of the change counts";
-    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 0);
+    EXPECT_EQ(rig.plugin->values.valuesChanged, true);
+    EXPECT_EQ(rig.plugin->values.framesSinceChange, 1) << "the frame of the change counts";
+    EXPECT_EQ(rig.plugin->values.loadedPreset[0], 0);
 }
 
 TEST(ColorRows, IndicesFromAHandEditedFileStayInsideTheirTables)
@@ -223,7 +223,8 @@ TEST(ColorRows, IndicesFromAHandEditedFileStayInsideTheirTables)
     EXPECT_EQ(rig.newConsole(), Lines{"SetHairColor blue"});
     EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::HairColor], 21);
 
-    applyAllValues(*rig.plugin);
+    Appearance appearance = rig.appearance();
+    applyAllValues(appearance);
     const Lines sent = rig.newConsole();
     EXPECT_EQ(Lines(sent.end() - 5, sent.end()),
               (Lines{"SetSkinTone 9", "SetHairColor blue", "SetEyebrowColor white", "SetFacialHairColor teal",

@@ -7,12 +7,12 @@
 TEST(CommandRunner, SendsThenLogsTheLabelAndTheLine)
 {
     PluginRig rig;
-    sendCommand(*rig.plugin, "SetHairColor auburn");
+    sendCommand(rig.plugin->commands, rig.plugin->log, "SetHairColor auburn");
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"SetHairColor auburn"});
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "SetHairColor auburn"}));
 
     rig.plugin->labels.entries[LabelCommandExecuted] = "Befehl:";
-    sendCommand(*rig.plugin, "");
+    sendCommand(rig.plugin->commands, rig.plugin->log, "");
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Befehl:", ""})) << "an empty line is still sent and logged";
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{""});
 }
@@ -60,7 +60,7 @@ TEST(CommandRunner, IdenticalLinesShareOneKeptCopy)
     CommandRunner& runner = rig.plugin->commands;
     const char* first = keepCommandLine(runner, "ApplyChargenMorph M 0.5");
     for (int i = 0; i < 1000; i++)
-        sendCommand(*rig.plugin, "ApplyChargenMorph M 0.5");
+        sendCommand(rig.plugin->commands, rig.plugin->log, "ApplyChargenMorph M 0.5");
     EXPECT_EQ(keepCommandLine(runner, "ApplyChargenMorph M 0.5"), first);
     EXPECT_EQ(runner.sentLines.size(), 1u);
 }

@@ -110,6 +110,6 @@ TEST(ControlTable, CheckReportsNoControlsAndAmountsAboveTheirRange)
         ASSERT_LE(banner, pick);
         EXPECT_EQ(Lines(banner, pick), c.reports);
         EXPECT_TRUE(std::find(log.begin(), log.end(), "Config conversion successfully") != log.end());
-        EXPECT_TRUE(rig.plugin->panel.showInput) << "the input line does not count as a control";
+        EXPECT_TRUE(rig.plugin->panel.switches.showInput) << "the input line does not count as a control";
     }
 }

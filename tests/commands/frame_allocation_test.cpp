@@ -117,7 +117,7 @@ TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
     rig.press("+##2");
     EXPECT_EQ(allocationsIn(rig, 150), 0);
     rig.frame(20);
-    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0) << "the save has run";
+    EXPECT_EQ(rig.plugin->values.valuesChanged, false) << "the save has run";
 
     // Hidden sections and the amount editor's box.
     rig.type("companionOff");

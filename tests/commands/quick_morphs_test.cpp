@@ -50,7 +50,7 @@ TEST(QuickMorphs, TwoPressesSendOneThenZeroAndWriteTheFileTwice)
     EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph -0"});
     EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -0", "Writing to Save successfully"}));
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(uniformValues(0)));
-    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0) << "a press takes no change mark";
+    EXPECT_EQ(rig.plugin->values.valuesChanged, false) << "a press takes no change mark";
 }
 
 TEST(QuickMorphs, PressWritesTheSelectedCompanionsFileWithTheConfiguredMorph)

@@ -105,8 +105,9 @@ TEST(SliderMorphs, DividerSetsTheTopAndNeverYieldsAValueOutsideZeroToOne)
 
         // A stored position far above any top, and one below zero.
         rig.plugin->values.currentValues.values[0] = 500;
-        sendSliderMorph(*rig.plugin, 1, 500);
-        sendSliderMorph(*rig.plugin, 1, -20);
+        Appearance appearance = rig.appearance();
+        sendSliderMorph(appearance, 1, 500);
+        sendSliderMorph(appearance, 1, -20);
         EXPECT_EQ(rig.newConsole(), (Lines{std::string("ApplyChargenMorph MorphS1 ") + c.largest,
                                            "ApplyChargenMorph MorphS1 0"}));
     }
@@ -136,9 +137,10 @@ TEST(SliderMorphs, AmountDecidesHeadingAndSlidersWithinAHundred)
         EXPECT_EQ(morphSliders(rig).size(), c.sliders);
 
         rig.mark();
-        applyAllValues(*rig.plugin);
+        Appearance appearance = rig.appearance();
+        applyAllValues(appearance);
         EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders + 5);
-        resetAllMorphs(*rig.plugin);
+        resetAllMorphs(appearance);
         EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders);
     }
 }
@@ -176,7 +178,8 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
                                                 {105, 9}, {106, 11}, {107, 10}, {108, 14}, {109, 6}});
     setRecord(rig.plugin->values.currentValues, values);
     rig.mark();
-    applyAllValues(*rig.plugin);
+    Appearance appearance = rig.appearance();
+    applyAllValues(appearance);
     const Lines expected = {"ApplyChargenMorph -1",   "ApplyChargenMorph -0",  "ApplyChargenMorph -0.5",
                             "ApplyChargenMorph -1",   "ApplyChargenMorph -0",  "SetSkinTone 9",
                             "SetHairColor auburn",    "SetEyebrowColor black", "SetFacialHairColor grey",
@@ -187,7 +190,7 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
         log.insert(log.end(), {"Command executed:", line});
     EXPECT_EQ(rig.newLog(), log) << "twenty lines, and no save";
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
-    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+    EXPECT_EQ(rig.plugin->values.valuesChanged, false);
 
     // The same through "Load 2": read, the ten lines, then the actor's file.
     rig.writeFile("uSave2_QAV.txt", valueFileText(values));
@@ -209,7 +212,7 @@ TEST(SliderMorphs, ResetSendsZeroForEveryShownControlAndWritesNothing)
         rig.writeFile("Save_QAV.txt", valueFileText(stored));
         rig.frame();
         rig.press("Safe 1");
-        rig.plugin->panel.showCompanions = companions;
+        rig.plugin->panel.switches.showCompanions = companions;
         rig.frame();
         rig.mark();
         rig.press("Reset all morphs");
@@ -219,7 +222,7 @@ TEST(SliderMorphs, ResetSendsZeroForEveryShownControlAndWritesNothing)
         std::vector<int> reset = stored;
         std::fill(reset.begin(), reset.begin() + SliderCount, 0);
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), reset) << "states, colours and spares stay";
-        EXPECT_EQ(rig.plugin->panel.loadedPreset[0], companions ? 0 : 1);
+        EXPECT_EQ(rig.plugin->values.loadedPreset[0], companions ? 0 : 1);
         rig.frame(400);
         const Lines log = rig.newLog();
         EXPECT_EQ(std::count(log.begin(), log.end(), "Writing to Save successfully"), 0);
@@ -252,10 +255,11 @@ TEST(SliderMorphs, HandEditedValuesAndAmountsStayInsideEveryTable)
     }
 
     rig.mark();
-    applyAllValues(*rig.plugin);
+    Appearance appearance = rig.appearance();
+    applyAllValues(appearance);
     rig.hotkey(5);
     rig.press("Button 5");
-    resetAllMorphs(*rig.plugin);
+    resetAllMorphs(appearance);
     const Lines sent = rig.newConsole();
     EXPECT_EQ(sent.size(), (5 + 100 + 5) + 2 + (5 + 100));
     EXPECT_EQ(lineOutsideItsTable(*rig.plugin, sent), "");

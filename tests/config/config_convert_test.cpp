@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/config_convert.h"
 #include "config/control_table.h"
 #include "plugin_rig.h"
 
@@ -31,6 +32,12 @@ static std::vector<std::string> conversionLines(const std::vector<std::string>& 
     return std::vector<std::string>(read, close);
 }
 
+static bool lastConversionFaulty(const PluginRig& rig)
+{
+    const std::vector<std::string> lines = conversionLines(rig.log());
+    return !lines.empty() && lines.back() == "C100 Config conversion faulty";
+}
+
 TEST(ConfigConversion, TheWorkedExampleGivesExactlyItsControls)
 {
     PluginRig rig;
@@ -41,13 +48,13 @@ TEST(ConfigConversion, TheWorkedExampleGivesExactlyItsControls)
     const Plugin& plugin = *rig.plugin;
     EXPECT_EQ(plugin.config.configName, "Face presets");
     const PanelState& panel = plugin.panel;
-    EXPECT_TRUE(panel.showCompanions);
-    EXPECT_EQ(panel.colorConfiguration, 111011);
-    EXPECT_EQ((std::vector<bool>{panel.showSkintone, panel.showHaircolor, panel.showBrowcolor, panel.showBeardcolor,
-                                 panel.showEyecolor}),
+    EXPECT_TRUE(panel.switches.showCompanions);
+    EXPECT_EQ(panel.switches.colorConfiguration, 111011);
+    EXPECT_EQ((std::vector<bool>{panel.switches.showSkintone, panel.switches.showHaircolor, panel.switches.showBrowcolor, panel.switches.showBeardcolor,
+                                 panel.switches.showEyecolor}),
               (std::vector<bool>{true, true, false, true, true}));
-    EXPECT_FALSE(panel.showInput);
-    EXPECT_EQ(panel.conversionError, 0);
+    EXPECT_FALSE(panel.switches.showInput);
+    EXPECT_FALSE(lastConversionFaulty(rig));
 
     // What the panel draws from it: the colour rows and the one slider are sliders too.
     const std::vector<std::string> buttons = {"Wide jaw", "Narrow jaw"};
@@ -127,9 +134,14 @@ TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
         expected.push_back("C100 Config conversion faulty");
         const std::string where = "first edit at line " + std::to_string(c.edits.front().first);
         EXPECT_EQ(conversionLines(rig.log()), expected) << where;
-        const Plugin& plugin = *rig.plugin;
-        EXPECT_EQ(plugin.panel.conversionError, 1) << where;
-        EXPECT_EQ(!plugin.panel.showCompanions, c.selectActorApplied) << where;
+        Plugin& plugin = *rig.plugin;
+        // The faults as data give exactly the lines logged, in order.
+        rig.mark();
+        const ConversionResult result =
+            convertConfig(plugin.config, plugin.panel.switches, plugin.controls, plugin.log, false);
+        EXPECT_EQ(rig.newLog(), expected) << where;
+        EXPECT_EQ(result.faultCount * 2 + 1, static_cast<int>(expected.size())) << where;
+        EXPECT_EQ(!plugin.panel.switches.showCompanions, c.selectActorApplied) << where;
         EXPECT_EQ(plugin.controls.buttonAmount == 2, c.buttonAmountApplied) << where;
         EXPECT_EQ(plugin.controls.buttons[0].name == "Button 1", c.firstButtonApplied) << where;
         EXPECT_EQ(plugin.controls.sliderAmount == 7, c.sliderAmountApplied) << where;
@@ -152,8 +164,8 @@ TEST(ConfigConversion, AMissingFileKeepsTheDefaultSwitchesAndName)
     EXPECT_EQ(plugin.controls.buttonAmount, 4);
     EXPECT_EQ(plugin.controls.sliderAmount, 43);
     const PanelState& panel = plugin.panel;
-    for (bool shown : {panel.showCompanions, panel.showSkintone, panel.showHaircolor, panel.showBrowcolor,
-                       panel.showBeardcolor, panel.showEyecolor, panel.showInput})
+    for (bool shown : {panel.switches.showCompanions, panel.switches.showSkintone, panel.switches.showHaircolor, panel.switches.showBrowcolor,
+                       panel.switches.showBeardcolor, panel.switches.showEyecolor, panel.switches.showInput})
         EXPECT_TRUE(shown);
     EXPECT_EQ(plugin.config.configName, "no name given");
 }
@@ -212,10 +224,10 @@ TEST(ConfigConversion, NumberLinesAndTheColourDigits)
         rig.writeFile("Config_QAV.txt", joinLines(lines));
         rig.frame();
         const PanelState& panel = rig.plugin->panel;
-        EXPECT_EQ(panel.conversionError, c.fault ? 1 : 0) << c.line3;
-        EXPECT_EQ(panel.colorConfiguration, c.stored) << c.line3;
-        EXPECT_EQ((std::vector<bool>{panel.showSkintone, panel.showHaircolor, panel.showBrowcolor,
-                                     panel.showBeardcolor, panel.showEyecolor}),
+        EXPECT_EQ(lastConversionFaulty(rig), c.fault) << c.line3;
+        EXPECT_EQ(panel.switches.colorConfiguration, c.stored) << c.line3;
+        EXPECT_EQ((std::vector<bool>{panel.switches.showSkintone, panel.switches.showHaircolor, panel.switches.showBrowcolor,
+                                     panel.switches.showBeardcolor, panel.switches.showEyecolor}),
                   (std::vector<bool>{c.skintone, c.haircolor, c.browcolor, c.beardcolor, c.eyecolor}))
             << c.line3;
         if (!c.fault) {

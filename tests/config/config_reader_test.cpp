@@ -29,12 +29,12 @@ TEST(ConfigReader, LineRulesAndTheEndMark)
     for (const ReadCase& c : cases) {
         PluginRig rig;
         rig.writeFile("Config_QAV.txt", c.content);
-        readConfigFile(*rig.plugin, FilePath::Config);
+        readConfigFile(rig.plugin->config, rig.plugin->log, FilePath::Config);
         EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from Config successfully"}) << c.what;
         const auto& lines = rig.plugin->config.configLines;
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.entries.size())), c.entries)
             << c.what;
-        EXPECT_EQ(rig.plugin->panel.configLineCount, c.lineCount) << c.what;
+        EXPECT_EQ(rig.plugin->config.lineCount, c.lineCount) << c.what;
     }
 }
 
@@ -44,22 +44,22 @@ TEST(ConfigReader, AnEmptyFileChangesNoEntryButCountsEveryStep)
     rig.plugin->config.configLines[0] = "kept";
     rig.plugin->config.configLines[429] = "kept too";
     rig.writeFile("Config_QAV.txt", "");
-    readConfigFile(*rig.plugin, FilePath::Config);
+    readConfigFile(rig.plugin->config, rig.plugin->log, FilePath::Config);
     EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from Config successfully"});
     EXPECT_EQ(rig.plugin->config.configLines[0], "kept");
     EXPECT_EQ(rig.plugin->config.configLines[429], "kept too");
-    EXPECT_EQ(rig.plugin->panel.configLineCount, 430);
+    EXPECT_EQ(rig.plugin->config.lineCount, 430);
 }
 
 TEST(ConfigReader, AMissingFileLogsTwoLinesAndKeepsTheBuffer)
 {
     PluginRig rig;
     rig.plugin->config.configLines[3] = "kept";
-    rig.plugin->panel.configLineCount = 427;
-    readConfigFile(*rig.plugin, FilePath::Config);
+    rig.plugin->config.lineCount = 427;
+    readConfigFile(rig.plugin->config, rig.plugin->log, FilePath::Config);
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!"}));
     EXPECT_EQ(rig.plugin->config.configLines[3], "kept");
-    EXPECT_EQ(rig.plugin->panel.configLineCount, 0);
+    EXPECT_EQ(rig.plugin->config.lineCount, 0);
 }
 
 TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
@@ -67,14 +67,14 @@ TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
     PluginRig rig;
     rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
     rig.frame();
-    EXPECT_EQ(rig.plugin->panel.configLineCount, 427);
+    EXPECT_EQ(rig.plugin->config.lineCount, 427);
 
     std::vector<std::string> shortened = validConfigLines();
     shortened[5] = "#";
     rig.writeFile("Config_QAV.txt", joinLines(shortened));
     rig.type("showConvert");  // a new read without emptying the buffer first
     rig.frame();
-    EXPECT_EQ(rig.plugin->panel.configLineCount, 6);
+    EXPECT_EQ(rig.plugin->config.lineCount, 6);
     EXPECT_EQ(rig.plugin->config.configLines[5], "#");
     EXPECT_EQ(rig.plugin->config.configLines[6], "4") << "lines after the end mark keep the earlier read";
 
@@ -100,8 +100,8 @@ TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
     rig.type("showConvert");
     rig.frame();
     EXPECT_EQ(rig.plugin->config.configName, "Other");
-    EXPECT_FALSE(rig.plugin->panel.showCompanions);
-    EXPECT_EQ(rig.plugin->panel.conversionError, 0);
+    EXPECT_FALSE(rig.plugin->panel.switches.showCompanions);
+    EXPECT_EQ(std::find(rig.log().begin(), rig.log().end(), "C100 Config conversion faulty"), rig.log().end());
     EXPECT_EQ(rig.plugin->config.configLines[26], "Slider 1");
 
     rig.type("initial");
@@ -109,7 +109,7 @@ TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
     EXPECT_EQ(rig.plugin->config.configLines[429], "");
     rig.frame();
     EXPECT_EQ(rig.plugin->config.configLines[26], "");
-    EXPECT_EQ(rig.plugin->panel.conversionError, 1);
+    EXPECT_NE(std::find(rig.log().begin(), rig.log().end(), "C100 Config conversion faulty"), rig.log().end());
 }
 
 // A failed open leaves the buffer as it was, so a new conversion without "initial" sees the old file.
@@ -128,5 +128,5 @@ TEST(ConfigReader, AMissingFileOnARereadLeavesTheOldLinesToConvert)
               (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!",
                                         "line 0, Name: "}));
     EXPECT_NE(std::find(log.begin(), log.end(), "Config conversion successfully"), log.end());
-    EXPECT_EQ(rig.plugin->panel.configLineCount, 0);
+    EXPECT_EQ(rig.plugin->config.lineCount, 0);
 }

@@ -11,18 +11,18 @@ static std::vector<std::string> defaultLanguageLines()
 }
 
 // Everything the second frame draws, as kind and labels, and the log without its first two lines.
-struct Appearance {
+struct PanelSeen {
     std::vector<std::string> widgets;
     std::vector<std::string> log;
 };
 
-static Appearance appearanceWithLanguageFile(const std::string* content)
+static PanelSeen panelWithLanguageFile(const std::string* content)
 {
     PluginRig rig;
     if (content != nullptr)
         rig.writeFile("language.txt", *content);
     rig.frame(2);
-    Appearance seen;
+    PanelSeen seen;
     for (const Widget& widget : rig.host.frameWidgets) {
         std::string shown = std::to_string(static_cast<int>(widget.kind)) + ":" + widget.label;
         for (const std::string& label : widget.labels)
@@ -35,9 +35,9 @@ static Appearance appearanceWithLanguageFile(const std::string* content)
 
 TEST(LanguageFile, DefaultTextsChangeNothingVisible)
 {
-    const Appearance without = appearanceWithLanguageFile(nullptr);
+    const PanelSeen without = panelWithLanguageFile(nullptr);
     const std::string defaults = joinLines(defaultLanguageLines());
-    const Appearance with = appearanceWithLanguageFile(&defaults);
+    const PanelSeen with = panelWithLanguageFile(&defaults);
     EXPECT_EQ(with.widgets, without.widgets);
     ASSERT_EQ(with.log.front(), "Reading from language successfully");
     EXPECT_EQ(std::vector<std::string>(with.log.begin() + 1, with.log.end()),
@@ -85,7 +85,7 @@ TEST(LanguageFile, LoadLanguageRereadsAnEditedFile)
 {
     PluginRig rig;
     std::vector<std::string> lines = defaultLanguageLines();
-    lines[LabelControlls] = "Steuerung:";
+    lines[LabelControls] = "Steuerung:";
     lines[LabelSelected] = "Selected:";
     lines[LabelStorageNotFound] = "Nicht gefunden!";
     rig.writeFile("language.txt", joinLines(lines));
@@ -103,7 +103,7 @@ TEST(LanguageFile, LoadLanguageRereadsAnEditedFile)
     EXPECT_EQ(rig.plugin->labels.entries[LabelPauseGame], "Pause");
     EXPECT_EQ(rig.plugin->labels.entries[LabelSelectPlayer], "Spieler");
     EXPECT_EQ(rig.plugin->labels.entries[LabelSelectActor], "") << "no text of the earlier load survives";
-    EXPECT_EQ(rig.plugin->labels.entries[LabelControlls], "");
+    EXPECT_EQ(rig.plugin->labels.entries[LabelControls], "");
     EXPECT_EQ(rig.findWidget(WidgetKind::Text, "Steuerung:"), nullptr);
 
     rig.removeFile("language.txt");
@@ -116,9 +116,12 @@ TEST(LanguageFile, LoadLanguageRereadsAnEditedFile)
 TEST(LanguageFile, MissingFileKeepsTheDefaults)
 {
     PluginRig rig;
-    loadLanguageFile(*rig.plugin, FilePath::Language);
-    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"E019 Reading from language fails!", "E002 Storage not created!"}));
-    EXPECT_EQ(rig.plugin->labels.entries[LabelControlls], "Controlls:");
+    rig.frame();
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2),
+              (std::vector<std::string>{"E019 Reading from language fails!", "E002 Storage not created!"}));
+    EXPECT_EQ(rig.plugin->labels.entries[LabelControls], "Controlls:");
 }
 
 TEST(LanguageFile, LineEndsAndLinesPastTheTable)
@@ -128,10 +131,10 @@ TEST(LanguageFile, LineEndsAndLinesPastTheTable)
         lines.push_back("  text " + std::to_string(n) + " ");
     PluginRig rig;
     rig.writeFile("language.txt", joinLines(lines, "\r\n"));
-    loadLanguageFile(*rig.plugin, FilePath::Language);
+    readLanguageFile(openLanguageFile(FilePath::Language), rig.plugin->labels);
     const LabelTable crlf = rig.plugin->labels;
     rig.writeFile("language.txt", joinLines(lines, "\n"));
-    loadLanguageFile(*rig.plugin, FilePath::Language);
+    readLanguageFile(openLanguageFile(FilePath::Language), rig.plugin->labels);
     EXPECT_EQ(rig.plugin->labels.entries, crlf.entries);
     EXPECT_EQ(crlf.entries[0], "  text 1 ") << "blanks are part of the text";
     EXPECT_EQ(crlf.entries[112], "  text 113 ");

@@ -14,7 +14,7 @@ TEST(Controls, BarrettIsPickedLoggedAndRead)
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "PickRefByID 00005788", "Barrett",
                                                       "Reading from Save successfully", noSlot, noSlot, noSlot}));
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickRefByID 00005788"});
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 1);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 1);
     EXPECT_EQ(rig.plugin->values.currentValues.values[0], 1) << "the values are read, not sent";
 }
 
@@ -29,8 +29,8 @@ TEST(Controls, SophiaWithoutAFileIsTheLastSelection)
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickRefByID 00147954"});
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "PickRefByID 00147954", "Sophia",
                                                       "E001 Storage not found!"}));
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 27);
-    EXPECT_EQ(rig.plugin->panel.loadedPreset[27], 0);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 27);
+    EXPECT_EQ(rig.plugin->values.loadedPreset[27], 0);
     EXPECT_EQ(rig.plugin->values.currentValues.values[0], 2);
     EXPECT_NE(rig.findWidget(WidgetKind::Text, "Sophia"), nullptr) << "the presets section names her in this frame";
 }
@@ -54,7 +54,7 @@ TEST(Controls, CompanionRowsMapToSelectionNumbers)
         rig.mark();
         rig.press(c.name);
         EXPECT_EQ(rig.newConsole(), std::vector<std::string>{c.pickLine}) << c.name;
-        EXPECT_EQ(rig.plugin->panel.selectedActor, c.selection) << c.name;
+        EXPECT_EQ(rig.plugin->values.selectedActor, c.selection) << c.name;
     }
 }
 
@@ -94,7 +94,7 @@ TEST(Controls, RowWithAndWithoutCompanions)
         if (!c.companions)
             rig.type("companionOff");
         rig.plugin->values.currentValues.values[0] = 70;
-        rig.plugin->panel.loadedPreset[0] = 2;
+        rig.plugin->values.loadedPreset[0] = 2;
         rig.mark();
         rig.press("Reset all morphs");
         EXPECT_EQ(rig.plugin->panel.controlsChoice, c.companions ? 3 : 2);
@@ -102,7 +102,7 @@ TEST(Controls, RowWithAndWithoutCompanions)
         EXPECT_EQ(console.size(), 4u + 43u) << "every shown button and slider is reset";
         EXPECT_EQ(console.front(), "ApplyChargenMorph -0");
         EXPECT_EQ(rig.plugin->values.currentValues.values[0], 0);
-        EXPECT_EQ(rig.plugin->panel.loadedPreset[0], c.presetAfterReset);
+        EXPECT_EQ(rig.plugin->values.loadedPreset[0], c.presetAfterReset);
 
         const Widget* row = nullptr;
         for (const Widget& widget : rig.host.frameWidgets)
@@ -140,18 +140,18 @@ TEST(Controls, SelectActorChangesNothingButThePick)
     rig.writeFile("00005639_QAV.txt", valueFileText(uniformValues(4)));
     rig.frame();
     rig.press("Lin");
-    rig.plugin->panel.loadedPreset[23] = 3;
+    rig.plugin->values.loadedPreset[23] = 3;
     rig.mark();
     rig.press("Select actor");
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickClosestActor"});
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "PickClosestActor"}));
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 23);
-    EXPECT_EQ(rig.plugin->panel.loadedPreset[23], 3);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 23);
+    EXPECT_EQ(rig.plugin->values.loadedPreset[23], 3);
     EXPECT_EQ(rig.plugin->values.currentValues.values[0], 4);
     EXPECT_NE(rig.findWidget(WidgetKind::Text, "Lin"), nullptr);
 
     rig.press("Select player");
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickPlayer"});
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 0);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 0);
     EXPECT_NE(rig.findWidget(WidgetKind::Text, "Player"), nullptr);
 }

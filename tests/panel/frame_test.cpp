@@ -70,7 +70,7 @@ TEST(Frame, TextsWithPercentSignsShowAsWritten)
 {
     PluginRig rig;
     std::vector<std::string> language(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
-    language[LabelControlls] = "Controls %s%s%s%s";
+    language[LabelControls] = "Controls %s%s%s%s";
     language[LabelPresets] = "Presets (100%)";
     language[LabelPlayer] = "%n%p%x";
     rig.writeFile("language.txt", joinLines(language));

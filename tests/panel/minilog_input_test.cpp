@@ -27,7 +27,7 @@ TEST(InputLine, MinilogSectionLayout)
     EXPECT_FLOAT_EQ(title[1].fraction, 0.8f);
     EXPECT_FLOAT_EQ(title[1].minimumFraction, 0.3f);
     EXPECT_EQ(title[2].kind, WidgetKind::ShowLog);
-    EXPECT_EQ(title[2].log, rig.plugin->panel.logHandle);
+    EXPECT_EQ(title[2].log, rig.plugin->log.handle);
     EXPECT_EQ(title[3].kind, WidgetKind::InputText);
     EXPECT_EQ(title[3].label, "Input");
     EXPECT_TRUE(title[3].flag);
@@ -46,7 +46,7 @@ TEST(InputLine, OtherTextRunsAsAConsoleCommandAndIsLoggedOnce)
         EXPECT_EQ(rig.newConsole(), std::vector<std::string>{text});
         EXPECT_EQ(rig.newLog(), std::vector<std::string>{text});
         EXPECT_TRUE(rig.plugin->panel.configConverted) << '"' << text << "\" is no keyword";
-        EXPECT_TRUE(rig.plugin->panel.showInput);
+        EXPECT_TRUE(rig.plugin->panel.switches.showInput);
     }
     rig.mark();
     rig.frame();
@@ -57,23 +57,23 @@ TEST(InputLine, VisibilityKeywordsSetTheirSwitchQuietly)
 {
     struct SwitchCase {
         const char* keyword;
-        bool PanelState::*flag;
+        bool PanelSwitches::*flag;
         bool value;
     };
     const SwitchCase cases[] = {
-        {"companionOff", &PanelState::showCompanions, false}, {"companionOn", &PanelState::showCompanions, true},
-        {"SkintoneOff", &PanelState::showSkintone, false},    {"SkintoneOn", &PanelState::showSkintone, true},
-        {"HaircolorOff", &PanelState::showHaircolor, false},  {"HaircolorOn", &PanelState::showHaircolor, true},
-        {"BrowcolorOff", &PanelState::showBrowcolor, false},  {"BrowcolorOn", &PanelState::showBrowcolor, true},
-        {"BeardcolorOff", &PanelState::showBeardcolor, false}, {"BeardcolorOn", &PanelState::showBeardcolor, true},
-        {"EyecolorOff", &PanelState::showEyecolor, false},    {"EyecolorOn", &PanelState::showEyecolor, true},
+        {"companionOff", &PanelSwitches::showCompanions, false}, {"companionOn", &PanelSwitches::showCompanions, true},
+        {"SkintoneOff", &PanelSwitches::showSkintone, false},    {"SkintoneOn", &PanelSwitches::showSkintone, true},
+        {"HaircolorOff", &PanelSwitches::showHaircolor, false},  {"HaircolorOn", &PanelSwitches::showHaircolor, true},
+        {"BrowcolorOff", &PanelSwitches::showBrowcolor, false},  {"BrowcolorOn", &PanelSwitches::showBrowcolor, true},
+        {"BeardcolorOff", &PanelSwitches::showBeardcolor, false}, {"BeardcolorOn", &PanelSwitches::showBeardcolor, true},
+        {"EyecolorOff", &PanelSwitches::showEyecolor, false},    {"EyecolorOn", &PanelSwitches::showEyecolor, true},
     };
     PluginRig rig;
     rig.frame();
     for (const SwitchCase& c : cases) {
         rig.mark();
         rig.type(c.keyword);
-        EXPECT_EQ(rig.plugin->panel.*c.flag, c.value) << c.keyword;
+        EXPECT_EQ(rig.plugin->panel.switches.*c.flag, c.value) << c.keyword;
         EXPECT_TRUE(rig.newLog().empty()) << c.keyword;
         EXPECT_TRUE(rig.newConsole().empty()) << c.keyword;
     }
@@ -93,7 +93,7 @@ TEST(InputLine, CloseInHidesTheBoxFromTheNextFrame)
     PluginRig rig;
     rig.type("closeIn");
     EXPECT_NE(inputBox(rig), nullptr);
-    EXPECT_FALSE(rig.plugin->panel.showInput);
+    EXPECT_FALSE(rig.plugin->panel.switches.showInput);
     rig.frame(3);
     EXPECT_EQ(inputBox(rig), nullptr);
     EXPECT_NE(rig.findWidget(WidgetKind::ShowLog, ""), nullptr) << "the minilog stays";
@@ -177,11 +177,11 @@ TEST(InputLine, InitialRerunsTheStartupInTheNextFrame)
     rig.mark();
     rig.type("initial");
     EXPECT_TRUE(rig.newLog().empty());
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 23);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 23);
     rig.frame();
     EXPECT_EQ(rig.newLog(), firstFrame) << "header, configuration, banner, pick and values again";
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"PickPlayer"});
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 0);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 0);
     EXPECT_EQ(rig.plugin->values.currentValues.values[0], 1);
     rig.frame();
     EXPECT_TRUE(rig.newLog().empty());

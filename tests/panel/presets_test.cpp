@@ -65,7 +65,7 @@ TEST(Presets, SafeWritesTheSlotAndShowsItForTheSelectedCompanion)
     EXPECT_FALSE(rig.fileExists("00005639_QAV.txt")) << "the companion's own file is not written";
     EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "2") << "shown in the frame of the press";
     EXPECT_EQ(textAfter(rig, "Selected:      "), "Lin");
-    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 0) << "the player's entry is untouched";
+    EXPECT_EQ(rig.plugin->values.loadedPreset[0], 0) << "the player's entry is untouched";
 }
 
 // Two buttons and three sliders, so that every value a load sends can be listed.
@@ -159,7 +159,7 @@ TEST(Presets, AReplacedCaptionStillWritesItsSlot)
 {
     PluginRig rig;
     rig.frame();
-    rig.plugin->labels.entries[LabelSafe1] = "Sichern 1";
+    rig.plugin->labels.entries[LabelSave1] = "Sichern 1";
     rig.frame();
     rig.press("Sichern 1");
     EXPECT_TRUE(rig.fileExists("uSave1_QAV.txt"));

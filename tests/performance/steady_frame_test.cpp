@@ -121,7 +121,7 @@ TEST(SteadyFrame, CountingTowardsTheDeferredSaveTouchesNoFile)
     // The change's frame counts 1; the save falls in the 160th frame.
     expectCosts(measure([&] { panel.frames(158); }), 0, 0, 0);
     expectCosts(measure([&] { panel.frames(1); }), 1, 1, 0);
-    EXPECT_EQ(panel.plugin->panel.valuesChanged, 0);
+    EXPECT_EQ(panel.plugin->values.valuesChanged, false);
 }
 
 TEST(ActionCosts, OnlyALineNeverSentBeforeIsCopied)
@@ -141,12 +141,13 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
 {
     FullPanel panel;
     Plugin& plugin = *panel.plugin;
-    loadPreset(plugin, 1);
-    savePreset(plugin, 2);
+    Appearance appearance = appearanceOf(plugin);
+    loadPreset(appearance, 1);
+    savePreset(appearance, 2);
 
     // A load sends 5 buttons, 100 sliders and 5 colours, reads the preset and writes the player's file.
-    expectCosts(measure([&] { loadPreset(plugin, 1); }), 2, 110 * LoggedCommand + 2, 110);
-    expectCosts(measure([&] { savePreset(plugin, 2); }), 1, 1, 0);
+    expectCosts(measure([&] { loadPreset(appearance, 1); }), 2, 110 * LoggedCommand + 2, 110);
+    expectCosts(measure([&] { savePreset(appearance, 2); }), 1, 1, 0);
 
     // "initial" and "loadLanguage" ask the next frame to run everything again.
     const auto startup = [&] {

@@ -85,7 +85,7 @@ TEST(ActorStorage, StartupReadsThePlayersFileAfterThePickLine)
         ASSERT_GE(log.size(), 3u);
         EXPECT_EQ(Lines(log.end() - 3, log.end()), (Lines{"Command executed:", "PickPlayer", c.message}));
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), c.values);
-        EXPECT_EQ(rig.plugin->panel.selectedActor, 0);
+        EXPECT_EQ(rig.plugin->values.selectedActor, 0);
         EXPECT_EQ(shownPreset(rig), "") << "start-up runs no comparison";
     }
 }
@@ -159,7 +159,7 @@ TEST(ActorStorage, CompanionChangeWritesTheFileNamedByItsFormId)
     const std::string save = rig.readFile("Save_QAV.txt");
     rig.press("Sam");
     EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "PickRefByID 0029D488", "Sam", "E001 Storage not found!"}));
-    EXPECT_EQ(rig.plugin->panel.selectedActor, 2);
+    EXPECT_EQ(rig.plugin->values.selectedActor, 2);
     rig.press("+##2");
     EXPECT_EQ(framesUntilActorWrite(rig), 159);
     EXPECT_EQ(rig.readFile("0029D488_QAV.txt"), valueFileText(valuesWith({{106, 1}})));
@@ -204,7 +204,7 @@ TEST(ActorStorage, QuickEditsThenASelectionChangeLoseNothing)
         EXPECT_GE(written, 0);
         EXPECT_GT(picked, written) << "the pending save is written before the pick line";
         EXPECT_EQ(countOf(log, WroteActor), 1);
-        EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+        EXPECT_EQ(rig.plugin->values.valuesChanged, false);
         EXPECT_EQ(framesUntilActorWrite(rig, 400), 0) << "nothing is left pending for the new selection";
         EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(edited));
     }
@@ -259,7 +259,7 @@ TEST(ActorStorage, MatchPresetReportsOnlyACompleteEqualSlot)
                 rig.writeFile("uSave" + std::to_string(slot + 1) + "_QAV.txt", c.slots[slot]);
         setRecord(rig.plugin->values.currentValues, current);
         setRecord(rig.plugin->values.comparisonValues, current);  // as if left by an earlier comparison
-        EXPECT_EQ(matchPreset(*rig.plugin), c.expected);
+        EXPECT_EQ(matchPreset(rig.plugin->values, rig.plugin->log), c.expected);
     }
 }
 
@@ -287,7 +287,7 @@ TEST(ActorStorage, MatchPresetNeverReusesAnEarlierSlotsValues)
     EXPECT_EQ(countOf(log, "E020 Reading error for preset comparison!"), 1);
     EXPECT_EQ(countOf(log, "E021 Storage for comparison not found!"), 2);
     EXPECT_EQ(shownPreset(rig), "");
-    EXPECT_EQ(rig.plugin->panel.loadedPreset[0], 0);
+    EXPECT_EQ(rig.plugin->values.loadedPreset[0], 0);
 }
 
 TEST(ActorStorage, CompanionSelectionComparesOnlyWhenItsFileWasFound)
@@ -442,7 +442,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileAndAreNotRetried)
     EXPECT_EQ(rig.newLog(), (Lines{"E016 Writing to Save fails!", "00005788", "Command executed:",
                                    "ApplyChargenMorph -1", "E016 Writing to Save fails!", "00005788"}));
     EXPECT_EQ(rig.readFile("00005788_QAV.txt"), old);
-    EXPECT_EQ(rig.plugin->panel.valuesChanged, 0);
+    EXPECT_EQ(rig.plugin->values.valuesChanged, false);
     EXPECT_EQ(framesUntilActorWrite(rig, 400), 0) << "a failed deferred save waits for the next change";
     EXPECT_EQ(rig.plugin->values.currentValues.values[0], 95);
     EXPECT_EQ(rig.plugin->values.currentValues.values[100], 1);
@@ -481,7 +481,7 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
         EXPECT_EQ(Lines(log.begin(), log.begin() + 4),
                   (Lines{"Command executed:", std::string("PickRefByID ") + companions[k].formId, companions[k].name,
                          "Reading from Save successfully"}));
-        EXPECT_EQ(rig.plugin->panel.selectedActor, k + 1);
+        EXPECT_EQ(rig.plugin->values.selectedActor, k + 1);
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, k + 1}, {115, k + 1}}));
         EXPECT_EQ(shownSelection(rig), companions[k].name);
 

@@ -21,14 +21,15 @@ using Lines = std::vector<std::string>;
 void writeSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
-    writeValues(*rig.plugin, LabelWritingToSaveFails, MessageCode::E016, LabelWritingToSaveSuccessfully, path,
-                companion);
+    writeValues(rig.plugin->log, rig.plugin->values.currentValues,
+                ValueMessages{MessageCode::E016, LabelWritingToSaveFails, LabelWritingToSaveSuccessfully}, path, companion);
 }
 
-bool readSave(PluginRig& rig, int companion = NoCompanion)
+ReadOutcome readSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
-    return readValues(*rig.plugin, LabelReadingFromSaveFails, MessageCode::E017, LabelReadingFromSaveSuccessfully,
+    return readValues(rig.plugin->log, rig.plugin->values.currentValues,
+                      ValueMessages{MessageCode::E017, LabelReadingFromSaveFails, LabelReadingFromSaveSuccessfully},
                       path, companion);
 }
 
@@ -77,7 +78,7 @@ TEST(ValueFiles, WritesEveryLineWithCrLfAndReadsItBack)
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line ends in CR LF too";
 
     setRecord(rig.plugin->values.currentValues, uniformValues(5));
-    EXPECT_FALSE(readSave(rig));
+    EXPECT_NE(readSave(rig), ReadOutcome::NotFound);
     EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     EXPECT_FALSE(temporaryFileLeft(rig));
@@ -113,7 +114,7 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
         SCOPED_TRACE(layout.name);
         PluginRig rig;
         rig.writeFile("Save_QAV.txt", layout.content);
-        EXPECT_FALSE(readSave(rig));
+        EXPECT_NE(readSave(rig), ReadOutcome::NotFound);
         EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     }
@@ -146,7 +147,7 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
             PluginRig rig;
             rig.writeFile(fileName(companion), c.content);
             setRecord(rig.plugin->values.currentValues, uniformValues(9));
-            EXPECT_FALSE(readSave(rig, companion));
+            EXPECT_NE(readSave(rig, companion), ReadOutcome::NotFound);
             Lines expected{"E017 Reading from Save fails!"};
             if (companion >= 0)
                 expected.push_back(CompanionTable[companion].formId);
@@ -164,7 +165,7 @@ TEST(ValueFiles, FailedReadOfCompanionZeroLogsItsFormIdAfterTheFailureLine)
 {
     PluginRig rig;
     rig.writeFile("00005788_QAV.txt", "1\r\n2\r\n");
-    EXPECT_FALSE(readSave(rig, 0));
+    EXPECT_NE(readSave(rig, 0), ReadOutcome::NotFound);
     EXPECT_EQ(rig.newLog(), (Lines{"E017 Reading from Save fails!", "00005788"}));
 }
 
@@ -175,7 +176,7 @@ TEST(ValueFiles, MissingFileLogsNotFoundAndLeavesTheValuesExactly)
         PluginRig rig;
         const std::vector<int> values = mixedValues();
         setRecord(rig.plugin->values.currentValues, values);
-        EXPECT_TRUE(readSave(rig, companion));
+        EXPECT_EQ(readSave(rig, companion), ReadOutcome::NotFound);
         EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "no form id for a missing file";
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     }
@@ -246,18 +247,18 @@ TEST(ValueFiles, ComparisonReadHasItsOwnMessagesAndTouchesOnlyItsRecord)
     ValueStore& store = rig.plugin->values;
     setRecord(store.currentValues, uniformValues(4));
 
-    readComparisonValues(*rig.plugin, NoCompanion, FilePath::USave1);
+    readComparisonValues(rig.plugin->log, store.comparisonValues, NoCompanion, FilePath::USave1);
     EXPECT_EQ(rig.newLog(), Lines{"E021 Storage for comparison not found!"});
 
     rig.writeFile("uSave1_QAV.txt", valueFileText(uniformValues(2)));
-    readComparisonValues(*rig.plugin, 4, FilePath::USave1);
+    readComparisonValues(rig.plugin->log, store.comparisonValues, 4, FilePath::USave1);
     EXPECT_TRUE(rig.newLog().empty()) << "a successful comparison read logs nothing";
     EXPECT_EQ(recordValues(store.comparisonValues), uniformValues(2));
 
     rig.writeFile("uSave2_QAV.txt", "1 2 3");
-    readComparisonValues(*rig.plugin, 4, FilePath::USave2);
+    readComparisonValues(rig.plugin->log, store.comparisonValues, 4, FilePath::USave2);
     EXPECT_EQ(rig.newLog(), (Lines{"E020 Reading error for preset comparison!", "0017A859"}));
-    readComparisonValues(*rig.plugin, NoCompanion, FilePath::USave2);
+    readComparisonValues(rig.plugin->log, store.comparisonValues, NoCompanion, FilePath::USave2);
     EXPECT_EQ(rig.newLog(), Lines{"E020 Reading error for preset comparison!"});
 
     EXPECT_EQ(recordValues(store.currentValues), uniformValues(4));

@@ -28,6 +28,9 @@ struct PluginRig {
 
     PluginRig();
 
+    // The records the appearance commands and the panel's sections take.
+    Appearance appearance() { return appearanceOf(*plugin); }
+
     void frame(int count = 1);
     // Each draws one frame with the action armed and fails the test if no widget took it.
     void press(const std::string& label);

@@ -5,6 +5,8 @@
 struct Plugin;
 
 void drawPanel(Plugin& plugin);
+// The header lines, the configuration read and converted, the name banner and the
+// control check, then the player picked and their values read.
 void runStartupSequence(Plugin& plugin);
 // The file work a frame does before it draws anything: the language file if not yet
 // read, then the start-up sequence if not yet run. Each runs once per request.

@@ -1,0 +1,24 @@
+// What the appearance commands act on: the controls the configuration defines,
+// the selected actor's values, and the console with the log that records it.
+// The sections and actions above take this one view instead of the whole plugin.
+#pragma once
+
+#include "commands/command_runner.h"
+#include "config/control_table.h"
+#include "log/message_log.h"
+#include "storage/actor_storage.h"
+
+// A button row's result when none of its buttons is pressed.
+inline constexpr int NoRowChoice = -1;
+
+struct Appearance {
+    ControlTable& controls;
+    ValueStore& values;
+    CommandRunner& commands;
+    MessageLog& log;
+};
+
+inline void sendCommand(Appearance& appearance, std::string_view line)
+{
+    sendCommand(appearance.commands, appearance.log, line);
+}

@@ -1,0 +1,96 @@
+#include "plugin/frame.h"
+
+#include "commands/color_rows.h"
+#include "commands/quick_morphs.h"
+#include "commands/slider_morphs.h"
+#include "config/config_convert.h"
+#include "config/config_reader.h"
+#include "config/conversion_report.h"
+#include "language/language_file.h"
+#include "panel/controls.h"
+#include "panel/minilog_input.h"
+#include "panel/presets.h"
+#include "plugin/plugin.h"
+#include "plugin/version.h"
+#include "qav/host_api.h"
+#include "storage/file_paths.h"
+
+// Its messages come in the texts of before the load.
+static void loadLanguage(Plugin& plugin)
+{
+    std::FILE* file = openLanguageFile(FilePath::Language);
+    if (file == nullptr) {
+        logCoded(plugin.log, MessageCode::E019, LabelReadingFromLanguageFails);
+        logCoded(plugin.log, MessageCode::E002, LabelStorageNotCreated);
+        return;
+    }
+    logLabel(plugin.log, LabelReadingFromLanguageSuccessfully);
+    readLanguageFile(file, plugin.labels);
+}
+
+void runStartupSequence(Plugin& plugin)
+{
+    PanelState& panel = plugin.panel;
+    MessageLog& log = plugin.log;
+    logText(log, "<================================>");
+    logText(log, VersionLine);
+    readConfigFile(plugin.config, log, FilePath::Config);
+    convertConfig(plugin.config, panel.switches, plugin.controls, log, panel.showConvert);
+    panel.showConvert = false;
+    logNameBanner(plugin.config, log);
+    checkControls(panel.switches, plugin.controls, log);
+    Appearance appearance = appearanceOf(plugin);
+    pickPlayer(appearance);
+    panel.configConverted = true;
+}
+
+void runPendingFileWork(Plugin& plugin)
+{
+    PanelState& panel = plugin.panel;
+    if (!panel.languageLoaded) {
+        loadLanguage(plugin);
+        panel.languageLoaded = true;
+    }
+    if (!panel.configConverted)
+        runStartupSequence(plugin);
+    panel.firstFileWorkDone = true;
+}
+
+void drawPanel(Plugin& plugin)
+{
+    PanelState& panel = plugin.panel;
+    if (panel.drawApi == nullptr)
+        return;
+    const HostDrawApi& draw = *panel.drawApi;
+    const LabelTable& labels = plugin.labels;
+
+    if (panel.showConfigLength) {
+        logConfigLengthReport(plugin.config, plugin.log);
+        panel.showConfigLength = false;
+    }
+    runPendingFileWork(plugin);
+    if (panel.showSentences) {
+        logSentenceCatalogue(plugin.log);
+        panel.showSentences = false;
+    }
+
+    Appearance appearance = appearanceOf(plugin);
+    drawControlsRow(panel, labels, appearance);
+    if (panel.switches.showCompanions)
+        drawCompanionRows(panel, labels, appearance);
+    draw.separator();
+
+    draw.beginSplitA(0.6f, 0.3f);
+    drawColorSection(draw, labels, panel.switches, appearance);
+    drawQuickMorphSection(draw, labels, appearance, panel.quickMorphChoice);
+    draw.separator();
+    drawSliderSection(draw, labels, appearance);
+    deferredSaveStep(plugin.values, plugin.log);
+
+    draw.nextSplitA();
+    drawMinilogSection(panel, labels, appearance, plugin.config);
+    draw.nextSplitB();
+    drawPresetsSection(panel, labels, appearance);
+    draw.endSplitB();
+    draw.endSplitA();
+}
