@@ -13,8 +13,7 @@ if [ "$exports" != "$expected" ]; then
 fi
 echo "QAV.dll exports exactly: $(echo $exports)"
 
-export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
+source scripts/lib/wine.sh
 
 # Both hosts run the bundled script in their own copy of the example game folder.
 run_example() {  # $1 simulator and its runner, $2 folder

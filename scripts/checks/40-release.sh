@@ -71,8 +71,7 @@ head -100 "$plugin_folder/language.txt" > "$template_game/short-language.txt"
 expect_status 1 $qav_config language --check "$template_game/short-language.txt"
 
 # The archive's DLL, in the game folder built from the archive, loaded by the Windows host under Wine.
-export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
+source scripts/lib/wine.sh
 output="$(cd "$game" && printf 'frame\nlog\n' | $wine "$OLDPWD/build-windows/qav-sim.exe" --plugin Data/SFSE/Plugins/QAV.dll - | tr -d '\r')"
 for expected_line in "Version: 1.14.74-${version}-c" "Config conversion successfully"; do
   if ! grep -qF "$expected_line" <<<"$output"; then
