@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Configures and builds one of the project's builds: native (default), windows, sanitize or fuzz.
+# Names after the kind build only those targets (and what they need), e.g. scripts/build.sh native qav-sim.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind="${1:-native}"
 case "$kind" in
   native)   dir=build;          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  windows)  dir=build-windows;  args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQAV_BUILD_TESTS=OFF -DQAV_BUILD_GUI=OFF) ;;
+  windows)  dir=build-windows;  args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQAV_BUILD_TESTS=OFF) ;;
   sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DQAV_SANITIZE=ON -DQAV_BUILD_GUI=OFF) ;;
   fuzz)     dir=build-fuzz;     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQAV_FUZZ=ON -DQAV_BUILD_TESTS=OFF -DQAV_BUILD_GUI=OFF) ;;
-  *) echo "usage: scripts/build.sh [native|windows|sanitize|fuzz]" >&2; exit 2 ;;
+  *) echo "usage: scripts/build.sh [native|windows|sanitize|fuzz] [TARGET...]" >&2; exit 2 ;;
 esac
+shift $(($# > 0 ? 1 : 0))
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$dir" -j "${QAV_JOBS:-$(nproc)}"
+cmake --build "$dir" -j "${QAV_JOBS:-$(nproc)}" ${1+--target "$@"}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows DLL: cross-built, its export table checked, then loaded under Wine by
 # the Windows build of the host simulator, which must print what the native one prints.
+# A plain cross configure (the toolchain file and nothing else) builds as well.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh windows
@@ -12,6 +13,14 @@ if [ "$exports" != "$expected" ]; then
   exit 1
 fi
 echo "QAV.dll exports exactly: $(echo $exports)"
+
+# A plain cross configure, the toolchain file alone with CMake's defaults, must build too:
+# nothing of the build machine's (its window libraries, Google Benchmark) may slip in.
+plain=build-windows/plain
+rm -rf "$plain"
+cmake -S . -B "$plain" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+cmake --build "$plain" -j "${QAV_JOBS:-$(nproc)}" >/dev/null
+echo "plain cross configure: $(cd "$plain" && echo *.dll *.exe)"
 
 source scripts/lib/wine.sh
 
