@@ -16,9 +16,15 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
+  echo "setup: installing ${#missing[@]} packages with apt-get: ${missing[*]}"
+  echo "setup: with their dependencies this downloads several hundred megabytes (compilers, MinGW-w64, Wine, Clang)"
+  echo "setup: and takes a while on a fresh machine, often several minutes; apt-get's progress follows"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  echo "setup: updating the package lists"
   $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # apt-get's summary and one line per package set up; its warnings and errors pass unfiltered.
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}" |
+    sed -u -n -e '/^Need to get/p' -e '/^After this operation/p' -e 's/^Setting up \([^ ]*\).*/setup: set up \1/p'
+  echo "setup: done"
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows DLL: cross-built, its export table checked, then loaded under Wine by
 # the Windows build of the host simulator, which must print what the native one prints.
+# A plain cross configure (the toolchain file and nothing else) builds as well.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh windows
@@ -13,8 +14,15 @@ if [ "$exports" != "$expected" ]; then
 fi
 echo "QAV.dll exports exactly: $(echo $exports)"
 
-export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
+# A plain cross configure, the toolchain file alone with CMake's defaults, must build too:
+# nothing of the build machine's (its window libraries, Google Benchmark) may slip in.
+plain=build-windows/plain
+rm -rf "$plain"
+cmake -S . -B "$plain" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+cmake --build "$plain" -j "${QAV_JOBS:-$(nproc)}" >/dev/null
+echo "plain cross configure: $(cd "$plain" && echo *.dll *.exe)"
+
+source scripts/lib/wine.sh
 
 # Both hosts run the bundled script in their own copy of the example game folder.
 run_example() {  # $1 simulator and its runner, $2 folder
@@ -29,5 +37,7 @@ if [ "$native" != "$windows" ]; then
   echo "the Windows build under Wine printed something else than the native build"
   exit 1
 fi
-echo "$windows" | grep -q "Version: 1.14.74-1.4.3-c"
+. scripts/lib/version.sh
+read_version build-windows
+echo "$windows" | grep -qF "$version_line"
 echo "Wine: QAV.dll loaded by qav-sim.exe; $(echo "$windows" | wc -l) lines of output identical to the native run"

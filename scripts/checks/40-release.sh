@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The release archive: built from the Windows cross-build, unpacked, its layout checked,
-# its files checked with qav-config, and its DLL loaded under Wine from a game folder
-# made of the archive's files alone.
+# The two archives of a release, built from the Windows cross-build and unpacked.
+# The players' archive: its layout, its files checked with qav-config, and its DLL loaded
+# under Wine from a game folder made of the archive's files alone.
+# The authors' archive: its layout, then its qav-config.exe and qav-sim.exe run under Wine
+# in the unpacked folder alone, writing, checking and previewing a configuration and a
+# translation there.
 set -euo pipefail
 trap 'echo "40-release: failed at line $LINENO"' ERR
 cd "$(dirname "$0")/../.."
@@ -9,19 +12,27 @@ scripts/build.sh native >/dev/null
 scripts/build.sh windows >/dev/null
 (cd build-windows && cpack -G ZIP >/dev/null)
 
-version="$(sed -n 's/^project(QAV VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-archive="build-windows/QAV-${version}-runtime-1.14.74.zip"
+. scripts/lib/version.sh
+read_version build-windows
+version="$plugin_version"
+archive="build-windows/QAV-${version}-runtime-${game_runtime}.zip"
 [ -f "$archive" ] || { echo "no archive $archive"; exit 1; }
 
+expect_files() {  # $1 archive, then every file it must hold, and no other
+  local archive="$1" files expected
+  shift
+  files="$(unzip -Z1 "$archive" | grep -v '/$' | sort)"
+  expected="$(printf '%s\n' "$@" | sort)"
+  if [ "$files" != "$expected" ]; then
+    echo "$archive holds:"; echo "$files"; echo "expected:"; echo "$expected"
+    exit 1
+  fi
+  echo "$(basename "$archive"): $(echo $files)"
+}
+
 # The archive's root stands for the game's Data folder.
-files="$(unzip -Z1 "$archive" | grep -v '/$' | sort)"
-expected="$(printf '%s\n' SFSE/Plugins/QAV.dll SFSE/Plugins/QAV/Config_QAV.txt SFSE/Plugins/QAV/language.txt \
-  SFSE/Plugins/QAV/user-guide.md | sort)"
-if [ "$files" != "$expected" ]; then
-  echo "$archive holds:"; echo "$files"; echo "expected:"; echo "$expected"
-  exit 1
-fi
-echo "$(basename "$archive"): $(echo $files)"
+expect_files "$archive" SFSE/Plugins/QAV.dll SFSE/Plugins/QAV/Config_QAV.txt SFSE/Plugins/QAV/language.txt \
+  SFSE/Plugins/QAV/user-guide.md
 
 # A fresh game folder made from the archive alone.
 game="build-windows/release-game"
@@ -71,10 +82,9 @@ head -100 "$plugin_folder/language.txt" > "$template_game/short-language.txt"
 expect_status 1 $qav_config language --check "$template_game/short-language.txt"
 
 # The archive's DLL, in the game folder built from the archive, loaded by the Windows host under Wine.
-export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wineprefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
+source scripts/lib/wine.sh
 output="$(cd "$game" && printf 'frame\nlog\n' | $wine "$OLDPWD/build-windows/qav-sim.exe" --plugin Data/SFSE/Plugins/QAV.dll - | tr -d '\r')"
-for expected_line in "Version: 1.14.74-${version}-c" "Config conversion successfully"; do
+for expected_line in "$version_line" "Config conversion successfully"; do
   if ! grep -qF "$expected_line" <<<"$output"; then
     echo "$output" | head -40
     echo "the archive's DLL under Wine did not log \"$expected_line\""
@@ -82,3 +92,55 @@ for expected_line in "Version: 1.14.74-${version}-c" "Config conversion successf
   fi
 done
 echo "Wine: the archive's QAV.dll, laid into a game folder from the archive alone, loads and converts its configuration"
+
+# The authors' archive, unpacked into an empty folder and used there alone: the programs
+# find the plugin beside themselves and the example game folder beside them.
+authoring_archive="build-windows/QAV-${version}-authoring-tools.zip"
+example_folder=example-game/Data/SFSE/Plugins/QAV
+expect_files "$authoring_archive" qav-config.exe qav-sim.exe QAV.dll authoring-guide.md demo.qav \
+  "$example_folder/Config_QAV.txt" "$example_folder/language.txt"
+tools="build-windows/authoring-tools"
+rm -rf "$tools"
+mkdir -p "$tools"
+unzip -q "$authoring_archive" -d "$tools"
+cmp "$tools/QAV.dll" build-windows/QAV.dll
+cmp "$tools/demo.qav" examples/demo.qav
+cd "$tools"
+run() {  # a program of the archive under Wine, its output with Unix line ends
+  "$wine" "$@" | tr -d '\r'
+}
+expect_line() {  # $1 what the output must hold as a whole line, $2 the output
+  grep -qxF -- "$1" <<<"$2" || { echo "$2" | head -60; echo "expected the line \"$1\""; exit 1; }
+}
+
+# The bundled demo plays without an error on a copy of the example game folder.
+cp -r example-game demo-game
+run ./qav-sim.exe --game demo-game demo.qav >demo.txt || { tail -20 demo.txt; echo "demo.qav failed"; exit 1; }
+
+# A configuration from a template, and one fault put into it.
+preview="preview-game/Data/SFSE/Plugins/QAV"
+mkdir -p "$preview"
+run ./qav-config.exe template --name "Authoring check" --buttons 1 --sliders 2 -o "$preview/Config_QAV.txt"
+expect_line "$preview/Config_QAV.txt: clean, 0 faults, 0 warnings" "$(run ./qav-config.exe check "$preview/Config_QAV.txt")"
+sed '27s/.*//' "$preview/Config_QAV.txt" > faulty.txt
+status=0
+report="$(run ./qav-config.exe check faulty.txt)" || status=$?
+[ "$status" = 1 ] || { echo "$report"; echo "check of a faulty file exited with $status, expected 1"; exit 1; }
+expect_line "  C014 at line 27 (the plugin's line 26): the name of slider 1" "$report"
+
+# A translation: the default texts, one of them translated.
+run ./qav-config.exe language -o "$preview/language.txt"
+sed -i '16s/.*/Steuerung:/' "$preview/language.txt"
+report="$(run ./qav-config.exe language --check "$preview/language.txt")"
+expect_line "1 of the first 113 lines differ from the defaults" "$report"
+expect_line '  line 16: "Steuerung:"  (default "Controlls:")' "$report"
+
+# The preview shows both: the template's name and controls, under the translated heading.
+printf 'frame\npanel\n' > preview.qav
+preview_output="$(run ./qav-sim.exe --game preview-game preview.qav)"
+for line in "  log     | Config conversion successfully" "  log     | Authoring check" "Steuerung:" \
+    "  [Button 1]" "  Slider 2 = 0  (0..100)"; do
+  expect_line "$line" "$preview_output"
+done
+cd "$OLDPWD"
+echo "Wine: from the unpacked $(basename "$authoring_archive") alone, qav-config.exe wrote, checked and translated, and qav-sim.exe previewed"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plugin/version.h"
 #include "plugin_rig.h"
 #include "sent_lines.h"
 #include "storage/value_record.h"
@@ -132,7 +133,7 @@ TEST(QuickMorphs, HotkeyBeforeTheFirstFrameReadsTheFilesFirst)
     rig.hotkey(1);
     EXPECT_EQ(rig.newConsole(), (Lines{"PickPlayer", "ApplyChargenMorph MorphB1 0"}));
     const Lines log = rig.newLog();
-    EXPECT_NE(std::find(log.begin(), log.end(), "Version: 1.14.74-1.4.3-c"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), VersionLine), log.end());
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "Writing to Save successfully");
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 60}})));

@@ -2,6 +2,7 @@
 
 #include "language/label_table.h"
 #include "language/language_file.h"
+#include "plugin/version.h"
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
 
@@ -52,7 +53,7 @@ TEST(LanguageFile, AnEmptyFileEmptiesEveryTextWhileCodesRemain)
     const std::vector<std::string> expectedLog = {
         "Reading from language successfully",  // logged before the entries are replaced
         "<================================>",
-        "Version: 1.14.74-1.4.3-c",
+        VersionLine,
         "E018 ",
         "E002 ",
         "C000 ",

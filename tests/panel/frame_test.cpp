@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "language/label_table.h"
+#include "plugin/version.h"
 #include "plugin_rig.h"
 
 static const std::vector<std::string> FirstFrameWithoutFiles = {
     "E019 Reading from language fails!",
     "E002 Storage not created!",
     "<================================>",
-    "Version: 1.14.74-1.4.3-c",
+    VersionLine,
     "E018 Reading from Config fails!",
     "E002 Storage not created!",
     "C000 Config conversion aborted: ",

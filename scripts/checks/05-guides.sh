@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The guides quote the plugin exactly. Every text in double quotes in the user guide and the
+# authoring guide (outside code blocks and code spans) is a text of the plugin's sources, or
+# two of them joined, after an optional message code: a typo such as "Controls:" for the
+# panel's "Controlls:" fails here. The user guide also explains every message code and lists
+# every companion with its form id and file.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+guides=(docs/user-guide.md docs/authoring-guide.md)
+codes="$(grep -o '"[ECA][0-9]\{3\} "' src/log/message_log.h | tr -d '" ' | sort -u)"
+
+literals="$(mktemp)"
+trap 'rm -f "$literals"' EXIT
+# The version header is made by the build from CMakeLists.txt: its texts as the build writes them.
+project_version="$(sed -n 's/^project(QAV VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+game_runtime="$(sed -n 's/^set(QAV_GAME_RUNTIME "\([0-9.]*\)".*/\1/p' CMakeLists.txt)"
+grep -rhoE --include='*.cpp' --include='*.h' --include='*.h.in' '"([^"\\]|\\.)*"' src |
+  sed 's/^"//; s/"$//; s/@PROJECT_VERSION@/'"$project_version"'/g; s/@QAV_GAME_RUNTIME@/'"$game_runtime"'/g' | sort -u > "$literals"
+unquoted="$(awk -v codes="$codes" '
+  FNR == NR { known[$0] = 1; next }
+  FNR == 1 { fenced = 0; split(codes, list, "\n"); for (i in list) code[list[i]] = 1 }
+  /^```/ { fenced = !fenced; next }
+  fenced { next }
+  {
+    line = $0
+    gsub(/`[^`]*`/, "", line)
+    while (match(line, /"[^"]*"/)) {
+      text = substr(line, RSTART + 1, RLENGTH - 2)
+      line = substr(line, RSTART + RLENGTH)
+      if (text ~ /^[ECA][0-9][0-9][0-9]( |$)/) {
+        if (!(substr(text, 1, 4) in code)) { print FILENAME ":" FNR ": no such code: \"" text "\""; continue }
+        text = substr(text, 6)
+      }
+      found = text == "" || text in known
+      for (i = 1; !found && i < length(text); i++)
+        found = substr(text, 1, i) in known && substr(text, i + 1) in known
+      if (!found) print FILENAME ":" FNR ": not a text of the plugin: \"" text "\""
+    }
+  }' "$literals" "${guides[@]}")"
+
+missing=()
+for code in $codes; do
+  grep -qE "(\"|\`)$code( |\`)" docs/user-guide.md || missing+=("message code $code")
+done
+while read -r form_id name; do
+  grep -qF "| \`$form_id\` | \"$name\" | \`${form_id}_QAV.txt\` |" docs/user-guide.md || missing+=("companion $name ($form_id)")
+done < <(grep -o 'COMPANION("[0-9A-F]*", "[^"]*")' src/storage/companion_table.cpp | sed 's/COMPANION("\(.*\)", "\(.*\)")/\1 \2/')
+
+if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ]; then
+  [ -z "$unquoted" ] || echo "$unquoted"
+  for item in "${missing[@]}"; do echo "docs/user-guide.md does not explain the $item"; done
+  exit 1
+fi
+echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes and $(grep -o 'COMPANION("[0-9A-F]' src/storage/companion_table.cpp | wc -l) companions covered"
