@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/config_convert.h"
 #include "storage/value_record.h"
 
 namespace {
@@ -18,14 +19,6 @@ bool readAmount(const std::string& text, int low, int high, int& value)
     if (text.empty() || result.ec != std::errc() || result.ptr != end || parsed < low || parsed > high)
         return false;
     value = parsed;
-    return true;
-}
-
-bool readSwitch(const std::string& text, bool& value)
-{
-    if (text != "0" && text != "1")
-        return false;
-    value = text == "1";
     return true;
 }
 

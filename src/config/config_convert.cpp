@@ -76,15 +76,6 @@ void requireEmpty(Conversion& c, int index, const char* code)
         reportFault(c, code, index, LineContent::Empty);
 }
 
-// A switch line is exactly "0" or "1".
-bool readSwitch(const std::string& text, bool& value)
-{
-    if (text != "0" && text != "1")
-        return false;
-    value = text == "1";
-    return true;
-}
-
 void convertName(Conversion& c)
 {
     const std::string& text = c.line(Line::Name);
@@ -215,6 +206,14 @@ void convertSliders(Conversion& c)
 }
 
 }  // namespace
+
+bool readSwitch(std::string_view text, bool& value)
+{
+    if (text != "0" && text != "1")
+        return false;
+    value = text == "1";
+    return true;
+}
 
 FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labels, const ConfigBuffer& config)
 {

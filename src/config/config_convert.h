@@ -43,6 +43,9 @@ struct ConversionResult {
     bool faulty() const { return faultCount > 0; }
 };
 
+// A switch is exactly "0" or "1"; anything else leaves `value` as it was.
+bool readSwitch(std::string_view text, bool& value);
+
 // Converts the lines in order and stops taking values at the first fault, though the
 // separator checks still run. With `detail` it logs every value it takes.
 ConversionResult convertConfig(ConfigBuffer& config, PanelSwitches& switches, ControlTable& controls, MessageLog& log,
