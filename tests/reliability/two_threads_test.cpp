@@ -88,27 +88,27 @@ TEST(TwoThreads, HotkeysAndClosesDuringFramesTouchNothingAtOnce)
     ASSERT_NE(threadedHost.extra, nullptr);
     ASSERT_NE(threadedHost.hotkey, nullptr);
 
-    std::atomic<bool> drawing{true};
-    std::atomic<long> inputEvents{0};
+    // Each side does a fixed amount of work, and the frames go on until the input is done.
+    constexpr int InputEvents = 14000;
+    constexpr int LeastFrames = 20000;
+    std::atomic<bool> inputDone{false};
     std::thread input([&] {
-        for (uintptr_t id = 0; drawing.load(); id = (id + 1) % 7) {
+        for (int event = 0; event < InputEvents; event++) {
+            const uintptr_t id = static_cast<uintptr_t>(event % 7);
             if (id == 6)
                 threadedHost.extra(HostSettingsWrite);
             else
                 threadedHost.hotkey(id);
-            inputEvents++;
         }
+        inputDone = true;
     });
-    constexpr int Frames = 20000;
-    for (int frame = 0; frame < Frames; frame++) {
+    for (int frame = 0; frame < LeastFrames || !inputDone.load(); frame++) {
         if (frame % 5 == 0)
             threadedHost.slideTo = frame;
         threadedHost.draw(nullptr);
     }
-    drawing = false;
     input.join();
 
-    EXPECT_GT(inputEvents.load(), 0);
     // Both threads wrote the player's file; it is whole: 116 lines ending in CR LF.
     std::ifstream save(folder.pluginFolder() / "Save_QAV.txt", std::ios::binary);
     const std::string saved{std::istreambuf_iterator<char>(save), std::istreambuf_iterator<char>()};
