@@ -152,6 +152,7 @@ int main(int argc, char** argv)
         std::cerr << "qav-sim: the plugin registered no draw callback\n";
         return 2;
     }
+    finishLoading(host);
 
     const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
     if (options.gui && interactive)
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
         if (interactive)
             std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
         runScript(session, input, interactive);
+        finishScript(session);
         return session.errors == 0 ? 0 : 1;
     }
 #ifdef QAV_HAS_GUI
@@ -173,12 +175,13 @@ int main(int argc, char** argv)
     }
     if (!options.scriptPath.empty())
         runScript(session, input, interactive);
-    const bool shown = runGuiWindow(host, GuiOptions{options.frames, options.screenshotPath}, error);
+    const bool shown = !session.quit && runGuiWindow(host, GuiOptions{options.frames, options.screenshotPath}, error);
     closeGuiWindow(host);
-    if (!shown) {
+    if (!shown && !session.quit) {
         std::cerr << "qav-sim: " << error << "\n";
         return 1;
     }
+    finishScript(session);
 #endif
     return session.errors == 0 ? 0 : 1;
 }
