@@ -13,6 +13,9 @@
 #ifdef QAV_HAS_GUI
 #include "gui/gui_window.h"
 #endif
+#ifdef QAV_HAS_LIBEDIT
+#include <editline/readline.h>
+#endif
 
 #ifdef _WIN32
 #include <direct.h>
@@ -98,17 +101,45 @@ static int parseOptions(int argc, char** argv, Options& options, bool& helpOnly)
     return 0;
 }
 
+// One command: at a terminal through libedit, with line editing and a history of the
+// session's commands; otherwise (and where libedit is missing) a plain line.
+static bool readCommand(std::istream& input, bool interactive, std::string& line)
+{
+#ifdef QAV_HAS_LIBEDIT
+    if (interactive) {
+        char* typed = readline("qav> ");
+        if (typed == nullptr) {
+            std::cout << "\n";
+            return false;
+        }
+        line = typed;
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            add_history(typed);
+        std::free(typed);
+        return true;
+    }
+#endif
+    if (interactive)
+        std::cout << "qav> " << std::flush;
+    return static_cast<bool>(std::getline(input, line));
+}
+
 static void runScript(ScriptSession& session, std::istream& input, bool interactive)
 {
+#ifdef QAV_HAS_LIBEDIT
+    if (interactive) {
+        using_history();
+        rl_readline_name = "qav-sim";
+        rl_bind_key('\t', rl_insert);  // no completion of file names: a tab is a blank here
+    }
+#endif
     std::string line;
     while (!session.quit) {
 #ifdef QAV_HAS_GUI
         if (session.host.view.begin != nullptr && guiWindowClosed())
             break;
 #endif
-        if (interactive)
-            std::cout << "qav> " << std::flush;
-        if (!std::getline(input, line))
+        if (!readCommand(input, interactive, line))
             break;
         runScriptLine(session, line);
     }
