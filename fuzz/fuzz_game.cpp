@@ -1,5 +1,6 @@
 #include "fuzz_game.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,9 +57,19 @@ static void sessionDraw(void*) { drawPanel(*sessionPlugin); }
 static void sessionExtra(uint32_t) {}
 static void sessionHotkey(uintptr_t id) { onHotkey(*sessionPlugin, id); }
 
+// The real host ends the game on a console line longer than it takes: so does every
+// fuzz target, at the very call, with the plugin's sending code on the stack.
+static void abortOnGameEnd(const SimHost& host)
+{
+    std::fprintf(stderr, "the plugin sent a console line of %zu bytes (the host takes at most %zu), which ends the game: %.80s...\n",
+                 host.game.endingLine.size(), HostCommandLineLimit, host.game.endingLine.c_str());
+    std::abort();
+}
+
 void startFuzzSession(FuzzSession& session)
 {
     bindSimHost(session.host);
+    session.host.gameEnded = abortOnGameEnd;
     sessionPlugin = &session.plugin;
     registerWithHost(session.plugin, &session.host.api, PluginCallbacks{sessionDraw, sessionExtra, sessionHotkey});
 }
