@@ -37,7 +37,8 @@ static const char* const Usage =
     "  --gui              show the panel in a desktop window; a SCRIPT runs first, frame by frame\n"
     "  --frames N         with --gui: draw N more frames after the script, then close\n"
     "  --screenshot FILE  with --gui: save the last frame as a PNG image\n"
-    "At a terminal qav-sim prompts for commands; type 'help' for the list.\n";
+    "At a terminal qav-sim prompts for commands (arrow keys edit the line and recall earlier\n"
+    "ones); type 'help' for the list.\n";
 
 struct Options {
     std::string pluginPath;

@@ -282,7 +282,7 @@ void commandSlide(ScriptSession& session, const std::string& argument)
         return;
     const Widget& widget = *slider.widget;
     const std::string shown = "\"" + slider.name + "\"";
-    const long held = std::clamp<long>(value, widget.minimum, widget.maximum);
+    const long held = std::min<long>(std::max<long>(value, widget.minimum), widget.maximum);
     if (held != value)
         say(session, "note: " + shown + " runs from " + std::to_string(widget.minimum) + " to " +
                          std::to_string(widget.maximum) + ": the host sets it to " + std::to_string(held));
@@ -459,7 +459,7 @@ void finishScript(ScriptSession& session)
     if (!session.unsavedChange.empty())
         session.out << "note: \"" << session.unsavedChange << "\" changed a look, and no file in " << PluginFolder
                     << "/ has been written since, nor the console closed: the game would lose that change now "
-                       "(let the panel save it with 'frame 160', or 'close' the console first)\n";
+                       "(the panel saves a change 160 frames after it, so 'frame 160' may keep it, as may 'close')\n";
 }
 
 void runScriptLine(ScriptSession& session, const std::string& rawLine)
