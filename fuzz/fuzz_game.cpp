@@ -1,5 +1,6 @@
 #include "fuzz_game.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,10 +51,19 @@ void removeGameFile(const char* path)
     fs::remove(path, ignored);
 }
 
+// The real host ends the game on a console line longer than it takes: so does every
+// fuzz target, at the very call, with the plugin's sending code on the stack.
+static void abortOnGameEnd(const SimHost& host)
+{
+    std::fprintf(stderr, "the plugin sent a console line of %zu bytes (the host takes at most %zu), which ends the game: %.80s...\n",
+                 host.game.endingLine.size(), HostCommandLineLimit, host.game.endingLine.c_str());
+    std::abort();
+}
 
 void startFuzzSession(FuzzSession& session)
 {
     bindSimHost(session.host);
+    session.host.gameEnded = abortOnGameEnd;
     receiveHostApi(session.plugin, &session.host.api);
 }
 

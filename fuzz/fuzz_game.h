@@ -29,6 +29,7 @@ struct FuzzSession {
 };
 
 // Binds the host and registers the plugin with it, as the console host's receiver call does.
+// A console line too long for the host aborts the process, as it ends the game.
 void startFuzzSession(FuzzSession& session);
 void drawFrames(FuzzSession& session, int count);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz_game.h"
+#include "panel_text.h"
 #include "storage/file_paths.h"
 
 namespace {
@@ -33,30 +34,27 @@ struct ActionStream {
     }
 };
 
-// The labels of the last frame's widgets that take this kind of action.
-std::vector<std::string> actionLabels(const SimHost& host, UserAction::Kind kind)
-{
-    std::vector<std::string> labels;
-    for (const Widget& widget : host.frameWidgets) {
-        if (kind == UserAction::Press && widget.kind == WidgetKind::Button)
-            labels.push_back(widget.label);
-        if (kind == UserAction::Press && widget.kind == WidgetKind::ButtonRow)
-            labels.insert(labels.end(), widget.labels.begin(), widget.labels.end());
-        if (kind == UserAction::Slide && widget.kind == WidgetKind::IntSlider)
-            labels.push_back(widget.label);
-        if (kind == UserAction::Type && widget.kind == WidgetKind::InputText)
-            labels.push_back(widget.label);
-    }
-    return labels;
-}
-
-// Arms an action on one of the last frame's widgets of its kind; without one, the frame is plain.
+// Arms an action on one of the last frame's widgets of its kind, chosen by place so
+// that widgets with equal labels are reached too; without one, the frame is plain.
 void actOnWidget(FuzzSession& session, UserAction action, uint8_t choice)
 {
-    const std::vector<std::string> labels = actionLabels(session.host, action.kind);
-    if (!labels.empty()) {
-        action.label = labels[choice % labels.size()];
-        session.host.action = std::move(action);
+    if (action.kind == UserAction::Type) {
+        std::vector<std::string> boxes;
+        for (const Widget& widget : session.host.frameWidgets)
+            if (widget.kind == WidgetKind::InputText)
+                boxes.push_back(widget.label);
+        if (!boxes.empty()) {
+            action.label = boxes[choice % boxes.size()];
+            session.host.action = std::move(action);
+        }
+    } else {
+        const std::vector<NamedWidget> widgets = nameWidgets(session.host, action.kind == UserAction::Slide);
+        if (!widgets.empty()) {
+            const NamedWidget& widget = widgets[choice % widgets.size()];
+            action.label = widget.label;
+            action.occurrence = widget.occurrence;
+            session.host.action = std::move(action);
+        }
     }
     drawFrames(session, 1);
 }

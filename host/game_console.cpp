@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "qav/host_api.h"
+
 namespace {
 
 struct ColorCommand {
@@ -21,6 +23,22 @@ void appendItem(std::string& list, std::string_view name, std::string_view value
         list += ", ";
     list.append(name).append(" ").append(value);
 }
+
+struct Companion {
+    std::string_view formId;
+    std::string_view name;
+};
+
+// The game's companions, by the form ids its console knows them by.
+constexpr Companion Companions[] = {
+    {"00005788", "Barrett"}, {"0029D488", "Sam"},      {"001631C5", "Fan"},       {"0022198C", "Erick"},
+    {"0017A859", "Ezekiel"}, {"00015064", "Gideon"},   {"0000563C", "Heller"},    {"0017A858", "Lyle"},
+    {"000189B2", "Mathis"},  {"0016D16A", "Mickey"},   {"0029C982", "Moara"},     {"000C4632", "Rafael"},
+    {"00015063", "Simeon"},  {"000059A9", "Andreja"},  {"00005986", "Sarah"},     {"00299F66", "Amelia"},
+    {"0016B3D0", "Andromeda"}, {"001F0262", "Autumn"}, {"0020DC69", "Betty"},     {"001CDAFC", "Dani"},
+    {"002B17C4", "Hadrian"}, {"001D898E", "Jessamine"}, {"00005639", "Lin"},      {"00015062", "Marika"},
+    {"001593F8", "Omari"},   {"001A0CB1", "Rosie"},    {"00147954", "Sophia"},
+};
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -46,6 +64,7 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
     } else if (line == "ToggleGamePause") {
         game.paused = !game.paused;
     } else if (startsWith(line, "ApplyChargenMorph ")) {
+        game.lookLines++;
         // The value is the last word; the morph is everything between command and value.
         const std::string rest = line.substr(18);
         const size_t blank = rest.find_last_of(' ');
@@ -56,6 +75,7 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
     } else {
         for (int i = 0; i < ColorCommandCount; i++) {
             if (startsWith(line, ColorCommands[i].prefix)) {
+                game.lookLines++;
                 lookOf(game, game.picked).colors[i] = line.substr(ColorCommands[i].prefix.size());
                 return;
             }
@@ -64,14 +84,32 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
     }
 }
 
+std::string companionName(const std::string& formId)
+{
+    for (const Companion& companion : Companions)
+        if (companion.formId == formId)
+            return std::string(companion.name);
+    return "";
+}
+
+std::string referenceName(const std::string& reference)
+{
+    const std::string name = companionName(reference);
+    return name.empty() ? reference : reference + " " + name;
+}
+
 std::string describeGame(const GameConsole& game)
 {
-    std::string text = std::string("The game is ") + (game.paused ? "paused" : "running") +
-                       "; colour and morph lines act on " + game.picked + ", the reference picked last.\n";
+    std::string text;
+    if (game.ended)
+        text += "The game has ended: it was sent a console line of " + std::to_string(game.endingLine.size()) +
+                " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit) + ".\n";
+    text += std::string("The game ") + (game.ended ? "was " : "is ") + (game.paused ? "paused" : "running") +
+            "; colour and morph lines act on " + referenceName(game.picked) + ", the reference picked last.\n";
     if (game.looks.empty())
         text += "No look has been changed yet.\n";
     for (const auto& [reference, look] : game.looks) {
-        text += reference + ":\n";
+        text += referenceName(reference) + ":\n";
         std::string colors;
         for (int i = 0; i < ColorCommandCount; i++)
             if (!look.colors[i].empty())

@@ -1,5 +1,6 @@
 // The game console stand-in: keeps which reference is picked and, per reference,
 // the last skin tone, colours and morph values applied to it. It answers nothing.
+// It knows the game's companions by form id, as the game does, to name them.
 #pragma once
 
 #include <map>
@@ -20,9 +21,16 @@ struct GameConsole {
     bool paused = false;
     std::vector<std::pair<std::string, ActorLook>> looks;  // per reference, in the order first changed
     int otherLines = 0;  // lines this stand-in does not model (a raw command typed into the input line)
+    int lookLines = 0;   // colour and morph lines: those that change a look
+    bool ended = false;  // a console line too long for the host ended the game
+    std::string endingLine;
 };
 
 void applyConsoleLine(GameConsole& game, const std::string& line);
-// The game's state as text: pause, the picked reference, then each changed reference
-// with its colours and morphs, one line each.
+// The companion the game knows by this form id ("00005986" -> "Sarah"), or an empty text.
+std::string companionName(const std::string& formId);
+// A reference as the game pane names it: a companion's form id with the name beside it.
+std::string referenceName(const std::string& reference);
+// The game's state as text: whether it ended, pause, the picked reference, then each
+// changed reference with its colours and morphs, one line each.
 std::string describeGame(const GameConsole& game);

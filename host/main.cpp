@@ -13,6 +13,9 @@
 #ifdef QAV_HAS_GUI
 #include "gui/gui_window.h"
 #endif
+#ifdef QAV_HAS_LIBEDIT
+#include <editline/readline.h>
+#endif
 
 #ifdef _WIN32
 #include <direct.h>
@@ -34,7 +37,8 @@ static const char* const Usage =
     "  --gui              show the panel in a desktop window; a SCRIPT runs first, frame by frame\n"
     "  --frames N         with --gui: draw N more frames after the script, then close\n"
     "  --screenshot FILE  with --gui: save the last frame as a PNG image\n"
-    "At a terminal qav-sim prompts for commands; type 'help' for the list.\n";
+    "At a terminal qav-sim prompts for commands (arrow keys edit the line and recall earlier\n"
+    "ones); type 'help' for the list.\n";
 
 struct Options {
     std::string pluginPath;
@@ -98,17 +102,45 @@ static int parseOptions(int argc, char** argv, Options& options, bool& helpOnly)
     return 0;
 }
 
+// One command: at a terminal through libedit, with line editing and a history of the
+// session's commands; otherwise (and where libedit is missing) a plain line.
+static bool readCommand(std::istream& input, bool interactive, std::string& line)
+{
+#ifdef QAV_HAS_LIBEDIT
+    if (interactive) {
+        char* typed = readline("qav> ");
+        if (typed == nullptr) {
+            std::cout << "\n";
+            return false;
+        }
+        line = typed;
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            add_history(typed);
+        std::free(typed);
+        return true;
+    }
+#endif
+    if (interactive)
+        std::cout << "qav> " << std::flush;
+    return static_cast<bool>(std::getline(input, line));
+}
+
 static void runScript(ScriptSession& session, std::istream& input, bool interactive)
 {
+#ifdef QAV_HAS_LIBEDIT
+    if (interactive) {
+        using_history();
+        rl_readline_name = "qav-sim";
+        rl_bind_key('\t', rl_insert);  // no completion of file names: a tab is a blank here
+    }
+#endif
     std::string line;
     while (!session.quit) {
 #ifdef QAV_HAS_GUI
         if (session.host.view.begin != nullptr && guiWindowClosed())
             break;
 #endif
-        if (interactive)
-            std::cout << "qav> " << std::flush;
-        if (!std::getline(input, line))
+        if (!readCommand(input, interactive, line))
             break;
         runScriptLine(session, line);
     }
@@ -152,6 +184,7 @@ int main(int argc, char** argv)
         std::cerr << "qav-sim: the plugin registered no draw callback\n";
         return 2;
     }
+    finishLoading(host);
 
     const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
     if (options.gui && interactive)
@@ -163,6 +196,7 @@ int main(int argc, char** argv)
         if (interactive)
             std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
         runScript(session, input, interactive);
+        finishScript(session);
         return session.errors == 0 ? 0 : 1;
     }
 #ifdef QAV_HAS_GUI
@@ -173,12 +207,13 @@ int main(int argc, char** argv)
     }
     if (!options.scriptPath.empty())
         runScript(session, input, interactive);
-    const bool shown = runGuiWindow(host, GuiOptions{options.frames, options.screenshotPath}, error);
+    const bool shown = !session.quit && runGuiWindow(host, GuiOptions{options.frames, options.screenshotPath}, error);
     closeGuiWindow(host);
-    if (!shown) {
+    if (!shown && !session.quit) {
         std::cerr << "qav-sim: " << error << "\n";
         return 1;
     }
+    finishScript(session);
 #endif
     return session.errors == 0 ? 0 : 1;
 }

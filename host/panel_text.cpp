@@ -26,30 +26,73 @@ struct PanelWriter {
     }
 };
 
-// How many buttons of the frame show each text: a text shown more than once needs
-// the whole label to be pressed.
-std::map<std::string, int> countShownButtons(const SimHost& host)
+// The name beside a widget's shown text, where the text alone does not pick it.
+std::string nameAfter(const NamedWidget& named)
 {
-    std::map<std::string, int> counts;
-    for (const std::string& label : frameButtonLabels(host))
-        counts[shownLabel(label)]++;
-    return counts;
+    return named.name == shownLabel(named.label) ? "" : "(" + named.name + ")";
 }
 
 }  // namespace
 
+bool splitPlace(const std::string& text, int& place, std::string& label)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > 4 || text[0] == '0')
+        return false;
+    for (size_t i = 0; i < colon; i++)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    place = std::stoi(text.substr(0, colon));
+    label = text.substr(colon + 1);
+    return true;
+}
+
+std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders)
+{
+    std::vector<NamedWidget> named;
+    for (const Widget& widget : host.frameWidgets) {
+        if (sliders && widget.kind == WidgetKind::IntSlider)
+            named.push_back(NamedWidget{widget.label, "", 0, &widget});
+        if (!sliders && widget.kind == WidgetKind::Button)
+            named.push_back(NamedWidget{widget.label, "", 0, &widget});
+        if (!sliders && widget.kind == WidgetKind::ButtonRow)
+            for (const std::string& label : widget.labels)
+                named.push_back(NamedWidget{label, "", 0, &widget});
+    }
+    std::map<std::string, int> labels;
+    std::map<std::string, int> shown;
+    for (NamedWidget& item : named) {
+        item.occurrence = labels[item.label]++;
+        shown[shownLabel(item.label)]++;
+    }
+    for (NamedWidget& item : named) {
+        const std::string text = shownLabel(item.label);
+        if (!text.empty() && shown[text] == 1)
+            item.name = text;
+        else if (!item.label.empty() && labels[item.label] == 1)
+            item.name = item.label;
+        else
+            item.name = std::to_string(item.occurrence + 1) + ":" + item.label;
+    }
+    return named;
+}
+
 std::string renderPanel(const SimHost& host, int logLines)
 {
     PanelWriter out;
-    const std::map<std::string, int> shownButtons = countShownButtons(host);
-    std::string firstWholeLabel;  // the first button shown with its whole label, for the note below
-    auto buttonText = [&](const std::string& label) {
-        const std::string shown = shownLabel(label);
-        if (shown == label || shownButtons.at(shown) < 2)
-            return "[" + shown + "]";
-        if (firstWholeLabel.empty())
-            firstWholeLabel = label;
-        return "[" + shown + "](" + label + ")";
+    const std::vector<NamedWidget> buttons = nameWidgets(host, false);
+    const std::vector<NamedWidget> sliders = nameWidgets(host, true);
+    size_t nextButton = 0;
+    size_t nextSlider = 0;
+    std::string firstWholeLabel;  // the first button named by its whole label, for the notes below
+    std::string firstPlace;       // the first button named by its place among equal labels
+    auto buttonText = [&]() {
+        const NamedWidget& named = buttons.at(nextButton++);
+        const std::string after = nameAfter(named);
+        std::string& example = named.name == named.label ? firstWholeLabel : firstPlace;
+        if (!after.empty() && example.empty())
+            example = named.name;
+        return "[" + shownLabel(named.label) + "]" + after;
     };
     for (const Widget& widget : host.frameWidgets) {
         switch (widget.kind) {
@@ -60,18 +103,19 @@ std::string renderPanel(const SimHost& host, int logLines)
             out.put(widget.label);
             break;
         case WidgetKind::Button:
-            out.put(buttonText(widget.label));
+            out.put(buttonText());
             break;
         case WidgetKind::ButtonRow: {
             std::string row;
-            for (const std::string& label : widget.labels)
-                row += (row.empty() ? "" : " ") + buttonText(label);
+            for (size_t i = 0; i < widget.labels.size(); i++)
+                row += (row.empty() ? "" : " ") + buttonText();
             out.put(row);
             break;
         }
         case WidgetKind::IntSlider:
-            out.put(shownLabel(widget.label) + " = " + std::to_string(widget.value) + "  (" +
-                    std::to_string(widget.minimum) + ".." + std::to_string(widget.maximum) + ")");
+            out.put(shownLabel(widget.label) + nameAfter(sliders.at(nextSlider++)) + " = " +
+                    std::to_string(widget.value) + "  (" + std::to_string(widget.minimum) + ".." +
+                    std::to_string(widget.maximum) + ")");
             break;
         case WidgetKind::InputText:
             out.put(shownLabel(widget.label) + ": [" + widget.text + "]");
@@ -109,9 +153,19 @@ std::string renderPanel(const SimHost& host, int logLines)
             break;
         }
     }
+    if (!firstWholeLabel.empty() || !firstPlace.empty())
+        out.text += "\n";
     if (!firstWholeLabel.empty())
-        out.text += "\n\n[" + shownLabel(firstWholeLabel) + "](" + firstWholeLabel +
+        out.text += "\n[" + shownLabel(firstWholeLabel) + "](" + firstWholeLabel +
                     "): a text that several buttons show, with the whole label that presses this one: press " +
                     firstWholeLabel;
+    if (!firstPlace.empty()) {
+        int place = 0;
+        std::string label;
+        splitPlace(firstPlace, place, label);
+        out.text += "\n[" + shownLabel(label) + "](" + firstPlace + "): buttons with the very same label, told apart by " +
+                    "their place among them in drawing order: press " + firstPlace + " presses number " +
+                    std::to_string(place);
+    }
     return out.text + "\n";
 }

@@ -3,8 +3,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sim_host.h"
 
 // `logLines` is how many of the log's last lines the minilog shows.
 std::string renderPanel(const SimHost& host, int logLines);
+
+// A button (single or in a row) or a slider of the last frame, with the name that
+// picks it in a script: the text it shows where no other widget of its kind shows
+// it; else its whole label where that is its own; else "N:" and the whole label,
+// the N-th widget of its kind with that very label in drawing order.
+struct NamedWidget {
+    std::string label;          // the whole label
+    std::string name;
+    int occurrence = 0;         // among the widgets of its kind with this label, from 0
+    const Widget* widget = nullptr;  // the slider, or the button or the row holding it
+};
+
+// The buttons, or the sliders, of the last frame in drawing order.
+std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders);
+// "N:LABEL" read as the place N (from 1) and the label; false for any other text.
+bool splitPlace(const std::string& text, int& place, std::string& label);

@@ -1,6 +1,8 @@
 #include "script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <vector>
@@ -13,28 +15,56 @@ const char* const ScriptHelp =
     "the console lines it sends do to the game. Files are read and written in the game folder,\n"
     "under Data/SFSE/Plugins/QAV/.\n"
     "\n"
-    "Commands, one per line ('#' starts a comment):\n"
+    "Commands, one per line:\n"
     "  frame [N]            draw N frames (default 1); the panel saves changed values 160 frames\n"
     "                       after the last change\n"
     "  panel                print the panel as the last frame drew it\n"
     "  press LABEL          press the button that shows LABEL, in the next frame\n"
-    "  slide LABEL VALUE    move the slider LABEL to VALUE, in the next frame\n"
-    "  type TEXT            type TEXT into the input box and press Enter; quote it to keep blanks\n"
-    "                       at either end: type \" initial\"\n"
-    "  hotkey KEY           fire a hotkey: its number (0 pauses the game, 1 to 5 are the button\n"
-    "                       morphs), its name, or its key in the window (F1 to F6)\n"
+    "  slide LABEL VALUE    move the slider LABEL to VALUE, in the next frame; the host keeps\n"
+    "                       VALUE within the slider's range\n"
+    "  type TEXT            type TEXT into the input box and press Enter; the box holds 31\n"
+    "                       characters. Quote TEXT to keep blanks at either end: type \" initial\".\n"
+    "                       The plugin does a keyword's work in the frame after\n"
+    "  hotkey KEY           fire one of the plugin's six hotkeys: by its key in the window (F1 to\n"
+    "                       F6), its number (0 pauses the game, 1 to 5 are the button morphs) or\n"
+    "                       its name. Hotkeys work with the console closed too\n"
+    "  close                close the console window: the host calls the plugin's settings\n"
+    "                       callback with write, and no frame draws the panel until 'open'\n"
+    "  open                 open the console window again\n"
     "  log                  print the whole log\n"
     "  console              print every console line the game received\n"
     "  game                 print what those lines did: the picked reference and each one's look\n"
     "  help                 this text\n"
     "  quit                 end the session\n"
-    "After each command qav-sim prints the new log lines (log |) and console lines (console >).\n"
+    "After each command qav-sim prints the new log lines (log |) and console lines (console >),\n"
+    "or says that nothing new came.\n"
     "\n"
-    "A LABEL is the text a button or slider shows, such as: press Select player. Where several\n"
-    "buttons show the same text, 'panel' prints the whole label after it, such as [+](+##2);\n"
-    "press that one with: press +##2\n";
+    "A LABEL is the text a button or slider shows, such as: press Select player. Blanks around\n"
+    "it do not count. Where several buttons show the same text, 'panel' prints after each the\n"
+    "name that picks it: its whole label, such as [+](+##2), pressed with: press +##2; or, where\n"
+    "even whole labels are equal, its place among them in drawing order, such as [Jaw](2:Jaw),\n"
+    "pressed with: press 2:Jaw. Sliders are named the same way.\n"
+    "\n"
+    "A '#' that begins a word starts a comment that runs to the end of the line:\n"
+    "  frame 160   # let the panel save\n"
+    "A '#' inside a word (press +##2) or between quotes (type \"say #1\") is part of the text.\n"
+    "\n"
+    "While the console is closed, 'press', 'slide' and 'type' are errors, since nothing is\n"
+    "shown to act on; 'frame' lets game frames pass without the panel, and 'panel' says that\n"
+    "none is shown.\n"
+    "A console line longer than 511 bytes ends the game, as in the real one: qav-sim says so\n"
+    "and stops with an error.\n"
+    "When the session ends (quit, or the end of the commands) after a press, slide or hotkey\n"
+    "sent the game a colour or morph line, and since then no file in Data/SFSE/Plugins/QAV/ was\n"
+    "written and the console was not closed, qav-sim says that the game would lose that change.\n";
 
 namespace {
+
+constexpr const char* PluginFolder = "Data/SFSE/Plugins/QAV";
+constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t HotkeyKeys = 6;  // F1 to F6
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string trim(const std::string& text)
 {
@@ -43,6 +73,21 @@ std::string trim(const std::string& text)
         return "";
     const size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+// The line without a byte-order mark in front and without its comment: from a '#'
+// that begins a word, outside quotes, to the end.
+std::string withoutComment(const std::string& line)
+{
+    const size_t start = line.rfind(ByteOrderMark, 0) == 0 ? 3 : 0;
+    bool quoted = false;
+    for (size_t i = start; i < line.size(); i++) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == '#' && !quoted && (i == start || isBlank(line[i - 1])))
+            return line.substr(start, i - start);
+    }
+    return line.substr(start);
 }
 
 // A quoted argument keeps its blanks; the quotes themselves are dropped.
@@ -68,11 +113,7 @@ void fail(ScriptSession& session, const std::string& message)
     session.errors++;
 }
 
-void frameAndReport(ScriptSession& session)
-{
-    drawFrame(session.host);
-    printNews(session);
-}
+void say(ScriptSession& session, const std::string& message) { session.out << "  " << message << "\n"; }
 
 std::string lowered(std::string text)
 {
@@ -89,50 +130,120 @@ std::string joined(const std::vector<std::string>& texts)
     return text;
 }
 
-// Finds the whole label of a button or slider from what the user wrote: the whole
-// label itself, or the shown text when only one widget shows it.
-bool resolveLabel(ScriptSession& session, const std::string& wanted, bool sliders, std::string& label)
+std::string plural(long count, const std::string& one, const std::string& many)
 {
-    std::vector<std::string> candidates;
-    if (sliders) {
-        for (const Widget& widget : session.host.frameWidgets)
-            if (widget.kind == WidgetKind::IntSlider)
-                candidates.push_back(widget.label);
-    } else {
-        candidates = frameButtonLabels(session.host);
-    }
-    std::vector<std::string> exact;
-    std::vector<std::string> shown;
-    std::vector<std::string> alike;  // the same text in other letter case, or containing it
-    for (const std::string& candidate : candidates) {
-        if (candidate == wanted)
-            exact.push_back(candidate);
-        else if (shownLabel(candidate) == wanted)
-            shown.push_back(candidate);
-        else if (!wanted.empty() && lowered(shownLabel(candidate)).find(lowered(wanted)) != std::string::npos)
-            alike.push_back(shownLabel(candidate));
-    }
-    const std::vector<std::string>& found = exact.empty() ? shown : exact;
-    if (found.size() == 1) {
-        label = found.front();
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Picks a button or slider of the last frame from what the user wrote: the whole
+// label, or the shown text where only one widget shows it, or either one after "N:"
+// for the N-th of those that have it.
+bool resolveWidget(ScriptSession& session, const std::string& wanted, bool sliders, NamedWidget& picked)
+{
+    const std::vector<NamedWidget> named = nameWidgets(session.host, sliders);
+    auto matching = [&](const std::string& text) {
+        std::vector<const NamedWidget*> found;
+        for (const NamedWidget& item : named)
+            if (item.label == text)
+                found.push_back(&item);
+        if (found.empty())
+            for (const NamedWidget& item : named)
+                if (shownLabel(item.label) == text)
+                    found.push_back(&item);
+        return found;
+    };
+    std::vector<const NamedWidget*> found = matching(wanted);
+    std::string text = wanted;
+    int place = 0;
+    std::string placed;
+    if (found.empty() && splitPlace(wanted, place, placed)) {
+        text = placed;
+        found = matching(placed);
+        if (place <= static_cast<int>(found.size())) {
+            picked = *found[static_cast<size_t>(place) - 1];
+            return true;
+        }
+    } else if (found.size() == 1) {
+        picked = *found.front();
         return true;
     }
+
     const std::string what = sliders ? "slider" : "button";
-    if (found.size() > 1)
-        fail(session, "several " + what + "s show \"" + wanted + "\"; name one by its whole label: " + joined(found));
-    else if (!alike.empty())
-        fail(session, "no " + what + " shows \"" + wanted + "\"; did you mean: " + joined(alike) + "?");
-    else if (candidates.empty())
+    std::vector<std::string> names;
+    bool byPlace = false;
+    for (const NamedWidget* item : found) {
+        names.push_back(item->name);
+        byPlace = byPlace || item->name != item->label;
+    }
+    if (place > 0 && !found.empty()) {
+        fail(session, "only " + plural(static_cast<long>(found.size()), what, what + "s") + " show \"" + text +
+                          "\": " + joined(names));
+        return false;
+    }
+    if (found.size() > 1) {
+        fail(session, "several " + what + "s show \"" + text + "\"; name one by its " +
+                          (byPlace ? "place among them: " : "whole label: ") + joined(names));
+        return false;
+    }
+    std::vector<std::string> alike;  // the same text in other letter case, or containing it
+    for (const NamedWidget& item : named)
+        if (!text.empty() && lowered(shownLabel(item.label)).find(lowered(text)) != std::string::npos)
+            alike.push_back(item.name);
+    if (!alike.empty())
+        fail(session, "no " + what + " shows \"" + text + "\"; did you mean: " + joined(alike) + "?");
+    else if (named.empty())
         fail(session, "the panel shows no " + what + " at the moment");
     else
-        fail(session, "no " + what + " shows \"" + wanted + "\" (type 'panel' to see what the panel shows)");
+        fail(session, "no " + what + " shows \"" + text + "\" (type 'panel' to see what the panel shows)");
     return false;
 }
 
 void ensureFirstFrame(ScriptSession& session)
 {
-    if (session.host.framesDrawn == 0)
-        frameAndReport(session);
+    if (session.host.framesDrawn == 0) {
+        drawFrame(session.host);
+        printNews(session);
+    }
+}
+
+// Says what a command that needs the panel gets while the console is closed: an error,
+// since nothing is shown to act on.
+bool refuseWhileClosed(ScriptSession& session, const std::string& what)
+{
+    if (session.host.consoleOpen)
+        return false;
+    fail(session, "the console is closed, so there is nothing to " + what + " ('open' opens it)");
+    return true;
+}
+
+// Draws the frame that carries the armed action and says what came of it.
+void actInFrame(ScriptSession& session, const UserAction& action, const std::string& quietNote)
+{
+    session.host.action = action;
+    drawFrame(session.host);
+    if (!session.host.actionLanded) {
+        fail(session, "the frame drew no \"" + action.label + "\" to act on, so nothing happened");
+        return;
+    }
+    if (!printNews(session))
+        say(session, quietNote);
+}
+
+void commandFrame(ScriptSession& session, const std::string& argument)
+{
+    long count = 1;
+    if (!argument.empty() && (!parseInteger(argument, count) || count < 1 || count > 1000000)) {
+        fail(session, "usage: frame [N], with N from 1 to 1000000");
+        return;
+    }
+    const bool open = session.host.consoleOpen;
+    for (long i = 0; i < count && !session.host.game.ended; i++)
+        drawFrame(session.host);
+    if (!open)
+        say(session, "the console is closed: " + plural(count, "game frame passes", "game frames pass") +
+                         " without the panel, which draws only while it is open ('open' opens it)");
+    else if (!printNews(session))
+        say(session, "nothing new" + (count > 1 ? " in " + std::to_string(count) + " frames" : std::string()));
 }
 
 void commandPress(ScriptSession& session, const std::string& argument)
@@ -141,35 +252,55 @@ void commandPress(ScriptSession& session, const std::string& argument)
         fail(session, "usage: press LABEL, for example: press Select player");
         return;
     }
+    if (refuseWhileClosed(session, "press"))
+        return;
     ensureFirstFrame(session);
+    NamedWidget button;
+    if (!resolveWidget(session, unquote(argument), false, button))
+        return;
     UserAction action;
     action.kind = UserAction::Press;
-    if (!resolveLabel(session, unquote(argument), false, action.label))
-        return;
-    session.host.action = action;
-    frameAndReport(session);
+    action.label = button.label;
+    action.occurrence = button.occurrence;
+    actInFrame(session, action, "nothing new: the press sent no console line and logged nothing");
 }
 
 void commandSlide(ScriptSession& session, const std::string& argument)
 {
-    const size_t blank = argument.find_last_of(' ');
+    const size_t blank = argument.find_last_of(" \t");
     long value = 0;
-    if (blank == std::string::npos || !parseInteger(argument.substr(blank + 1), value)) {
+    if (blank == std::string::npos || !parseInteger(argument.substr(blank + 1), value) || value < INT32_MIN ||
+        value > INT32_MAX) {
         fail(session, "usage: slide LABEL VALUE, for example: slide Hair color 11 (VALUE a whole number)");
         return;
     }
+    if (refuseWhileClosed(session, "slide"))
+        return;
     ensureFirstFrame(session);
+    NamedWidget slider;
+    if (!resolveWidget(session, unquote(trim(argument.substr(0, blank))), true, slider))
+        return;
+    const Widget& widget = *slider.widget;
+    const std::string shown = "\"" + slider.name + "\"";
+    const long held = std::min<long>(std::max<long>(value, widget.minimum), widget.maximum);
+    if (held != value)
+        say(session, "note: " + shown + " runs from " + std::to_string(widget.minimum) + " to " +
+                         std::to_string(widget.maximum) + ": the host sets it to " + std::to_string(held));
     UserAction action;
     action.kind = UserAction::Slide;
+    action.label = slider.label;
+    action.occurrence = slider.occurrence;
     action.value = static_cast<int32_t>(value);
-    if (!resolveLabel(session, unquote(trim(argument.substr(0, blank))), true, action.label))
-        return;
-    session.host.action = action;
-    frameAndReport(session);
+    actInFrame(session, action,
+               held == widget.value ? "nothing new: " + shown + " already stood at " + std::to_string(held) +
+                                          ", so the host reported no change"
+                                    : "nothing new: the move sent no console line and logged nothing");
 }
 
 void commandType(ScriptSession& session, const std::string& argument)
 {
+    if (refuseWhileClosed(session, "type into"))
+        return;
     ensureFirstFrame(session);
     const Widget* box = nullptr;
     for (const Widget& widget : session.host.frameWidgets)
@@ -183,38 +314,67 @@ void commandType(ScriptSession& session, const std::string& argument)
     action.kind = UserAction::Type;
     action.label = box->label;
     action.text = unquote(argument);
-    session.host.action = action;
-    frameAndReport(session);
+    // The host's box takes one byte less than its buffer: the last is for the end mark.
+    const size_t room = box->size > 0 ? box->size - 1 : 0;
+    if (action.text.size() > room)
+        say(session, "note: the box holds " + std::to_string(room) + " characters; cut: \"" +
+                         action.text.substr(room) + "\"");
+    const std::string typed = action.text.substr(0, room);
+    actInFrame(session, action,
+               "nothing new: if \"" + typed +
+                   "\" is one of the plugin's keywords, its work comes in the next frame ('frame' draws it)");
 }
 
-// A hotkey by its identifier, its registered name or its key in the window (F1 to F6
-// in registration order).
+// One of the hotkeys the plugin registered: by its key in the window (F1 to F6 in
+// registration order), its identifier or its name. Nothing else reaches the plugin.
 void commandHotkey(ScriptSession& session, const std::string& argument)
 {
     const std::vector<HotkeyRecord>& hotkeys = session.host.hotkeys;
     const std::string wanted = unquote(argument);
-    long id = -1;
+    const size_t keys = std::min(hotkeys.size(), HotkeyKeys);
+    const HotkeyRecord* found = nullptr;
     long number = 0;
-    long key = 0;
-    if (parseInteger(wanted, number)) {
-        id = number >= 0 ? number : -1;
-    } else if (wanted.size() >= 2 && (wanted[0] == 'F' || wanted[0] == 'f') && parseInteger(wanted.substr(1), key) &&
-               key >= 1 && static_cast<size_t>(key) <= hotkeys.size()) {
-        id = static_cast<long>(hotkeys[static_cast<size_t>(key) - 1].id);
+    if (wanted.size() >= 2 && (wanted[0] == 'F' || wanted[0] == 'f') && parseInteger(wanted.substr(1), number)) {
+        if (number >= 1 && static_cast<size_t>(number) <= keys)
+            found = &hotkeys[static_cast<size_t>(number) - 1];
+    } else if (parseInteger(wanted, number)) {
+        for (const HotkeyRecord& hotkey : hotkeys)
+            if (number >= 0 && hotkey.id == static_cast<uintptr_t>(number))
+                found = &hotkey;
     } else {
         for (const HotkeyRecord& hotkey : hotkeys)
             if (lowered(hotkey.name) == lowered(wanted))
-                id = static_cast<long>(hotkey.id);
+                found = &hotkey;
     }
-    if (id < 0) {
+    if (found == nullptr) {
         std::string known;
         for (size_t i = 0; i < hotkeys.size(); i++)
-            known += "\n  " + std::to_string(hotkeys[i].id) + "  F" + std::to_string(i + 1) + "  " + hotkeys[i].name;
-        fail(session, "no hotkey \"" + wanted + "\"; the plugin registered:" + (known.empty() ? " none" : known));
+            known += "\n  " + std::to_string(hotkeys[i].id) + "  " + (i < keys ? "F" + std::to_string(i + 1) : "  ") +
+                     "  " + hotkeys[i].name;
+        fail(session, "no hotkey \"" + wanted + "\"; the host delivers only the plugin's registered hotkeys:" +
+                          (known.empty() ? " none" : known));
         return;
     }
-    fireHotkey(session.host, static_cast<uintptr_t>(id));
+    fireHotkey(session.host, found->id);
+    if (!printNews(session))
+        say(session, "nothing new: \"" + found->name + "\" sent no console line and logged nothing");
+}
+
+void commandClose(ScriptSession& session)
+{
+    if (!closeConsole(session.host)) {
+        say(session, "the console is closed already");
+        return;
+    }
+    say(session, "the console is closed: the host called the settings callback with write (1); frames draw no "
+                 "panel until 'open', hotkeys still work");
     printNews(session);
+}
+
+void commandOpen(ScriptSession& session)
+{
+    say(session, openConsole(session.host) ? "the console is open: the next frame draws the panel"
+                                           : "the console is open already");
 }
 
 void printLines(ScriptSession& session, const char* prefix, const std::vector<std::string>& lines, size_t from)
@@ -223,37 +383,103 @@ void printLines(ScriptSession& session, const char* prefix, const std::vector<st
         session.out << prefix << lines[i] << "\n";
 }
 
+FolderStamp stampPluginFolder()
+{
+    namespace fs = std::filesystem;
+    FolderStamp stamp;
+    std::error_code error;
+    for (fs::directory_iterator entry(PluginFolder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored))
+            stamp[entry->path().filename().string()] = {entry->file_size(ignored), entry->last_write_time(ignored)};
+    }
+    return stamp;
+}
+
+// True when a file of the plugin's folder is new or was written since the last look.
+bool folderWritten(ScriptSession& session)
+{
+    FolderStamp now = stampPluginFolder();
+    bool written = false;
+    for (const auto& [name, stamp] : now) {
+        const auto before = session.folder.find(name);
+        written = written || before == session.folder.end() || before->second != stamp;
+    }
+    session.folder = std::move(now);
+    return written;
+}
+
+// Keeps the unsaved change up to date after a command: a look line sent by a user
+// action with no file written sets it; a written file or a close clears it.
+void watchSaving(ScriptSession& session, const std::string& command, const std::string& line, int lookLinesBefore)
+{
+    const bool written = folderWritten(session);
+    const size_t writes = static_cast<size_t>(
+        std::count(session.host.settingsCalls.begin(), session.host.settingsCalls.end(), HostSettingsWrite));
+    if (written || writes > session.settingsCallsSeen)
+        session.unsavedChange.clear();
+    session.settingsCallsSeen = writes;
+    const bool userAction = command == "press" || command == "slide" || command == "hotkey";
+    if (userAction && session.host.game.lookLines > lookLinesBefore && !written)
+        session.unsavedChange = line;
+}
+
+void reportGameEnd(ScriptSession& session)
+{
+    const GameConsole& game = session.host.game;
+    if (!game.ended || session.quit)
+        return;
+    const std::string& line = game.endingLine;
+    fail(session, "the game has ended: the plugin sent a console line of " + std::to_string(line.size()) +
+                      " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit) +
+                      " (its copy into a 512-byte buffer fails), so the session stops here: \"" + line.substr(0, 60) + "...\"");
+    session.quit = true;
+}
+
 }  // namespace
 
-void printNews(ScriptSession& session)
+bool printNews(ScriptSession& session)
 {
     const std::vector<std::string>& log = pluginLog(session.host);
+    const bool news = log.size() > session.logShown || session.host.consoleLines.size() > session.consoleShown;
     printLines(session, "  log     | ", log, session.logShown);
     printLines(session, "  console > ", session.host.consoleLines, session.consoleShown);
     session.logShown = log.size();
     session.consoleShown = session.host.consoleLines.size();
+    return news;
+}
+
+void finishScript(ScriptSession& session)
+{
+    if (session.finished || session.host.game.ended)
+        return;
+    session.finished = true;
+    if (folderWritten(session))
+        session.unsavedChange.clear();
+    if (!session.unsavedChange.empty())
+        session.out << "note: \"" << session.unsavedChange << "\" changed a look, and no file in " << PluginFolder
+                    << "/ has been written since, nor the console closed: the game would lose that change now "
+                       "(the panel saves a change 160 frames after it, so 'frame 160' may keep it, as may 'close')\n";
 }
 
 void runScriptLine(ScriptSession& session, const std::string& rawLine)
 {
-    const std::string line = trim(rawLine);
-    if (line.empty() || line.front() == '#')
+    const std::string line = trim(withoutComment(rawLine));
+    if (line.empty() || session.quit)
         return;
     if (session.echo)
         session.out << "> " << line << "\n";
-    const size_t blank = line.find(' ');
+    const size_t blank = std::min(line.find_first_of(" \t"), line.size());
     const std::string command = line.substr(0, blank);
-    const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+    const std::string argument = trim(line.substr(blank));
+    if (!session.folderSeen) {
+        session.folder = stampPluginFolder();
+        session.folderSeen = true;
+    }
+    const int lookLinesBefore = session.host.game.lookLines;
 
     if (command == "frame") {
-        long count = 1;
-        if (!argument.empty() && (!parseInteger(argument, count) || count < 1 || count > 1000000)) {
-            fail(session, "usage: frame [N], with N from 1 to 1000000");
-            return;
-        }
-        for (long i = 0; i < count; i++)
-            drawFrame(session.host);
-        printNews(session);
+        commandFrame(session, argument);
     } else if (command == "press") {
         commandPress(session, argument);
     } else if (command == "slide") {
@@ -261,21 +487,36 @@ void runScriptLine(ScriptSession& session, const std::string& rawLine)
     } else if (command == "type") {
         commandType(session, argument);
     } else if (command == "hotkey") {
-        commandHotkey(session, trim(argument));
+        commandHotkey(session, argument);
+    } else if (command == "close") {
+        commandClose(session);
+    } else if (command == "open") {
+        commandOpen(session);
     } else if (command == "panel") {
-        ensureFirstFrame(session);
-        session.out << renderPanel(session.host, 8);
+        if (!session.host.consoleOpen) {
+            say(session, "the console is closed: the host shows no panel ('open' opens it)");
+        } else {
+            ensureFirstFrame(session);
+            session.out << renderPanel(session.host, 8);
+        }
     } else if (command == "log") {
         printLines(session, "  log     | ", pluginLog(session.host), 0);
+        if (pluginLog(session.host).empty())
+            say(session, "the log is empty");
     } else if (command == "console") {
         printLines(session, "  console > ", session.host.consoleLines, 0);
+        if (session.host.consoleLines.empty())
+            say(session, "the game has received no console line yet");
     } else if (command == "game") {
         session.out << describeGame(session.host.game);
     } else if (command == "help") {
         session.out << ScriptHelp;
     } else if (command == "quit" || command == "exit") {
+        finishScript(session);
         session.quit = true;
     } else {
         fail(session, "unknown command \"" + command + "\" (type 'help' for the list)");
     }
+    watchSaving(session, command, line, lookLinesBefore);
+    reportGameEnd(session);
 }

@@ -1,12 +1,19 @@
 // The headless front end: a small line-based script that draws frames, presses
-// buttons, moves sliders, types into the input box, fires hotkeys and prints the
-// panel, the new log lines, the console lines and the game's state.
+// buttons, moves sliders, types into the input box, fires hotkeys, closes and opens
+// the console and prints the panel, the new log lines, the console lines and the
+// game's state.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "sim_host.h"
+
+// The files of the plugin's folder, each by name with its size and time of last write.
+using FolderStamp = std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>>;
 
 struct ScriptSession {
     SimHost& host;
@@ -16,10 +23,21 @@ struct ScriptSession {
     size_t consoleShown = 0;  // console lines already printed
     int errors = 0;
     bool quit = false;
+    bool finished = false;    // the closing note has been given
+    // What the session can tell about saving: a press, slide or hotkey that sent the game
+    // a colour or morph line, after which no file of the plugin's folder was written and
+    // the console was not closed. Empty when nothing waits.
+    std::string unsavedChange{};
+    FolderStamp folder{};
+    bool folderSeen = false;
+    size_t settingsCallsSeen = 0;
 };
 
-// Runs one command line. Errors are printed and counted; they never stop the session.
+// Runs one command line. Errors are printed and counted; they never stop the session,
+// except the end of the game, which also ends it.
 void runScriptLine(ScriptSession& session, const std::string& line);
-// Prints the log and console lines that arrived since the last print.
-void printNews(ScriptSession& session);
+// Prints the log and console lines that arrived since the last print; false when none did.
+bool printNews(ScriptSession& session);
+// Says, once, that the game would lose a change if the session ended now.
+void finishScript(ScriptSession& session);
 extern const char* const ScriptHelp;

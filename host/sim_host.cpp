@@ -21,11 +21,7 @@ std::string formatHostText(const char* format, va_list arguments)
     return text;
 }
 
-std::string shownLabel(const std::string& label)
-{
-    const size_t mark = label.find("##");
-    return mark == std::string::npos ? label : label.substr(0, mark);
-}
+std::string shownLabel(const std::string& label) { return std::string(shownPartOfLabel(label)); }
 
 static Widget& addWidget(WidgetKind kind, const char* label = "")
 {
@@ -36,14 +32,24 @@ static Widget& addWidget(WidgetKind kind, const char* label = "")
     return activeHost->frameWidgets.back();
 }
 
-// True once, for the widget the pending action names.
+// True once, for the widget the pending action names: the one with its kind and
+// whole label whose turn among those of this frame is the action's occurrence.
 static bool takeAction(UserAction::Kind kind, const std::string& label)
 {
     SimHost& host = *activeHost;
     if (host.actionLanded || host.action.kind != kind || host.action.label != label)
         return false;
+    if (host.actionCandidates++ != host.action.occurrence)
+        return false;
     host.actionLanded = true;
     return true;
+}
+
+static void callSettings(SimHost& host, HostSettingsAction action)
+{
+    host.settingsCalls.push_back(action);
+    if (host.extra != nullptr)
+        host.extra(action);
 }
 
 namespace HostCalls {
@@ -94,8 +100,19 @@ static void appendLog(uint32_t log, const char* text)
 
 static void runCommand(const char* line)
 {
-    activeHost->consoleLines.emplace_back(line);
-    applyConsoleLine(activeHost->game, line);
+    SimHost& host = *activeHost;
+    if (host.game.ended)
+        return;  // nothing runs in a game that has ended
+    if (std::strlen(line) > HostCommandLineLimit) {
+        // The host's bounds-checked copy into its 512-byte buffer fails, and that ends the game.
+        host.game.ended = true;
+        host.game.endingLine = line;
+        if (host.gameEnded != nullptr)
+            host.gameEnded(host);
+        return;
+    }
+    host.consoleLines.emplace_back(line);
+    applyConsoleLine(host.game, line);
 }
 
 static void separator() { addWidget(WidgetKind::Separator); }
@@ -115,17 +132,21 @@ static bool button(const char* label)
     return widget.acted;
 }
 
+// Writes what the user typed and nothing else: at most `size` bytes, and the
+// terminating NUL only where it fits. The buffer is never terminated or cleared otherwise.
 static bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
 {
     Widget& widget = addWidget(WidgetKind::InputText, label);
     widget.flag = flag;
+    widget.size = size;
     widget.acted = takeAction(UserAction::Type, widget.label);
-    if (widget.acted && size > 0) {
-        const size_t length = std::min<size_t>(activeHost->action.text.size(), size - 1);
-        std::memcpy(buffer, activeHost->action.text.data(), length);
-        buffer[length] = '\0';
+    const std::string& typed = activeHost->action.text;
+    if (widget.acted) {
+        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), size));
+        if (typed.size() < size)
+            buffer[typed.size()] = '\0';
     }
-    widget.text = buffer;
+    widget.text.assign(buffer, strnlen(buffer, size));
     return widget.acted;
 }
 
@@ -215,19 +236,46 @@ void bindSimHost(SimHost& host)
     activeHost = &host;
 }
 
+void finishLoading(SimHost& host)
+{
+    activeHost = &host;
+    callSettings(host, HostSettingsRead);
+}
+
 void drawFrame(SimHost& host)
 {
     activeHost = &host;
-    host.frameWidgets.clear();
     host.actionLanded = false;
+    host.actionCandidates = 0;
     if (host.view.begin != nullptr)
         host.view.begin(host);
-    if (host.draw != nullptr)
-        host.draw(nullptr);
+    if (host.consoleOpen) {
+        host.frameWidgets.clear();
+        if (host.draw != nullptr)
+            host.draw(nullptr);
+        host.framesDrawn++;
+    }
     if (host.view.end != nullptr)
         host.view.end(host);
-    host.framesDrawn++;
     host.action = UserAction{};
+}
+
+bool closeConsole(SimHost& host)
+{
+    if (!host.consoleOpen)
+        return false;
+    activeHost = &host;
+    host.consoleOpen = false;
+    callSettings(host, HostSettingsWrite);
+    return true;
+}
+
+bool openConsole(SimHost& host)
+{
+    if (host.consoleOpen)
+        return false;
+    host.consoleOpen = true;
+    return true;
 }
 
 void fireHotkey(SimHost& host, uintptr_t id)
@@ -241,16 +289,4 @@ const std::vector<std::string>& pluginLog(const SimHost& host)
 {
     static const std::vector<std::string> none;
     return host.logs.empty() ? none : host.logs.front().lines;
-}
-
-std::vector<std::string> frameButtonLabels(const SimHost& host)
-{
-    std::vector<std::string> labels;
-    for (const Widget& widget : host.frameWidgets) {
-        if (widget.kind == WidgetKind::Button)
-            labels.push_back(widget.label);
-        if (widget.kind == WidgetKind::ButtonRow)
-            labels.insert(labels.end(), widget.labels.begin(), widget.labels.end());
-    }
-    return labels;
 }

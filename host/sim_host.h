@@ -1,7 +1,9 @@
 // The console host stand-in: implements the host's API table, records what the
 // plugin registers, logs, sends and draws, and plays the user's presses, slider
-// moves and typing into the next frame. The plugin's callbacks carry no context,
-// so one SimHost at a time is active.
+// moves and typing into the next frame. It opens and closes the console window as
+// the host does: the draw callback runs only while it is open, the settings
+// callback hears every close. The plugin's callbacks carry no context, so one
+// SimHost at a time is active.
 #pragma once
 
 #include <cstdarg>
@@ -40,7 +42,8 @@ struct Widget {
     float minimumFraction = 0;
     uint32_t log = 0;
     bool flag = false;
-    std::string text;                 // an input box's buffer after the call
+    std::string text;                 // an input box's buffer after the call, up to its first NUL or its end
+    uint32_t size = 0;                // an input box's buffer size in bytes
     bool acted = false;               // the user's action landed on this widget
 };
 
@@ -55,12 +58,15 @@ struct HotkeyRecord {
 };
 
 // What the user does in the next frame: at most one action, on the widget whose
-// whole label (as the plugin gave it) equals `label`.
+// whole label (as the plugin gave it) equals `label`. Where several widgets of the
+// action's kind have that very label (two buttons of one row, say), `occurrence`
+// picks one of them in drawing order, from 0.
 struct UserAction {
     enum Kind { None, Press, Slide, Type } kind = None;
     std::string label;
     int32_t value = 0;
     std::string text;
+    int occurrence = 0;
 };
 
 struct SimHost;
@@ -88,23 +94,32 @@ struct SimHost {
     std::vector<LogBuffer> logs;
     std::vector<std::string> consoleLines;
     std::vector<Widget> frameWidgets;  // the widgets of the last frame, in drawing order
-    int framesDrawn = 0;
+    int framesDrawn = 0;  // frames in which the plugin drew
     UserAction action;
     bool actionLanded = false;
+    int actionCandidates = 0;  // widgets of this frame with the action's kind and label so far
+    bool consoleOpen = true;   // the console window is open on the plugin's tab
+    std::vector<uint32_t> settingsCalls;  // every action the settings callback was called with, in order
     GameConsole game;
+    // Called once when the game ends (a console line longer than HostCommandLineLimit).
+    void (*gameEnded)(const SimHost& host) = nullptr;
     FrameView view;
 };
 
 // Fills the tables and makes this host the active one.
 void bindSimHost(SimHost& host);
-// Calls the draw callback once, with the pending action armed; clears the action.
+// What the host does once the plugin's receiver has returned: calls the settings callback with read.
+void finishLoading(SimHost& host);
+// One frame of the game: while the console is open, the draw callback runs once with
+// the pending action armed. The action is cleared either way.
 void drawFrame(SimHost& host);
 void fireHotkey(SimHost& host, uintptr_t id);
+// Closing the console window calls the settings callback with write; while it is
+// closed no frame draws the plugin. Both return false when the window already was so.
+bool closeConsole(SimHost& host);
+bool openConsole(SimHost& host);
 // The lines of the plugin's log buffer (the first buffer created), or an empty list.
 const std::vector<std::string>& pluginLog(const SimHost& host);
-
-// The whole labels of every button of the last frame, single and in rows, in drawing order.
-std::vector<std::string> frameButtonLabels(const SimHost& host);
 
 // What the host's text slot draws for `format` and its arguments, formatted as printf does.
 std::string formatHostText(const char* format, va_list arguments);

@@ -8,6 +8,7 @@ packages=(
   g++-mingw-w64-x86-64 wine64
   clang libclang-rt-14-dev
   libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri xvfb xauth imagemagick
+  libedit-dev
   zip unzip valgrind
 )
 

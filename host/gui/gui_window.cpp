@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <vector>
 
 #include <GLFW/glfw3.h>
@@ -19,6 +20,7 @@ constexpr int WindowHeight = 900;
 constexpr float PanelShare = 0.64f;      // of the window's width; the game pane takes the rest
 constexpr float SplitterThickness = 6.0f;
 constexpr int HotkeyKeys = 6;            // F1 to F6
+constexpr int ConsoleKey = GLFW_KEY_F12;  // closes and opens the console window
 
 // A split that the plugin has begun and not yet ended.
 struct OpenSplit {
@@ -39,10 +41,30 @@ struct GuiWindow {
     std::string screenshotPath;
     std::string screenshotError;
     bool screenshotTaken = false;
+    int unnamedWidgets = 0;   // widgets of this frame whose label gives no ID of its own
 };
 
 // The plugin's callbacks carry no context: they reach the one open window through this.
 GuiWindow gui;
+
+// ImGui stops on a widget whose label yields no ID of its own where it stands: an
+// empty label, or one that is all "###" mark, at the root of a window. Such a widget
+// is drawn in an ID scope of its own, numbered within the frame.
+struct OwnIdScope {
+    bool pushed = false;
+    explicit OwnIdScope(const char* label) : pushed(ImGui::GetID(label) == ImGui::GetID(""))
+    {
+        if (pushed)
+            ImGui::PushID(gui.unnamedWidgets++);
+    }
+    ~OwnIdScope()
+    {
+        if (pushed)
+            ImGui::PopID();
+    }
+    OwnIdScope(const OwnIdScope&) = delete;
+    OwnIdScope& operator=(const OwnIdScope&) = delete;
+};
 
 // Every draw operation first goes through the recording table, so scripted presses,
 // slides and typing land exactly as headless, then draws the real widget; either
@@ -68,14 +90,29 @@ void text(const char* format, ...)
 bool button(const char* label)
 {
     const bool scripted = gui.recording.button(label);
+    const OwnIdScope scope(label);
     return ImGui::Button(label) || scripted;
 }
 
+// ImGui's box edits a NUL-terminated text. The host writes only what the user typed,
+// so the box edits a terminated copy with room for all `size` bytes, and what the user
+// changed goes back as the host writes it: the NUL only where it fits.
 bool inputText(const char* label, char* buffer, uint32_t size, bool confirmOnEnter)
 {
     const bool scripted = gui.recording.inputText(label, buffer, size, confirmOnEnter);
     const ImGuiInputTextFlags flags = confirmOnEnter ? ImGuiInputTextFlags_EnterReturnsTrue : 0;
-    return ImGui::InputText(label, buffer, size, flags) || scripted;
+    const std::string before(buffer, strnlen(buffer, size));
+    std::vector<char> edited(static_cast<size_t>(size) + 1, '\0');
+    std::memcpy(edited.data(), before.data(), before.size());
+    const OwnIdScope scope(label);
+    const bool confirmed = ImGui::InputText(label, edited.data(), edited.size(), flags);
+    const size_t length = std::strlen(edited.data());
+    if (before != edited.data()) {
+        std::memcpy(buffer, edited.data(), length);
+        if (length < size)
+            buffer[length] = '\0';
+    }
+    return confirmed || scripted;
 }
 
 void beginSplit(bool sideBySide, float fraction, float minimum)
@@ -176,6 +213,7 @@ bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maxim
 {
     const bool scripted = gui.recording.intSlider(label, value, minimum, maximum);
     int shown = *value;
+    const OwnIdScope scope(label);
     const bool moved = ImGui::SliderInt(label, &shown, minimum, maximum);
     if (moved)
         *value = std::clamp(shown, minimum, maximum);  // Ctrl+click lets the user type any number
@@ -202,7 +240,8 @@ void showLog(uint32_t log, bool flag)
     ImGui::EndChild();
 }
 
-// The buttons side by side, wrapping to a new line where the next would not fit.
+// The buttons side by side, wrapping to a new line where the next would not fit. Each
+// has an ID scope of its own, as in the host, so equal and empty labels stay apart.
 int32_t buttonRow(const char* const* labels, uint32_t count)
 {
     int32_t pressed = gui.recording.buttonRow(labels, count);
@@ -212,8 +251,10 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
         const float width = ImGui::CalcTextSize(labels[i], nullptr, true).x + style.FramePadding.x * 2;
         if (i > 0 && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= right)
             ImGui::SameLine();
+        ImGui::PushID(static_cast<int>(i));
         if (ImGui::Button(labels[i]) && pressed < 0)
             pressed = static_cast<int32_t>(i);
+        ImGui::PopID();
     }
     return pressed;
 }
@@ -254,6 +295,12 @@ void fireHotkeyKeys(SimHost& host)
             fireHotkey(host, host.hotkeys[i].id);
 }
 
+void toggleConsole(SimHost& host)
+{
+    if (!closeConsole(host))
+        openConsole(host);
+}
+
 void beginFrame(SimHost& host)
 {
     glfwPollEvents();
@@ -261,23 +308,34 @@ void beginFrame(SimHost& host)
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     fireHotkeyKeys(host);
+    if (ImGui::IsKeyPressed(ConsoleKey, false))
+        toggleConsole(host);
     gui.splits.clear();
+    gui.unnamedWidgets = 0;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(screen.x * PanelShare, screen.y));
     const std::string title = (host.modName.empty() ? std::string("Plugin") : host.modName) + " panel";
     ImGui::Begin(title.c_str(), nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    if (!host.consoleOpen)
+        ImGui::TextWrapped("The console window is closed: the plugin draws nothing until it opens again. Hotkeys "
+                           "still reach it. F12 or the button in the game pane opens it.");
 }
 
-// The pane beside the panel: the hotkeys, what the game did to whom, and every
-// console line the game received.
-void drawGamePane(const SimHost& host)
+// The pane beside the panel: the console window's switch, the hotkeys, what the game
+// did to whom, and every console line the game received.
+void drawGamePane(SimHost& host)
 {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(screen.x * PanelShare, 0));
     ImGui::SetNextWindowSize(ImVec2(screen.x * (1 - PanelShare), screen.y));
     ImGui::Begin("Game", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    if (ImGui::Button(host.consoleOpen ? "Close the console (F12)" : "Open the console (F12)"))
+        toggleConsole(host);
+    ImGui::SameLine();
+    ImGui::TextUnformatted(host.consoleOpen ? "The console window is open." : "The console window is closed.");
+    ImGui::Separator();
     ImGui::TextUnformatted("Hotkeys:");
     for (size_t i = 0; i < std::min<size_t>(host.hotkeys.size(), HotkeyKeys); i++)
         ImGui::Text("  F%d  %s", static_cast<int>(i) + 1, host.hotkeys[i].name.c_str());
@@ -372,7 +430,8 @@ bool guiWindowClosed() { return gui.window == nullptr || glfwWindowShouldClose(g
 bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error)
 {
     gui.screenshotPath = options.screenshotPath;
-    for (int drawn = 0; !guiWindowClosed() && (options.frames == 0 || drawn < options.frames); drawn++) {
+    for (int drawn = 0; !guiWindowClosed() && !host.game.ended && (options.frames == 0 || drawn < options.frames);
+         drawn++) {
         gui.screenshotPending = !options.screenshotPath.empty() && drawn == options.frames - 1;
         drawFrame(host);
     }
@@ -381,6 +440,9 @@ bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error)
         drawFrame(host);
     }
     error = gui.screenshotError;
+    if (host.game.ended)
+        error = "the game has ended: the plugin sent a console line of " + std::to_string(host.game.endingLine.size()) +
+                " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit);
     return error.empty();
 }
 

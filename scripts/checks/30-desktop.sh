@@ -2,6 +2,8 @@
 # The desktop window: qav-sim --gui under a virtual X server with software OpenGL,
 # driven by the bundled script. Its transcript must equal the headless run's, and
 # its last frame, saved as build/desktop/screenshot.png, must show every section.
+# Then the same with a language file that is empty or cut to 10 lines, whose missing
+# lines leave labels empty: the window must draw, press and type as headless.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh native
@@ -11,9 +13,10 @@ cp -r examples/game "$out/gui-game"
 cp -r examples/game "$out/headless-game"
 
 width=1280 height=900
-LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${width}x${height}x24" \
-  build/qav-sim --gui --frames 3 --screenshot "$out/screenshot.png" --game "$out/gui-game" examples/demo.qav \
-  > "$out/gui.txt"
+window() {  # runs qav-sim --gui with the arguments given
+  LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${width}x${height}x24" build/qav-sim --gui --frames 3 "$@"
+}
+window --screenshot "$out/screenshot.png" --game "$out/gui-game" examples/demo.qav > "$out/gui.txt"
 build/qav-sim --game "$out/headless-game" examples/demo.qav > "$out/headless.txt"
 if ! diff "$out/headless.txt" "$out/gui.txt" > "$out/transcript.diff"; then
   head -40 "$out/transcript.diff"
@@ -47,4 +50,25 @@ buttons="$(convert "$out/screenshot.png" -fuzz 6% -fill white -opaque '#24466e' 
 if ! awk -v b="$buttons" 'BEGIN { exit !(b > 0.02) }'; then
   echo "the screenshot shows hardly any buttons (share of button colour: $buttons)"; exit 1
 fi
-echo "desktop window: $size screenshot at $out/screenshot.png, buttons cover $buttons of it; transcript identical to headless"
+
+printf 'frame\npanel\npress 1:\ntype hello\nframe\n' > "$out/empty-labels.qav"
+for lines in 0 10; do
+  for side in gui headless; do
+    cp -r examples/game "$out/language-$lines-$side"
+    head -n "$lines" examples/game/Data/SFSE/Plugins/QAV/language.txt \
+      > "$out/language-$lines-$side/Data/SFSE/Plugins/QAV/language.txt"
+  done
+  if ! window --game "$out/language-$lines-gui" "$out/empty-labels.qav" > "$out/language-$lines-gui.txt" 2>&1; then
+    tail -20 "$out/language-$lines-gui.txt"
+    echo "the window failed on a language file of $lines lines"
+    exit 1
+  fi
+  build/qav-sim --game "$out/language-$lines-headless" "$out/empty-labels.qav" > "$out/language-$lines-headless.txt"
+  if ! diff "$out/language-$lines-headless.txt" "$out/language-$lines-gui.txt" > "$out/language-$lines.diff"; then
+    head -40 "$out/language-$lines.diff"
+    echo "with a language file of $lines lines the window played the script differently from the headless host"
+    exit 1
+  fi
+done
+
+echo "desktop window: $size screenshot at $out/screenshot.png, buttons cover $buttons of it; transcript identical to headless, also with a language file of 0 and of 10 lines"

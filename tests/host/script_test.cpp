@@ -2,12 +2,16 @@
 // the panel printout, and the game console stand-in.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "game_console.h"
+#include "plugin_rig.h"
 #include "panel_text.h"
 #include "script.h"
 #include "sim_host.h"
+#include "storage/companion_table.h"
 
 namespace {
 
@@ -16,15 +20,20 @@ struct PanelSeen {
     std::string pressed;
     int32_t shade = 3;
     bool shadeChanged = false;
+    int32_t tones[2] = {0, 0};
     char input[8] = "";
     bool confirmed = false;
     std::vector<uintptr_t> hotkeys;
+    std::vector<uint32_t> settings;
+    size_t sendLength = 8;  // the length of the line that "Send" sends
 };
 
 SimHost* panelHost = nullptr;
 PanelSeen seen;
 
-// Two buttons show "-", one "+", a row shows two more; a slider and an input box.
+// Two buttons show "-", one "+", a row shows two more and another row two with the
+// same label; sliders, two of them showing "-"; an input box; buttons that send a
+// line of any length, pause the game and save a file.
 void drawStandInPanel(void*)
 {
     const HostDrawApi& draw = panelHost->drawApi;
@@ -37,16 +46,32 @@ void drawStandInPanel(void*)
         seen.pressed = "+##1";
     draw.sameLine();
     seen.shadeChanged = draw.intSlider("Shade", &seen.shade, 0, 10);
+    if (seen.shadeChanged)
+        panelHost->consoleApi.runCommand("ApplyChargenMorph Shade 1");
     if (draw.button("-##2"))
         seen.pressed = "-##2";
     const char* const row[] = {"Wide jaw", "Narrow chin"};
     const int32_t choice = draw.buttonRow(row, 2);
     if (choice >= 0 && choice < 2)
         seen.pressed = row[choice];
+    const char* const twins[] = {"Jaw", "Jaw"};
+    const int32_t twin = draw.buttonRow(twins, 2);
+    if (twin >= 0 && twin < 2)
+        seen.pressed = "Jaw at " + std::to_string(twin);
+    for (int i = 0; i < 2; i++)
+        draw.intSlider(i == 0 ? "-##1" : "-##2", &seen.tones[i], 0, 20);
     seen.confirmed = draw.inputText("Input", seen.input, sizeof seen.input, true);
+    seen.input[sizeof seen.input - 1] = '\0';  // as the plugin does: the text ends inside the buffer
+    if (draw.button("Send"))
+        panelHost->consoleApi.runCommand(std::string(seen.sendLength, 'x').c_str());
+    if (draw.button("Pause"))
+        panelHost->consoleApi.runCommand("ToggleGamePause");
+    if (draw.button("Save"))
+        std::ofstream("Data/SFSE/Plugins/QAV/Save_QAV.txt") << seen.shade << "\n";
 }
 
 void onHotkey(uintptr_t id) { seen.hotkeys.push_back(id); }
+void onSettings(uint32_t action) { seen.settings.push_back(action); }
 
 struct ScriptRig {
     SimHost host;
@@ -60,7 +85,9 @@ struct ScriptRig {
         bindSimHost(host);
         host.draw = drawStandInPanel;
         host.hotkey = onHotkey;
-        host.hotkeys = {{"Toggle Game Pause", 0}, {"Button morph 1", 1}, {"Button morph 2", 2}};
+        host.extra = onSettings;
+        host.hotkeys = {{"Toggle Game Pause", 0}, {"Button morph 1", 1}, {"Button morph 2", 2},
+                        {"Button morph 3", 3},    {"Button morph 4", 4}, {"Button morph 5", 5}};
     }
     std::string run(const std::string& line)
     {
@@ -68,7 +95,17 @@ struct ScriptRig {
         runScriptLine(session, line);
         return out.str();
     }
+    // Runs the lines and returns what the last one printed.
+    std::string runAll(const std::vector<std::string>& lines)
+    {
+        std::string last;
+        for (const std::string& line : lines)
+            last = run(line);
+        return last;
+    }
 };
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -88,6 +125,11 @@ TEST(Script, PressFindsButtonsByShownTextOrWholeLabel)
         {"press Nothing", "", "no button shows \"Nothing\""},
         {"press", "", "usage: press LABEL"},
         {"press Shade", "", "no button shows \"Shade\""},
+        {"press 2:-", "-##2", ""},
+        {"press 1:Jaw", "Jaw at 0", ""},
+        {"press 2:Jaw", "Jaw at 1", ""},
+        {"press Jaw", "", "several buttons show \"Jaw\"; name one by its place among them: 1:Jaw, 2:Jaw"},
+        {"press 3:Jaw", "", "only 2 buttons show \"Jaw\": 1:Jaw, 2:Jaw"},
     };
     for (const auto& c : cases) {
         ScriptRig rig;
@@ -120,16 +162,175 @@ TEST(Script, SlideClampsToTheRangeAndTypeConfirmsWithinTheBuffer)
     EXPECT_FALSE(seen.confirmed) << "an action lands in one frame only";
 }
 
-TEST(Script, HotkeysGoByNumberNameOrKey)
+TEST(Script, LinesReadWithoutMarkCommentsOrBlanksAroundTheLabel)
+{
+    const struct {
+        const char* line;
+        const char* pressed;
+        const char* typed;
+    } cases[] = {
+        {"\xEF\xBB\xBFpress +", "+##1", ""},
+        {"press +##1 # the plus of the first row", "+##1", ""},
+        {"press \t Narrow chin \t", "Narrow chin", ""},
+        {"press \"Wide jaw\"#2", "", ""},  // no such label: the '#' is part of the word
+        {"type \"a #1\"  # typed with its '#'", "", "a #1"},
+        {"#press +", "", ""},
+    };
+    for (const auto& c : cases) {
+        ScriptRig rig;
+        rig.run("frame");
+        rig.run(c.line);
+        EXPECT_EQ(seen.pressed, c.pressed) << c.line;
+        EXPECT_STREQ(seen.input, c.typed) << c.line;
+    }
+}
+
+TEST(Script, EveryCommandSaysWhatHappened)
+{
+    const struct {
+        std::vector<std::string> lines;
+        const char* said;  // by the last line
+    } cases[] = {
+        {{"frame"}, "nothing new\n"},
+        {{"frame 3"}, "nothing new in 3 frames"},
+        {{"press Pause"}, "console > ToggleGamePause"},
+        {{"frame", "press Wide jaw"}, "nothing new: the press sent no console line and logged nothing"},
+        {{"slide Shade 99"}, "note: \"Shade\" runs from 0 to 10: the host sets it to 10\n"},
+        {{"slide Shade 3"}, "nothing new: \"Shade\" already stood at 3, so the host reported no change"},
+        {{"slide -##2 -4"}, "note: \"-##2\" runs from 0 to 20: the host sets it to 0"},
+        {{"slide - 4"}, "several sliders show \"-\"; name one by its whole label: -##1, -##2"},
+        {{"frame", "type abc"}, "nothing new: if \"abc\" is one of the plugin's keywords, its work comes in the next frame"},
+        {{"frame", "type 0123456789"}, "note: the box holds 7 characters; cut: \"789\""},
+        {{"hotkey F2"}, "nothing new: \"Button morph 1\" sent no console line and logged nothing"},
+        {{"log"}, "the log is empty"},
+        {{"console"}, "the game has received no console line yet"},
+        {{"open"}, "the console is open already"},
+    };
+    for (const auto& c : cases) {
+        ScriptRig rig;
+        const std::string said = rig.runAll(c.lines);
+        EXPECT_TRUE(contains(said, c.said)) << c.lines.back() << " printed: " << said;
+    }
+    ScriptRig rig;
+    rig.runAll({"slide -##2 4", "slide 1:- 5"});
+    EXPECT_EQ(seen.tones[0], 5);
+    EXPECT_EQ(seen.tones[1], 4);
+}
+
+TEST(Script, HotkeysGoByNumberNameOrKeyAndOnlyThoseRegistered)
 {
     ScriptRig rig;
-    for (const char* line : {"hotkey 0", "hotkey F3", "hotkey button morph 1", "hotkey 9"})
+    for (const char* line : {"hotkey 0", "hotkey F3", "hotkey button morph 1", "hotkey 5", "hotkey f6"})
         rig.run(line);
-    EXPECT_EQ(seen.hotkeys, (std::vector<uintptr_t>{0, 2, 1, 9})) << "an unregistered number still reaches the plugin";
-    for (const char* line : {"hotkey pause", "hotkey F4", "hotkey -1", "hotkey"})
-        EXPECT_NE(rig.run(line).find("2  F3  Button morph 2"), std::string::npos) << line;
-    EXPECT_EQ(seen.hotkeys.size(), 4u);
-    EXPECT_EQ(rig.session.errors, 4);
+    EXPECT_EQ(seen.hotkeys, (std::vector<uintptr_t>{0, 2, 1, 5, 5}));
+    for (const char* line : {"hotkey pause", "hotkey 6", "hotkey F7", "hotkey F0", "hotkey -1", "hotkey"}) {
+        const std::string said = rig.run(line);
+        EXPECT_TRUE(contains(said, "2  F3  Button morph 2\n") && contains(said, "5  F6  Button morph 5\n"))
+            << line << " printed: " << said;
+    }
+    EXPECT_EQ(seen.hotkeys.size(), 5u) << "nothing the host cannot deliver reaches the plugin";
+    EXPECT_EQ(rig.session.errors, 6);
+}
+
+TEST(Script, ClosedConsoleDrawsNothingWhileHotkeysStillWork)
+{
+    ScriptRig rig;
+    finishLoading(rig.host);
+    EXPECT_EQ(seen.settings, std::vector<uint32_t>{HostSettingsRead});
+    rig.run("frame");
+    EXPECT_TRUE(contains(rig.run("close"), "the host called the settings callback with write (1)"));
+    EXPECT_EQ(seen.settings, (std::vector<uint32_t>{HostSettingsRead, HostSettingsWrite}));
+
+    const struct {
+        const char* line;
+        bool error;  // nothing shown to act on; frames and the panel only say so
+        const char* said;
+    } cases[] = {
+        {"frame 5", false, "5 game frames pass without the panel"},
+        {"panel", false, "the host shows no panel"},
+        {"press +", true, "the console is closed, so there is nothing to press"},
+        {"slide Shade 5", true, "nothing to slide"},
+        {"type abc", true, "nothing to type into"},
+        {"close", false, "the console is closed already"},
+    };
+    for (const auto& c : cases) {
+        const int errors = rig.session.errors;
+        EXPECT_TRUE(contains(rig.run(c.line), c.said)) << c.line;
+        EXPECT_EQ(rig.session.errors - errors, c.error ? 1 : 0) << c.line;
+    }
+    EXPECT_EQ(rig.host.framesDrawn, 1);
+    EXPECT_EQ(seen.settings.size(), 2u) << "only a close that closes calls the settings callback";
+    EXPECT_STREQ(seen.input, "");
+    EXPECT_EQ(seen.shade, 3);
+    rig.run("hotkey 1");
+    EXPECT_EQ(seen.hotkeys, std::vector<uintptr_t>{1});
+
+    EXPECT_TRUE(contains(rig.run("open"), "the next frame draws the panel"));
+    rig.run("press +");
+    EXPECT_EQ(seen.pressed, "+##1");
+    EXPECT_EQ(rig.host.framesDrawn, 2);
+}
+
+TEST(Script, AConsoleLineTooLongForTheHostEndsTheGame)
+{
+    static int endings = 0;
+    for (const size_t length : {HostCommandLineLimit, HostCommandLineLimit + 1, size_t{4000}}) {
+        ScriptRig rig;
+        endings = 0;
+        rig.host.gameEnded = [](const SimHost&) { endings++; };
+        seen.sendLength = length;
+        rig.run("frame");
+        const std::string said = rig.run("press Send");
+        const bool ends = length > HostCommandLineLimit;
+        EXPECT_EQ(rig.session.errors, ends ? 1 : 0) << length;
+        EXPECT_EQ(rig.session.quit, ends) << length;
+        EXPECT_EQ(endings, ends ? 1 : 0) << length;
+        if (!ends) {
+            EXPECT_EQ(rig.host.consoleLines, std::vector<std::string>{std::string(length, 'x')});
+            continue;
+        }
+        EXPECT_TRUE(contains(said, "error: the game has ended: the plugin sent a console line of " +
+                                       std::to_string(length) + " bytes, and the host takes at most 511"))
+            << said;
+        EXPECT_TRUE(contains(describeGame(rig.host.game), "The game has ended"));
+        EXPECT_EQ(rig.run("press Pause"), "") << "nothing runs after the end";
+        rig.host.consoleApi.runCommand("ToggleGamePause");
+        EXPECT_TRUE(rig.host.consoleLines.empty()) << "the long line and any after it never ran";
+        EXPECT_FALSE(rig.host.game.paused);
+        EXPECT_EQ(endings, 1);
+    }
+}
+
+TEST(Script, TheEndOfASessionTellsOfAChangeNoFileHolds)
+{
+    const struct {
+        std::vector<std::string> lines;
+        bool lost;
+    } cases[] = {
+        {{"slide Shade 5"}, true},
+        {{"press Save", "slide Shade 5"}, true},
+        {{"slide Shade 5", "press Save"}, false},
+        {{"slide Shade 5", "close"}, false},
+        {{"slide Shade 5", "close", "open", "slide Shade 6"}, true},
+        {{"slide Shade 3"}, false},  // no change, no line
+        {{"press Pause"}, false},    // a line that changes no look
+    };
+    for (const auto& c : cases) {
+        const GameFolder folder;
+        ScriptRig rig;
+        rig.runAll(c.lines);
+        const std::string said = rig.run("quit");
+        EXPECT_EQ(contains(said, "note: "), c.lost) << c.lines.back() << " printed: " << said;
+        if (c.lost) {
+            EXPECT_TRUE(contains(said, "note: \"" + c.lines.back() + "\" changed a look, and no file in "
+                                       "Data/SFSE/Plugins/QAV/ has been written since, nor the console closed: "
+                                       "the game would lose that change now"))
+                << said;
+        }
+        EXPECT_TRUE(rig.session.quit);
+        finishScript(rig.session);
+        EXPECT_EQ(rig.out.str(), said) << "the note comes once";
+    }
 }
 
 TEST(Script, UnknownCommandsAndCommentsChangeNothing)
@@ -152,7 +353,10 @@ TEST(PanelText, ShowsTextsBeforeTheMarkAndWholeLabelsWhereTextsRepeat)
     const std::string panel = renderPanel(rig.host, 8);
     for (const char* expected : {"Heading:\n", "[-](-##1) [+] Shade = 7  (0..10)\n", "[-](-##2)\n",
                                  "[Wide jaw] [Narrow chin]\n", "Input: []\n",
-                                 "[-](-##1): a text that several buttons show,", "presses this one: press -##1\n"})
+                                 "[-](-##1): a text that several buttons show,", "presses this one: press -##1\n",
+                                 "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "-(-##1) = 0  (0..20)\n-(-##2) = 0  (0..20)\n",
+                                 "[Jaw](1:Jaw): buttons with the very same label, told apart by their place among "
+                                 "them in drawing order: press 1:Jaw presses number 1\n"})
         EXPECT_NE(panel.find(expected), std::string::npos) << expected << "\nin:\n" << panel;
     EXPECT_EQ(panel.find("+##1"), std::string::npos) << "a text shown once needs no whole label";
 }
@@ -169,11 +373,49 @@ TEST(GameConsole, KeepsTheLookOfEachReferenceByThePickBeforeIt)
               "player:\n"
               "  colours: hair black\n"
               "  morphs:  JawWide 1\n"
-              "00005986:\n"
+              "00005986 Sarah:\n"
               "  colours: skin tone 3, eyes grey\n"
               "  morphs:  Cheek Bones 0.5\n"
               "1 other console line ran without changing a look.\n");
     EXPECT_EQ(describeGame(GameConsole{}),
               "The game is running; colour and morph lines act on player, the reference picked last.\n"
               "No look has been changed yet.\n");
+}
+
+TEST(GameConsole, NamesEveryCompanionThePanelCanSelect)
+{
+    for (const Companion& companion : CompanionTable)
+        EXPECT_EQ(referenceName(companion.formId), std::string(companion.formId) + " " + companion.name);
+    EXPECT_EQ(referenceName("0000ABCD"), "0000ABCD");
+    EXPECT_EQ(referenceName("player"), "player");
+}
+
+TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
+{
+    static char buffer[8];
+    static SimHost* host = nullptr;
+    const struct {
+        const char* typed;
+        size_t length;
+        std::string buffer;  // all 8 bytes after the frame
+    } cases[] = {
+        {"abc", 3, std::string("abc\0####", 8)},
+        {"", 0, std::string("\0#######", 8)},
+        {"abcdefg", 7, std::string("abcdefg\0", 8)},
+        {"abcdefgh", 8, "abcdefgh"},       // no room for the NUL: none is written
+        {"abcdefghijk", 11, "abcdefgh"},  // at most the buffer
+    };
+    for (const auto& c : cases) {
+        SimHost simHost;
+        host = &simHost;
+        bindSimHost(simHost);
+        simHost.draw = [](void*) { host->drawApi.inputText("Input", buffer, sizeof buffer, true); };
+        std::memset(buffer, '#', sizeof buffer);
+        drawFrame(simHost);
+        EXPECT_EQ(std::string(buffer, sizeof buffer), "########") << "nothing typed, nothing written";
+        simHost.action = UserAction{UserAction::Type, "Input", 0, std::string(c.typed, c.length)};
+        drawFrame(simHost);
+        EXPECT_EQ(std::string(buffer, sizeof buffer), c.buffer) << c.typed;
+        EXPECT_EQ(simHost.frameWidgets.front().text, c.buffer.substr(0, strnlen(c.buffer.data(), 8))) << c.typed;
+    }
 }

@@ -1,0 +1,78 @@
+// The simulator's front end around the plugin itself: what the host gives the
+// plugin's input box, what a typed keyword does and when, and the note about a
+// change that no value file holds yet.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "plugin_rig.h"
+#include "script.h"
+
+namespace {
+
+struct SessionRig {
+    PluginRig rig;
+    std::ostringstream out;
+    ScriptSession session{rig.host, out};
+
+    SessionRig() { rig.writeFile("Config_QAV.txt", joinLines(validConfigLines())); }
+    std::string run(const std::string& line)
+    {
+        out.str("");
+        runScriptLine(session, line);
+        return out.str();
+    }
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+// The host writes only the bytes typed, without a NUL when they fill the box: the
+// plugin ends the text itself, inside its 32 bytes.
+TEST(PluginSession, ALongTypedLineReachesThePluginCutTo31Characters)
+{
+    PluginRig rig;
+    rig.frame();
+    rig.mark();
+    const std::string typed = "SetHairColor ab0123456789cdefghijklmnopq";  // 40 characters
+    rig.type(typed);
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{typed.substr(0, 31)});
+    rig.type("tgm");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"tgm"}) << "a shorter text ends at its own NUL";
+}
+
+TEST(PluginSession, AKeywordSaysItsWorkComesInTheNextFrame)
+{
+    SessionRig s;
+    s.run("frame");
+    const std::string typed = s.run("type showConvert");
+    EXPECT_TRUE(contains(typed, "nothing new: if \"showConvert\" is one of the plugin's keywords, its work comes in the "
+                                "next frame ('frame' draws it)"))
+        << typed;
+    const std::string next = s.run("frame");
+    EXPECT_TRUE(contains(next, "  log     | ")) << next;
+    EXPECT_FALSE(contains(next, "nothing new")) << next;
+}
+
+TEST(PluginSession, QuitTellsOfASlideThePanelHasNotSavedYet)
+{
+    const struct {
+        std::vector<std::string> lines;
+        bool lost;
+    } cases[] = {
+        {{"slide Slider 1 40"}, true},
+        {{"slide Slider 1 40", "frame 160"}, false},  // the panel's deferred save wrote the player's file
+        {{"slide Slider 1 40", "close"}, false},
+        {{"press Button 1"}, false},                  // a quick morph saves at once
+    };
+    for (const auto& c : cases) {
+        SessionRig s;
+        s.run("frame");
+        for (const std::string& line : c.lines)
+            s.run(line);
+        const std::string said = s.run("quit");
+        EXPECT_EQ(contains(said, "note: \"slide Slider 1 40\" changed a look"), c.lost) << c.lines.back() << ": " << said;
+        EXPECT_EQ(s.session.errors, 0) << c.lines.back();
+    }
+}
