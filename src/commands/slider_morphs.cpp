@@ -14,14 +14,14 @@
     markValuesChanged(appearance.values);
 }
 
-// Static, so that it is inlined into the section's loop.
-static void drawSlider(const HostDrawApi& draw, Appearance& appearance, int sliderNumber)
+// Static, so that it is inlined into the section's loop. The controls and the values come
+// apart from the view, held in registers across the host's calls.
+static void drawSlider(const HostDrawApi& draw, const ControlTable& controls, const ValueRecord& current,
+                       Appearance& appearance, int sliderNumber)
 {
-    const ControlTable& controls = appearance.controls;
     const int32_t top = controls.sliderTops[sliderNumber - 1];
     // A stored position outside the slider (from a hand-edited file) shows at the nearer end.
-    int32_t shown =
-        clampIndex(appearance.values.currentValues.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
+    int32_t shown = clampIndex(current.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
     if (draw.intSlider(controls.sliderCaptions[sliderNumber - 1], &shown, 0, top))
         changeSlider(appearance, sliderNumber, shown);
     draw.separator();
@@ -29,12 +29,14 @@ static void drawSlider(const HostDrawApi& draw, Appearance& appearance, int slid
 
 void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance)
 {
-    const int shown = shownSliderCount(appearance.controls);
+    const ControlTable& controls = appearance.controls;
+    const int shown = shownSliderCount(controls);
     if (shown == 0)
         return;
     drawPlainText(draw, labelText(labels, shown == 1 ? LabelSliderMorphCommand : LabelSliderMorphCommands));
+    const ValueRecord& current = appearance.values.currentValues;
     for (int i = 1; i <= shown; i++)
-        drawSlider(draw, appearance, i);
+        drawSlider(draw, controls, current, appearance, i);
 }
 
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position)
