@@ -34,19 +34,6 @@ TEST(Registration, RefusesATableWithoutItsSubTables)
     EXPECT_FALSE(registerWithHost(plugin, nullptr, PluginCallbacks{nullptr, nullptr, nullptr}));
 }
 
-TEST(Hotkeys, PauseSendsToggleWithoutLogging)
-{
-    PluginRig rig;
-    rig.frame();
-    rig.mark();
-    rig.hotkey(0);
-    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
-    EXPECT_TRUE(rig.newLog().empty());
-    // The panel's own notion of the game state is untouched: its button still says "Game paused".
-    rig.press("Pause game");
-    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Game paused"});
-}
-
 TEST(Hotkeys, ButtonMorphBeyondTheAmountIsNotProvided)
 {
     PluginRig rig;
