@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <new>
 
 #include "full_panel.h"
 #include "panel/presets.h"
@@ -21,26 +20,6 @@
 #else
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
-
-// The plugin's own allocations: it is C++ and allocates only through operator
-// new, which ends in the counted malloc too.
-static std::atomic<uint64_t> operatorNewCalls{0};
-
-// Kept out of line: inlined into a caller, GCC would take the malloc() and free()
-// inside for a mismatch with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (countingWindow.open.load(std::memory_order_relaxed))
-        operatorNewCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -65,7 +44,6 @@ struct CountedRun {
 
     explicit CountedRun(benchmark::State& state) : state(state)
     {
-        operatorNewCalls = 0;
         openCountingWindow();
         CALLGRIND_TOGGLE_COLLECT;
     }
@@ -77,7 +55,7 @@ struct CountedRun {
         const auto perIteration = [&](double value) {
             return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
         };
-        state.counters["allocs"] = perIteration(static_cast<double>(operatorNewCalls.load()));
+        state.counters["allocs"] = perIteration(static_cast<double>(counts.newCalls));
         state.counters["mallocs"] = perIteration(static_cast<double>(counts.allocations));
         state.counters["fopens"] = perIteration(static_cast<double>(counts.fileOpens));
         state.counters["logs"] =

@@ -22,14 +22,15 @@ struct RowCase {
     std::string prefix;
     const char* const* names;
     int top;
+    const char* firstStepUp;  // the line that "+" sends from 0, written out
 };
 
 const RowCase Rows[] = {
-    {1, "Skin tone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, 8},
-    {2, "Hair color", ValueIndex::HairColor, "SetHairColor ", HairColorNames, 22},
-    {3, "Brow color", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames, 22},
-    {4, "Beard color", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames, 22},
-    {5, "Eye color", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, 11},
+    {1, "Skin tone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, 8, "SetSkinTone 1"},
+    {2, "Hair color", ValueIndex::HairColor, "SetHairColor ", HairColorNames, 22, "SetHairColor platinum"},
+    {3, "Brow color", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames, 22, "SetEyebrowColor platinum"},
+    {4, "Beard color", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames, 22, "SetFacialHairColor platinum"},
+    {5, "Eye color", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, 11, "SetEyeColor blue"},
 };
 
 std::string minus(const RowCase& row) { return "-##" + std::to_string(row.number); }
@@ -117,7 +118,9 @@ TEST(ColorRows, StepsStopAtBothEndsWithoutSendingOrMarking)
         EXPECT_EQ(rig.plugin->values.valuesChanged, false);
 
         rig.press(plus(row));
-        EXPECT_EQ(rig.newConsole(), Lines{row.prefix + row.names[1]});
+        const Lines firstStep = rig.newConsole();
+        EXPECT_EQ(firstStep, Lines{row.prefix + row.names[1]});
+        EXPECT_EQ(firstStep, Lines{row.firstStepUp});
         EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", row.prefix + row.names[1]}));
 
         rig.slide(row.sliderLabel, row.top);
@@ -132,16 +135,6 @@ TEST(ColorRows, StepsStopAtBothEndsWithoutSendingOrMarking)
         EXPECT_EQ(rig.newConsole(), Lines{row.prefix + row.names[row.top - 1]});
         EXPECT_EQ(rig.plugin->values.currentValues.values[row.valueIndex], row.top - 1);
     }
-}
-
-TEST(ColorRows, HairMinusAtZeroSendsNothingThenPlusSendsPlatinum)
-{
-    PluginRig rig;
-    rig.frame();
-    rig.mark();
-    rig.press("-##2");
-    rig.press("+##2");
-    EXPECT_EQ(rig.newConsole(), Lines{"SetHairColor platinum"});
 }
 
 TEST(ColorRows, EveryIndexSendsItsRowsPrefixAndName)

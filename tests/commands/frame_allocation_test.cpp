@@ -4,35 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
-#include <cstdlib>
-#include <new>
 
 #include "plugin_rig.h"
+#include "process_counters.h"
 
 namespace {
-
-bool counting = false;
-int hostDepth = 0;
-long pluginAllocations = 0;
-
-void* countedAllocation(std::size_t size)
-{
-    if (counting && hostDepth == 0)
-        pluginAllocations++;
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr)
-        throw std::bad_alloc();
-    return memory;
-}
 
 HostDrawApi originalDraw;
 HostLogApi originalLog;
 HostConsoleApi originalConsole;
 
-struct InHost {
-    InHost() { hostDepth++; }
-    ~InHost() { hostDepth--; }
-};
+// The host's work inside a call from the plugin is not the plugin's: not counted.
+using InHost = CountingPause;
 
 // The plugin draws every text as "%s" and the text itself.
 void wrappedText(const char* format, ...)
@@ -70,35 +53,15 @@ void wrapHost(SimHost& host)
     host.consoleApi.runCommand = [](const char* l) { InHost in; originalConsole.runCommand(l); };
 }
 
-long allocationsIn(PluginRig& rig, int frames)
+// Calls of operator new in the plugin while it draws `frames` frames.
+uint64_t allocationsIn(PluginRig& rig, int frames)
 {
-    pluginAllocations = 0;
-    counting = true;
+    openCountingWindow();
     rig.frame(frames);
-    counting = false;
-    return pluginAllocations;
+    return closeCountingWindow().newCalls;
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-// Every form of new must come from the same allocator as the deletes below.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return countedAllocation(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
 {
@@ -110,12 +73,12 @@ TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
     wrapHost(rig.host);
     rig.frame();
     rig.frame();
-    EXPECT_EQ(allocationsIn(rig, 50), 0);
+    EXPECT_EQ(allocationsIn(rig, 50), 0u);
 
     // Frames that count towards a deferred save, then the one that writes it.
     rig.slide("Slider 100", 70);
     rig.press("+##2");
-    EXPECT_EQ(allocationsIn(rig, 150), 0);
+    EXPECT_EQ(allocationsIn(rig, 150), 0u);
     rig.frame(20);
     EXPECT_EQ(rig.plugin->values.valuesChanged, false) << "the save has run";
 
@@ -123,12 +86,10 @@ TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
     rig.type("companionOff");
     rig.type("buttonAmount");
     rig.frame();
-    EXPECT_EQ(allocationsIn(rig, 20), 0);
+    EXPECT_EQ(allocationsIn(rig, 20), 0u);
 
     // The count does see the plugin's own allocations: a line never sent before is kept.
-    pluginAllocations = 0;
-    counting = true;
+    openCountingWindow();
     rig.slide("Slider 99", 40);
-    counting = false;
-    EXPECT_GT(pluginAllocations, 0);
+    EXPECT_GT(closeCountingWindow().newCalls, 0u);
 }

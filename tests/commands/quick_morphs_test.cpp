@@ -111,9 +111,12 @@ TEST(QuickMorphs, HotkeyBeyondTheTypedAmountIsNotProvided)
     rig.type("x");
     EXPECT_EQ(rig.plugin->controls.buttonAmount, 2);
     rig.mark();
-    rig.hotkey(3);
-    EXPECT_EQ(rig.newLog(), Lines{"this combo is not provided!"});
-    EXPECT_TRUE(rig.newConsole().empty());
+    // Every button beyond the amount, and ids that no hotkey was registered for.
+    for (uintptr_t id : {3u, 4u, 5u, 6u, 99u}) {
+        rig.hotkey(id);
+        EXPECT_EQ(rig.newLog(), Lines{"this combo is not provided!"}) << "hotkey " << id;
+        EXPECT_TRUE(rig.newConsole().empty()) << "hotkey " << id;
+    }
     EXPECT_EQ(buttonState(rig, 3), 0);
 
     rig.hotkey(2);  // acts like a press of the second button, without a frame

@@ -68,11 +68,14 @@ TEST(Controls, PauseButtonTogglesItsOwnNotionOnly)
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Game paused", "Game running"}));
     EXPECT_EQ(rig.newConsole(), (std::vector<std::string>{"ToggleGamePause", "ToggleGamePause"}));
 
-    // The hotkey pauses the game without touching the button's notion.
+    // The hotkey pauses the game without logging and without touching the button's notion:
+    // the button still says "Game paused".
     rig.hotkey(0);
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
+    EXPECT_TRUE(rig.newLog().empty());
     rig.press("Pause game");
     EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Game paused"});
-    EXPECT_EQ(rig.newConsole(), (std::vector<std::string>{"ToggleGamePause", "ToggleGamePause"}));
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
 }
 
 // The row has four buttons with companions and three without; "Reset all morphs"

@@ -4,6 +4,42 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+
+// Every form of operator new, counted and allocated with malloc; the deletes below
+// give the blocks back to the same allocator. Under a sanitizer that malloc is the
+// sanitizer's own, so calls of new are counted there too. Kept out of line: inlined
+// into a caller, GCC would take the malloc() and free() inside for a mismatch with
+// new and delete.
+static void* countedNew(std::size_t size)
+{
+    if (countingWindow.open.load(std::memory_order_relaxed))
+        countingWindow.newCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) { return countedNew(size); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return countedNew(size); }
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return countedNew(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 // Every block that malloc, calloc or realloc hands out, the C++ allocation
 // functions' and the C library's own (fopen's FILE and stream buffer) alike,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 #include "full_panel.h"
 #include "panel/presets.h"
@@ -86,6 +87,7 @@ TEST(CountingWindow, SeesAllocationsAndOpenedFiles)
     escaped = block.get();
     const ProcessCounts allocated = closeCountingWindow();
     EXPECT_NE(escaped, nullptr);
+    EXPECT_EQ(allocated.newCalls, 1u);
     if (allocationsCounted) {
         EXPECT_EQ(allocated.allocations, 1u);
     }
@@ -96,6 +98,31 @@ TEST(CountingWindow, SeesAllocationsAndOpenedFiles)
     if (file != nullptr)
         std::fclose(file);
     EXPECT_EQ(closeCountingWindow().fileOpens, 1u);
+}
+
+TEST(CountingWindow, CountsEveryFormOfNewExceptWhilePaused)
+{
+    static void* volatile escaped;
+    openCountingWindow();
+    {
+        const CountingPause outer;
+        {
+            const CountingPause inner;
+        }
+        auto uncounted = std::make_unique<int>(1);
+        escaped = uncounted.get();
+    }
+    auto single = std::make_unique<int>(2);
+    escaped = single.get();
+    auto array = std::make_unique<long[]>(16);
+    escaped = array.get();
+    std::unique_ptr<int> quiet(new (std::nothrow) int(3));
+    escaped = quiet.get();
+    std::unique_ptr<int[]> quietArray(new (std::nothrow) int[8]);
+    escaped = quietArray.get();
+    const ProcessCounts counts = closeCountingWindow();
+    EXPECT_NE(escaped, nullptr);
+    EXPECT_EQ(counts.newCalls, 4u) << "plain, array and both nothrow forms; none inside the pauses, all after them";
 }
 
 TEST(SteadyFrame, EverythingShownCostsOnlyTheWidgets)

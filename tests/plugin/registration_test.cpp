@@ -33,30 +33,3 @@ TEST(Registration, RefusesATableWithoutItsSubTables)
     EXPECT_TRUE(host.registrationCalls.empty());
     EXPECT_FALSE(registerWithHost(plugin, nullptr, PluginCallbacks{nullptr, nullptr, nullptr}));
 }
-
-TEST(Hotkeys, PauseSendsToggleWithoutLogging)
-{
-    PluginRig rig;
-    rig.frame();
-    rig.mark();
-    rig.hotkey(0);
-    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
-    EXPECT_TRUE(rig.newLog().empty());
-    // The panel's own notion of the game state is untouched: its button still says "Game paused".
-    rig.press("Pause game");
-    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Game paused"});
-}
-
-TEST(Hotkeys, ButtonMorphBeyondTheAmountIsNotProvided)
-{
-    PluginRig rig;
-    rig.frame();
-    rig.plugin->controls.buttonAmount = 2;
-    rig.mark();
-    for (uintptr_t id : {3u, 4u, 5u, 6u, 99u})
-        rig.hotkey(id);
-    EXPECT_EQ(rig.newLog(), std::vector<std::string>(5, "this combo is not provided!"));
-    EXPECT_TRUE(rig.newConsole().empty());
-    rig.hotkey(2);
-    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph -1"});
-}

@@ -130,43 +130,41 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
     overflow.replace(overflow.find("\r\n-3\r\n") + 2, 2, "99999999999");
     std::string fraction = valueFileText(std::vector<int>(values.begin(), values.begin() + 10)) + std::to_string(values[10]) + ".5\r\n";
 
+    const auto firstOf = [&](int count) { return std::vector<int>(values.begin(), values.begin() + count); };
     const struct {
         const char* name;
         std::string content;
-        int takenCount;  // values read before the failure
+        std::vector<int> taken;  // the values read before the failure
     } cases[] = {
-        {"115 values", valueFileText(std::vector<int>(values.begin(), values.end() - 1)), 115},
-        {"empty file", "", 0},
-        {"text at value 51", malformed, 50},
-        {"a value beyond 32 bits", overflow, 3},
-        {"a decimal fraction", fraction, 11},
+        {"115 values", valueFileText(firstOf(115)), firstOf(115)},
+        {"two values", "1\r\n2\r\n", {1, 2}},
+        {"empty file", "", {}},
+        {"text at value 51", malformed, firstOf(50)},
+        {"a value beyond 32 bits", overflow, firstOf(3)},
+        {"a decimal fraction", fraction, firstOf(11)},
     };
-    for (int companion : {NoCompanion, 0, 13}) {
+    // A companion's failure line is followed by its form id.
+    const struct {
+        int companion;
+        const char* formId;
+    } files[] = {{NoCompanion, nullptr}, {0, "00005788"}, {13, "000059A9"}};
+    for (const auto& file : files) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " in " + fileName(companion));
+            SCOPED_TRACE(std::string(c.name) + " in " + fileName(file.companion));
             PluginRig rig;
-            rig.writeFile(fileName(companion), c.content);
+            rig.writeFile(fileName(file.companion), c.content);
             setRecord(rig.plugin->values.currentValues, uniformValues(9));
-            EXPECT_NE(readSave(rig, companion), ReadOutcome::NotFound);
+            EXPECT_NE(readSave(rig, file.companion), ReadOutcome::NotFound);
             Lines expected{"E017 Reading from Save fails!"};
-            if (companion >= 0)
-                expected.push_back(CompanionTable[companion].formId);
+            if (file.formId != nullptr)
+                expected.push_back(file.formId);
             EXPECT_EQ(rig.newLog(), expected);
             // Values before the failure are taken; the failing one and all after it keep what they held.
             const std::vector<int> now = recordValues(rig.plugin->values.currentValues);
-            for (int i = 0; i < ValueCount; i++)
-                EXPECT_EQ(now[static_cast<size_t>(i)], i < c.takenCount ? values[static_cast<size_t>(i)] : 9)
-                    << "value " << i;
+            for (size_t i = 0; i < now.size(); i++)
+                EXPECT_EQ(now[i], i < c.taken.size() ? c.taken[i] : 9) << "value " << i;
         }
     }
-}
-
-TEST(ValueFiles, FailedReadOfCompanionZeroLogsItsFormIdAfterTheFailureLine)
-{
-    PluginRig rig;
-    rig.writeFile("00005788_QAV.txt", "1\r\n2\r\n");
-    EXPECT_NE(readSave(rig, 0), ReadOutcome::NotFound);
-    EXPECT_EQ(rig.newLog(), (Lines{"E017 Reading from Save fails!", "00005788"}));
 }
 
 TEST(ValueFiles, MissingFileLogsNotFoundAndLeavesTheValuesExactly)
