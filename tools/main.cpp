@@ -28,8 +28,10 @@ const char* const Usage =
     "  qav-config language [-o FILE]\n"
     "      Writes the content of language.txt, the 113 default texts in order, to standard output or FILE.\n"
     "  qav-config language --check FILE\n"
-    "      Reports the file's line count and the lines that differ from the defaults.\n"
-    "      Exit status: 0 for 113 lines, 1 for any other count, 2 the file cannot be read.\n";
+    "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
+    "      characters) and the lines that differ from the defaults.\n"
+    "      Exit status: 0 for 113 lines that all show, 1 for any other count or a text that cannot show,\n"
+    "      2 the file cannot be read.\n";
 
 int usageError(const std::string& message)
 {
