@@ -9,12 +9,14 @@
 
 #include "base/integers.h"
 #include "base/text_lines.h"
+#include "commands/command_texts.h"
 #include "config/config_convert.h"
 #include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
 #include "log/message_log.h"
 #include "qav/host_api.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * i
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + visibleText(text) + "\""; }
 
 // The file as it stands, every line, for what the plugin does not read.
 struct FileLines {
@@ -192,6 +194,7 @@ void collectFaults(Checker& c)
         Finding found = c.finding(codeName(fault.code), fault.line);
         const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, c.plugin.config);
         found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
+        found.pluginReports = true;
         c.check.faults.push_back(found);
     }
 }
@@ -284,6 +287,71 @@ void warnValues(Checker& c)
     }
 }
 
+// ---- The controls the panel shows ----
+
+constexpr std::string_view MorphCommand = CommandText::ApplyChargenMorph;
+// The longest texts the plugin puts after a morph: a button sends its state, "0" or "1",
+// a slider its tenth, "0" to "1", of which "0.1" to "0.9" are the longest.
+constexpr std::string_view LongestButtonValue = "1";
+constexpr std::string_view LongestSliderValue = "0.1";
+
+// How much of a morph the report shows.
+constexpr size_t ShownMorphBytes = 60;
+
+// A button or slider the panel shows, with the name and morph the plugin took from the file.
+struct ShownControl {
+    int nameLine;
+    std::string_view name;
+    std::string_view morph;
+    std::string_view longestValue;
+};
+
+// Slider blocks whose name and morph the plugin holds: a block with a faulty divider keeps
+// both, though the conversion stops there.
+int slidersNamed(const ConversionResult& conversion)
+{
+    for (int i = 0; i < conversion.faultCount; i++)
+        if (conversion.faults[i].expected == LineContent::Divider)
+            return conversion.slidersTaken + 1;
+    return conversion.slidersTaken;
+}
+
+std::vector<ShownControl> shownControls(const Checker& c)
+{
+    const ControlTable& table = c.plugin.controls;
+    std::vector<ShownControl> controls;
+    for (int k = 0; k < std::min(shownButtonCount(table), c.conversion.buttonsTaken); k++)
+        controls.push_back({buttonNameLine(k), table.buttons[k].name, table.buttons[k].morph, LongestButtonValue});
+    for (int k = 0; k < std::min(shownSliderCount(table), slidersNamed(c.conversion)); k++)
+        controls.push_back({sliderNameLine(k), table.sliders[k].name, table.sliders[k].morph, LongestSliderValue});
+    return controls;
+}
+
+// The plugin sends "ApplyChargenMorph " + morph + value for a shown control, a line the
+// host takes only up to its limit.
+void checkShownControl(Checker& c, const ShownControl& shown)
+{
+    const int morphLine = shown.nameLine + 1;
+    if (MorphCommand.size() + shown.morph.size() + shown.longestValue.size() <= HostCommandLineLimit)
+        return;
+    Finding found = c.finding("line-too-long", morphLine);
+    found.holds = "a morph of " + std::to_string(shown.morph.size()) + " bytes: \"" +
+                  visibleStart(shown.morph, ShownMorphBytes) + "\"";
+    found.should = "a morph of at most " +
+                   std::to_string(HostCommandLineLimit - MorphCommand.size() - shown.longestValue.size()) +
+                   " bytes: the plugin sends \"" + std::string(MorphCommand) + "\", the morph and \"" +
+                   std::string(shown.longestValue) + "\" as one console line, the game takes at most " +
+                   std::to_string(HostCommandLineLimit) +
+                   " bytes a line, and the plugin logs a longer line instead of sending it";
+    c.check.faults.push_back(found);
+}
+
+void checkShownControls(Checker& c)
+{
+    for (const ShownControl& shown : shownControls(c))
+        checkShownControl(c, shown);
+}
+
 // The control check's findings, each tied to the line it is about.
 void collectControlWarnings(Checker& c, const ControlCheck& controls)
 {
@@ -306,6 +374,7 @@ void collectControlWarnings(Checker& c, const ControlCheck& controls)
             found.should = "at least one control: the companion selection, a colour row, a button or a slider";
         }
         found.pluginLines = {control.code + c.plugin.labels.entries[control.text]};
+        found.pluginReports = true;
         c.check.warnings.push_back(found);
     }
 }
@@ -366,6 +435,7 @@ ConfigCheck checkConfigFile(const std::string& path)
     warnFileShape(checker);
     warnValues(checker);
     collectControlWarnings(checker, controls);
+    checkShownControls(checker);
     std::stable_sort(check.warnings.begin(), check.warnings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     check.panel = summarizePanel(*plugin);
@@ -401,7 +471,21 @@ void printFinding(const Finding& found, std::ostream& out)
     if (!found.should.empty())
         out << "      should: " << found.should << "\n";
     for (const std::string& line : found.pluginLines)
-        out << "      plugin: " << line << "\n";
+        out << "      plugin: " << visibleText(line) << "\n";
+}
+
+// The findings that the plugin reports, or the checker's own, under their heading.
+void printFindings(const std::vector<Finding>& findings, bool pluginReports, const char* heading, std::ostream& out)
+{
+    bool headed = false;
+    for (const Finding& found : findings) {
+        if (found.pluginReports != pluginReports)
+            continue;
+        if (!headed)
+            out << "\n" << heading << "\n";
+        headed = true;
+        printFinding(found, out);
+    }
 }
 
 const char* shownOrHidden(bool shown) { return shown ? "shown" : "hidden"; }
@@ -415,17 +499,18 @@ void printPanel(const PanelSummary& panel, std::ostream& out)
         if (colorRows[i])
             rows += (rows.empty() ? "" : ", ") + std::string(ColorRowNames[i]);
     out << "The panel:\n"
-        << "  name:                " << panel.name << "\n"
+        << "  name:                " << visibleText(panel.name) << "\n"
         << "  companion selection: " << shownOrHidden(panel.companions) << "\n"
         << "  colour rows:         " << (rows.empty() ? "none" : rows) << "\n"
         << "  input line:          " << shownOrHidden(panel.input) << "\n"
         << "  quick-morph buttons: " << panel.buttons.size() << " (button amount " << panel.buttonAmount << ")\n";
     for (size_t k = 0; k < panel.buttons.size(); k++)
-        out << "    " << k + 1 << ". " << panel.buttons[k].caption << "  morph \"" << panel.buttons[k].morph << "\"\n";
+        out << "    " << k + 1 << ". " << visibleText(panel.buttons[k].caption) << "  morph \""
+            << visibleStart(panel.buttons[k].morph, ShownMorphBytes) << "\"\n";
     out << "  slider morphs:       " << panel.sliders.size() << " (slider amount " << panel.sliderAmount << ")\n";
     for (size_t k = 0; k < panel.sliders.size(); k++)
-        out << "    " << k + 1 << ". " << panel.sliders[k].caption << "  morph \"" << panel.sliders[k].morph
-            << "\"  0 to " << panel.sliders[k].top << "\n";
+        out << "    " << k + 1 << ". " << visibleText(panel.sliders[k].caption) << "  morph \""
+            << visibleStart(panel.sliders[k].morph, ShownMorphBytes) << "\"  0 to " << panel.sliders[k].top << "\n";
 }
 
 }  // namespace
@@ -439,11 +524,13 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
     out << path << ": " << (checkStatus(check) == CheckClean ? "clean" : "faulty") << ", " << check.faults.size()
         << (check.faults.size() == 1 ? " fault, " : " faults, ") << check.warnings.size()
         << (check.warnings.size() == 1 ? " warning" : " warnings") << "\n";
-    if (!check.faults.empty()) {
-        out << "\nFaults (the plugin stops applying the file at the first one and logs \"C100 Config conversion faulty\"):\n";
-        for (const Finding& found : check.faults)
-            printFinding(found, out);
-    }
+    printFindings(check.faults, true,
+                  "Faults (the plugin stops applying the file at the first one and logs \"C100 Config conversion "
+                  "faulty\"):",
+                  out);
+    printFindings(check.faults, false,
+                  "Faults the plugin does not report (it takes these lines, but the controls they make cannot work):",
+                  out);
     if (!check.warnings.empty()) {
         out << "\nWarnings (the plugin accepts these, but they are likely mistakes):\n";
         for (const Finding& found : check.warnings)

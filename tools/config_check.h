@@ -12,6 +12,7 @@
 // One reported problem, tied to a 0-based file line (or -1 for the whole file).
 struct Finding {
     std::string code;   // the plugin's code ("C011", "A003"), or the checker's key ("morph-blank")
+    bool pluginReports = false;  // the plugin logs it under its code; the checker's own findings it does not
     int line = -1;
     std::string what;   // what the line is for
     std::string holds;  // what the line holds, as a person reads it

@@ -2,6 +2,7 @@
 // about, and the panel described as the plugin leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,7 @@ namespace {
 
 struct LineEdit {
     int line;  // 0-based
-    const char* text;
+    std::string text;
 };
 
 // Edits to the valid configuration, and the findings expected as "code@line " in order.
@@ -21,18 +22,31 @@ struct EditCase {
     const char* expected;
 };
 
-// Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
-std::string writeConfig(const GameFolder& folder, const std::vector<LineEdit>& edits, int cut = -1,
-                        const char* end = "\n", const std::string& extra = {})
+std::vector<std::string> editedConfigLines(const std::vector<LineEdit>& edits)
 {
     std::vector<std::string> lines = validConfigLines();
     for (const LineEdit& edit : edits)
         lines[edit.line] = edit.text;
+    return lines;
+}
+
+// Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
+std::string writeConfig(const GameFolder& folder, const std::vector<LineEdit>& edits, int cut = -1,
+                        const char* end = "\n", const std::string& extra = {})
+{
+    std::vector<std::string> lines = editedConfigLines(edits);
     if (cut >= 0)
         lines.resize(cut);
     std::string path = (folder.root / "config.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines, end) << extra;
     return path;
+}
+
+// The edited configuration as the rig's plugin will read it, checked.
+ConfigCheck checkRigConfig(const PluginRig& rig, const std::vector<LineEdit>& edits)
+{
+    rig.writeFile("Config_QAV.txt", joinLines(editedConfigLines(edits)));
+    return checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string());
 }
 
 std::string faultPlaces(const ConfigCheck& check)
@@ -117,6 +131,11 @@ TEST(ConfigCheck, FaultCarriesWhatTheLineHoldsAndThePluginsLines)
     EXPECT_NE(report.str().find("C012 at line 14 (the plugin's line 13): the separator closing button 2"),
               std::string::npos)
         << report.str();
+
+    // A stray CR (from a CR CR LF line end) is shown, not printed raw.
+    const ConfigCheck stray = checkConfigFile(writeConfig(folder, {{1, "\r\r"}}));
+    EXPECT_EQ(faultPlaces(stray), "C001@1 ");
+    EXPECT_EQ(stray.faults[0].holds, "\"\\r\"");
 }
 
 TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
@@ -156,6 +175,43 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         EXPECT_EQ(warningPlaces(check), c.expected) << "edit at line " << c.edits[0].line;
         EXPECT_EQ(checkStatus(check), CheckClean);
     }
+}
+
+// The checker's limit is the host's: a morph that the check passes goes out whole when its
+// button is pressed or its slider moved; one byte more is a fault, and the plugin sends nothing.
+TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
+{
+    const EditCase cases[] = {
+        // "ApplyChargenMorph " + morph + "1" for a button, + "0.1" to "0.9" for a slider.
+        {{{9, std::string(492, 'B')}, {27, std::string(490, 'S')}}, ""},
+        {{{9, std::string(493, 'B')}}, "line-too-long@9 "},
+        {{{27, std::string(491, 'S')}}, "line-too-long@27 "},
+        {{{21, std::string(600, 'B')}, {199, std::string(600, 'S')}}, ""},  // button 5 and slider 44 not shown
+        {{{27, std::string(491, 'S')}, {28, "x"}}, "C014@28 line-too-long@27 "},  // taken before its divider
+    };
+    for (const EditCase& c : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, c.edits);
+        EXPECT_EQ(faultPlaces(check), c.expected);
+        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+
+        rig.frame();
+        rig.mark();
+        rig.press("Button 1");
+        rig.slide("Slider 1", 50);
+        const auto tooLong = std::count_if(check.faults.begin(), check.faults.end(),
+                                           [](const Finding& found) { return found.code == "line-too-long"; });
+        EXPECT_EQ(rig.newConsole().size(), 2u - static_cast<size_t>(tooLong)) << c.expected;
+    }
+
+    // The plugin converts such a file: the report keeps the checker's faults apart from its codes.
+    GameFolder folder;
+    std::ostringstream report;
+    printConfigCheck(checkConfigFile(writeConfig(folder, {{9, std::string(493, 'B')}})), "config.txt", report);
+    EXPECT_NE(
+        report.str().find("cannot work):\n  line-too-long at line 10 (the plugin's line 9): the morph of button 1"),
+        std::string::npos)
+        << report.str();
 }
 
 TEST(ConfigCheck, FileShapeMistakes)
