@@ -327,11 +327,15 @@ std::vector<ShownControl> shownControls(const Checker& c)
     return controls;
 }
 
-// The plugin sends "ApplyChargenMorph " + morph + value for a shown control, a line the
-// host takes only up to its limit.
+// What the plugin sends for a shown control: "ApplyChargenMorph " + morph + value, a line
+// the host takes only up to its limit.
 void checkShownControl(Checker& c, const ShownControl& shown)
 {
     const int morphLine = shown.nameLine + 1;
+    if (shown.morph == PlaceholderMorph)
+        c.warn("placeholder-morph", morphLine,
+               "the game's morph name followed by one blank: the placeholder \"-\" sends \"" +
+                   std::string(MorphCommand) + PlaceholderMorph + std::string(shown.longestValue) + "\"");
     if (MorphCommand.size() + shown.morph.size() + shown.longestValue.size() <= HostCommandLineLimit)
         return;
     Finding found = c.finding("line-too-long", morphLine);

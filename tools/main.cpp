@@ -24,7 +24,8 @@ const char* const Usage =
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
     "                      [--colors 1NNNNN] [--input 0|1] [-o FILE]\n"
     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
-    "      to standard output or to FILE.\n"
+    "      to standard output or to FILE, and names on standard error the lines where the shown\n"
+    "      controls' morph names go.\n"
     "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors 111111 --input 1\n"
     "  qav-config language [-o FILE]\n"
     "      Writes the content of language.txt, the 113 default texts in order, to standard output or FILE.\n"
@@ -81,7 +82,10 @@ int runTemplate(const std::vector<std::string>& args)
         if (!error.empty())
             return usageError(error);
     }
-    return writeOutput(output, joinFileLines(templateLines(options)));
+    const int status = writeOutput(output, joinFileLines(templateLines(options)));
+    if (status == 0)
+        std::cerr << templateReport(options);
+    return status;
 }
 
 int runLanguage(const std::vector<std::string>& args)

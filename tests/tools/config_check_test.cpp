@@ -153,7 +153,10 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
     const EditCase cases[] = {
         {{{9, "MorphB1"}}, "morph-blank@9 "},
         {{{27, ""}}, "morph-blank@27 "},
-        {{{9, "-"}}, ""},  // a placeholder
+        {{{9, "-"}}, "placeholder-morph@9 "},  // sends "ApplyChargenMorph -1"
+        {{{27, "-"}}, "placeholder-morph@27 "},
+        {{{21, "-"}}, ""},   // button 5 is not shown
+        {{{199, "-"}}, ""},  // nor is slider 44
         {{{28, "0"}}, "divider-range@28 "},
         {{{32, "11"}}, "divider-range@32 "},
         {{{28, "-3"}}, "divider-range@28 "},
