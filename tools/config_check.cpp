@@ -327,11 +327,27 @@ std::vector<ShownControl> shownControls(const Checker& c)
     return controls;
 }
 
-// What the plugin sends for a shown control: "ApplyChargenMorph " + morph + value, a line
-// the host takes only up to its limit.
+// A text the panel draws or sends: UTF-8, as the host takes it, and free of control bytes
+// such as a stray CR or a tab.
+void warnText(Checker& c, int line, std::string_view text)
+{
+    if (!isUtf8(text))
+        c.warn("not-utf8", line,
+               "UTF-8 text: the host draws UTF-8, and the bytes shown as \\xNN are not UTF-8 (as in a file saved "
+               "as Windows-1252); save the file as UTF-8 without a byte-order mark");
+    if (hasControlByte(text))
+        c.warn("control-character", line,
+               "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
+               "box in a name and goes into the console line with a morph");
+}
+
+// What the plugin does with a shown control's lines: it draws the name and sends
+// "ApplyChargenMorph " + morph + value, a line the host takes only up to its limit.
 void checkShownControl(Checker& c, const ShownControl& shown)
 {
     const int morphLine = shown.nameLine + 1;
+    warnText(c, shown.nameLine, shown.name);
+    warnText(c, morphLine, shown.morph);
     if (shown.morph == PlaceholderMorph)
         c.warn("placeholder-morph", morphLine,
                "the game's morph name followed by one blank: the placeholder \"-\" sends \"" +
@@ -352,6 +368,7 @@ void checkShownControl(Checker& c, const ShownControl& shown)
 
 void checkShownControls(Checker& c)
 {
+    warnText(c, Line::Name, c.plugin.config.configName);
     for (const ShownControl& shown : shownControls(c))
         checkShownControl(c, shown);
 }

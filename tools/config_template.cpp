@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/config_layout.h"
+#include "shown_text.h"
 #include "storage/value_record.h"
 
 namespace {
@@ -48,8 +49,11 @@ std::string setTemplateOption(TemplateOptions& options, const std::string& optio
     if (option == "--name") {
         if (value.empty() || value == "#")
             return "--name: the name must not be empty and must not be # alone (that is the end mark)";
-        if (value.find_first_of("\r\n") != std::string::npos)
-            return "--name: the name must fit on one line";
+        if (hasControlByte(value))
+            return "--name: the name must fit on one line, without control characters";
+        if (!isUtf8(value))
+            return "--name: the name is not UTF-8 text, which the panel draws; where the command line is not UTF-8, "
+                   "give a plain ASCII name and write the real one into line 1 with an editor that saves UTF-8";
         options.name = value;
     } else if (option == "--buttons") {
         if (!readAmount(value, 0, ButtonCount, options.buttons))

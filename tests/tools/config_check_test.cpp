@@ -170,6 +170,15 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{6, "4 buttons"}}, "number-text@6 "},
         {{{28, "+10"}}, ""},
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
+        // Texts the host draws or sends: UTF-8, without control bytes.
+        {{{0, "M\xC3\xA2" "choire"}, {8, "\xC3\x84rmel"}, {27, "Morph\xC3\xA9 "}}, ""},
+        {{{0, "M\xE2" "choire"}}, "not-utf8@0 "},
+        {{{8, "\xC4rmel"}}, "not-utf8@8 "},
+        {{{27, "Morph\xE9 "}}, "not-utf8@27 "},
+        {{{198, "\xC4rmel"}}, ""},  // slider 44 is not shown
+        {{{0, "Test\tconfig"}}, "control-character@0 "},
+        {{{8, "Button 1\r\r"}}, "control-character@8 "},  // a CR CR LF line end keeps one CR
+        {{{27, "MorphS1 \r\r"}}, "morph-blank@27 control-character@27 "},
     };
     GameFolder folder;
     for (const EditCase& c : cases) {

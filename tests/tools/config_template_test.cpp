@@ -113,6 +113,7 @@ TEST(ConfigTemplate, InvalidValuesAreRefusedWithTheOptionNamed)
         {"--sliders", "101"},   {"--sliders", "ten"},   {"--companions", "2"},  {"--input", "yes"},
         {"--colors", "011111"}, {"--colors", "121111"}, {"--colors", "11111"},  {"--colors", "1111111"},
         {"--name", ""},         {"--name", "#"},        {"--name", "two\nlines"}, {"--rows", "1"},
+        {"--name", "tab\there"}, {"--name", "M\xE2" "choire"},
     };
     for (const auto& [option, value] : refused) {
         TemplateOptions options;
