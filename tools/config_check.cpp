@@ -17,6 +17,7 @@
 #include "log/message_log.h"
 #include "qav/host_api.h"
 #include "shown_text.h"
+#include "storage/companion_table.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ void warnValues(Checker& c)
     }
 }
 
-// ---- The controls the panel shows ----
+// ---- The controls the panel shows, and its widgets ----
 
 constexpr std::string_view MorphCommand = CommandText::ApplyChargenMorph;
 // The longest texts the plugin puts after a morph: a button sends its state, "0" or "1",
@@ -297,6 +298,8 @@ constexpr std::string_view LongestSliderValue = "0.1";
 
 // How much of a morph the report shows.
 constexpr size_t ShownMorphBytes = 60;
+
+constexpr const char* ColorRowNames[] = {"skin tone", "hair", "brow", "beard", "eye"};
 
 // A button or slider the panel shows, with the name and morph the plugin took from the file.
 struct ShownControl {
@@ -366,11 +369,108 @@ void checkShownControl(Checker& c, const ShownControl& shown)
     c.check.faults.push_back(found);
 }
 
-void checkShownControls(Checker& c)
+// Every widget with a label, in the order the panel draws them: the controls row, the
+// companion rows, the colour rows, the quick-morph row, the sliders, the input box and the
+// presets rows. A button or slider left at its default after a fault has no line.
+std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const ConversionResult& conversion)
+{
+    const LabelTable& labels = plugin.labels;
+    const PanelSwitches& switches = plugin.switches;
+    const ControlTable& table = plugin.controls;
+    std::vector<PanelWidget> widgets;
+    int rows = 0;
+    const auto addRow = [&](const std::string& place, const std::vector<std::string>& captions) {
+        for (const std::string& caption : captions)
+            widgets.push_back({caption, rows, -1, place + " button \"" + visibleText(caption) + "\""});
+        rows++;
+    };
+    const auto labelRange = [&](LabelId first, int count) {
+        return std::vector<std::string>(labels.entries.begin() + first, labels.entries.begin() + first + count);
+    };
+
+    std::vector<std::string> controls = labelRange(LabelPauseGame, 2);
+    if (switches.showCompanions)
+        controls.push_back(labels.entries[LabelSelectActor]);
+    controls.push_back(labels.entries[LabelResetAllMorphs]);
+    addRow("the controls row's", controls);
+    if (switches.showCompanions) {
+        std::vector<std::string> names;
+        for (const Companion& companion : CompanionTable)
+            names.push_back(companion.name);
+        addRow("the companion", {names.begin(), names.begin() + FirstRowCompanions});
+        addRow("the companion", {names.begin() + FirstRowCompanions, names.end()});
+    }
+
+    const bool colorRows[] = {switches.showSkintone, switches.showHaircolor, switches.showBrowcolor,
+                              switches.showBeardcolor, switches.showEyecolor};
+    for (int i = 0; i < 5; i++) {
+        if (!colorRows[i])
+            continue;
+        const std::string row = "the " + std::string(ColorRowNames[i]) + " row's ";
+        for (const char* step : {"-", "+"}) {
+            const std::string label = step + ("##" + std::to_string(i + 1));
+            widgets.push_back({label, -1, -1, row + "\"" + step + "\" button (\"" + label + "\")"});
+        }
+        const std::string& slider = labels.entries[LabelSkinTone + i];
+        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\""});
+    }
+
+    const auto control = [](const char* kind, int k, int line) {
+        const std::string name = kind + std::to_string(k + 1);
+        return line >= 0 ? name + "'s name on line " + std::to_string(line + 1)
+                         : name + ", left at its default name by the fault";
+    };
+    const int buttons = shownButtonCount(table);
+    for (int k = 0; k < buttons; k++) {
+        const int line = k < conversion.buttonsTaken ? buttonNameLine(k) : -1;
+        widgets.push_back({table.buttons[k].name, rows, line, control("button ", k, line)});
+    }
+    rows += buttons > 0 ? 1 : 0;
+    const int named = slidersNamed(conversion);
+    for (int k = 0; k < shownSliderCount(table); k++) {
+        const int line = k < named ? sliderNameLine(k) : -1;
+        widgets.push_back({table.sliders[k].name, -1, line, control("slider ", k, line)});
+    }
+
+    if (switches.showInput) {
+        const std::string& input = labels.entries[LabelInput];
+        widgets.push_back({input, -1, -1, "the input box \"" + visibleText(input) + "\""});
+    }
+    addRow("the presets'", labelRange(LabelSave1, 3));
+    addRow("the presets'", labelRange(LabelLoad1, 3));
+    return widgets;
+}
+
+// Equal whole labels clash, except between buttons of one row.
+bool labelsClash(const PanelWidget& a, const PanelWidget& b)
+{
+    return a.label == b.label && (a.row < 0 || a.row != b.row);
+}
+
+// Each label from the file that clashes with an earlier one (the panel's own come first) is
+// warned about on its line, naming the first it clashes with.
+void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
+{
+    for (const PanelWidget& widget : widgets) {
+        if (widget.line < 0)
+            continue;
+        const auto other = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& earlier) {
+            return earlier.line < widget.line && labelsClash(earlier, widget);
+        });
+        if (other != widgets.end())
+            c.warn("same-label", widget.line,
+                   "a label no other widget has: " + other->what +
+                       " has the same, and the host tells widgets apart by the whole label; to show the same text, "
+                       "add ## and a mark of your own after it (the panel shows only the text before ##)");
+    }
+}
+
+void checkShownControls(Checker& c, const std::vector<PanelWidget>& widgets)
 {
     warnText(c, Line::Name, c.plugin.config.configName);
     for (const ShownControl& shown : shownControls(c))
         checkShownControl(c, shown);
+    warnSameLabels(c, widgets);
 }
 
 // The control check's findings, each tied to the line it is about.
@@ -456,10 +556,12 @@ ConfigCheck checkConfigFile(const std::string& path)
     warnFileShape(checker);
     warnValues(checker);
     collectControlWarnings(checker, controls);
-    checkShownControls(checker);
+    std::vector<PanelWidget> widgets = panelWidgets(*plugin, conversion);
+    checkShownControls(checker, widgets);
     std::stable_sort(check.warnings.begin(), check.warnings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     check.panel = summarizePanel(*plugin);
+    check.panel.widgets = std::move(widgets);
     return check;
 }
 
@@ -513,7 +615,6 @@ const char* shownOrHidden(bool shown) { return shown ? "shown" : "hidden"; }
 
 void printPanel(const PanelSummary& panel, std::ostream& out)
 {
-    static const char* const ColorRowNames[] = {"skin tone", "hair", "brow", "beard", "eye"};
     const bool colorRows[] = {panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor};
     std::string rows;
     for (int i = 0; i < 5; i++)

@@ -31,6 +31,15 @@ struct ShownSlider {
     int32_t top = 0;  // the slider runs from 0 to top
 };
 
+// A widget the host tells apart by its whole label: one of its own, or a button in a row,
+// where the host keeps equal labels apart by their place.
+struct PanelWidget {
+    std::string label;
+    int row = -1;        // the button row it sits in, or -1
+    int line = -1;       // the 0-based line its label comes from, or -1 for the panel's own
+    std::string what;    // how the report names it
+};
+
 // What the panel shows after the conversion, faulty or not.
 struct PanelSummary {
     std::string name;
@@ -41,6 +50,7 @@ struct PanelSummary {
     int32_t sliderAmount = 0;
     std::vector<ShownButton> buttons;
     std::vector<ShownSlider> sliders;
+    std::vector<PanelWidget> widgets;  // in drawing order, with the default (English) texts
 };
 
 struct ConfigCheck {

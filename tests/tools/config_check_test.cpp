@@ -189,6 +189,82 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
     }
 }
 
+// The host tells widgets apart by the whole label, except buttons of one row, which it keeps
+// apart by their place. Only what the panel shows counts.
+TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
+{
+    const EditCase cases[] = {
+        {{{30, "Slider 1"}}, "same-label@30 "},
+        {{{30, "Slider 1"}, {34, "Slider 1"}}, "same-label@30 same-label@34 "},
+        {{{30, "Slider 1##2"}}, ""},  // shown the same, told apart
+        {{{194, "Slider 1"}}, "same-label@194 "},  // slider 43, the last shown
+        {{{198, "Slider 1"}}, ""},  // slider 44
+        {{{11, "Button 1"}}, ""},  // one row
+        {{{26, "Button 1"}}, "same-label@26 "},
+        {{{26, "Skin tone"}}, "same-label@26 "},
+        {{{26, "Skin tone"}, {3, "101111"}}, ""},  // the skin tone row hidden
+        {{{26, "-##1"}}, "same-label@26 "},  // the skin tone row's step button
+        {{{26, "+##5"}}, "same-label@26 "},
+        {{{26, "-##6"}}, ""},
+        {{{8, "Pause game"}}, "same-label@8 "},
+        {{{8, "Select actor"}}, "same-label@8 "},
+        {{{8, "Select actor"}, {2, "0"}}, ""},  // no companion selection, no such button
+        {{{8, "Sarah"}}, "same-label@8 "},
+        {{{26, "Sarah"}, {2, "0"}}, ""},
+        {{{26, "Input"}}, "same-label@26 "},
+        {{{26, "Input"}, {4, "0"}}, ""},
+        {{{8, "Safe 1"}}, "same-label@8 "},
+        {{{8, "Load 3"}, {26, "Load 3"}}, "same-label@8 same-label@26 "},
+    };
+    GameFolder folder;
+    for (const EditCase& c : cases) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, c.edits));
+        EXPECT_EQ(warningPlaces(check), c.expected) << c.edits[0].text;
+        EXPECT_EQ(checkStatus(check), CheckClean);
+    }
+
+    // Each is told which widget has its label: the earlier of two from the file, or the panel's own.
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{30, "Slider 1"}, {8, "-##2"}}));
+    ASSERT_EQ(check.warnings.size(), 2u);
+    EXPECT_NE(check.warnings[0].should.find("the hair row's \"-\" button (\"-##2\")"), std::string::npos);
+    EXPECT_NE(check.warnings[1].should.find("slider 1's name on line 27"), std::string::npos);
+}
+
+// The checker's widgets are those the panel draws, in its order: the same labels, each
+// button row kept together.
+TEST(ConfigCheck, WidgetsAreThoseThePanelDraws)
+{
+    const std::vector<LineEdit> cases[] = {
+        {},
+        {{2, "0"}, {3, "101001"}, {4, "0"}, {6, "5"}, {24, "2"}},
+        {{6, "0"}, {24, "12"}, {62, ""}},  // a fault: sliders 10 to 12 keep their default names
+    };
+    for (const std::vector<LineEdit>& edits : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, edits);
+        rig.frame();
+
+        // A row's labels each end in "|"; a widget of its own has no "|".
+        std::vector<std::string> drawn;
+        for (const Widget& widget : rig.host.frameWidgets) {
+            if (widget.kind == WidgetKind::Button || widget.kind == WidgetKind::IntSlider ||
+                widget.kind == WidgetKind::InputText)
+                drawn.push_back(widget.label);
+            if (widget.kind == WidgetKind::ButtonRow)
+                drawn.push_back(joinLines(widget.labels, "|"));
+        }
+        std::vector<std::string> known;
+        int lastRow = -1;
+        for (const PanelWidget& widget : check.panel.widgets) {
+            if (widget.row < 0 || widget.row != lastRow)
+                known.emplace_back();
+            known.back() += widget.label + (widget.row >= 0 ? "|" : "");
+            lastRow = widget.row;
+        }
+        EXPECT_EQ(known, drawn);
+    }
+}
+
 // The checker's limit is the host's: a morph that the check passes goes out whole when its
 // button is pressed or its slider moved; one byte more is a fault, and the plugin sends nothing.
 TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
