@@ -418,7 +418,7 @@ std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const Conversio
     const auto control = [](const char* kind, int k, int line) {
         const std::string name = kind + std::to_string(k + 1);
         return line >= 0 ? name + "'s name on line " + std::to_string(line + 1)
-                         : name + ", left at its default name by the fault";
+                         : name + " (its default name, kept after the fault)";
     };
     const int buttons = shownButtonCount(table);
     for (int k = 0; k < buttons; k++) {
