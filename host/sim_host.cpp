@@ -11,6 +11,7 @@ std::string formatHostText(const char* format, va_list arguments)
 {
     va_list measuring;
     va_copy(measuring, arguments);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): va_copy has just initialised it
     const int length = std::vsnprintf(nullptr, 0, format, measuring);
     va_end(measuring);
     if (length <= 0)

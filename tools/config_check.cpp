@@ -9,12 +9,15 @@
 
 #include "base/integers.h"
 #include "base/text_lines.h"
+#include "commands/command_texts.h"
 #include "config/config_convert.h"
 #include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
 #include "log/message_log.h"
 #include "qav/host_api.h"
+#include "shown_text.h"
+#include "storage/companion_table.h"
 
 namespace {
 
@@ -100,7 +103,7 @@ int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * i
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + visibleText(text) + "\""; }
 
 // The file as it stands, every line, for what the plugin does not read.
 struct FileLines {
@@ -192,6 +195,7 @@ void collectFaults(Checker& c)
         Finding found = c.finding(codeName(fault.code), fault.line);
         const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, c.plugin.config);
         found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
+        found.pluginReports = true;
         c.check.faults.push_back(found);
     }
 }
@@ -284,6 +288,191 @@ void warnValues(Checker& c)
     }
 }
 
+// ---- The controls the panel shows, and its widgets ----
+
+constexpr std::string_view MorphCommand = CommandText::ApplyChargenMorph;
+// The longest texts the plugin puts after a morph: a button sends its state, "0" or "1",
+// a slider its tenth, "0" to "1", of which "0.1" to "0.9" are the longest.
+constexpr std::string_view LongestButtonValue = "1";
+constexpr std::string_view LongestSliderValue = "0.1";
+
+// How much of a morph the report shows.
+constexpr size_t ShownMorphBytes = 60;
+
+constexpr const char* ColorRowNames[] = {"skin tone", "hair", "brow", "beard", "eye"};
+
+// A button or slider the panel shows, with the name and morph the plugin took from the file.
+struct ShownControl {
+    int nameLine;
+    std::string_view name;
+    std::string_view morph;
+    std::string_view longestValue;
+};
+
+// Slider blocks whose name and morph the plugin holds: a block with a faulty divider keeps
+// both, though the conversion stops there.
+int slidersNamed(const ConversionResult& conversion)
+{
+    for (int i = 0; i < conversion.faultCount; i++)
+        if (conversion.faults[i].expected == LineContent::Divider)
+            return conversion.slidersTaken + 1;
+    return conversion.slidersTaken;
+}
+
+std::vector<ShownControl> shownControls(const Checker& c)
+{
+    const ControlTable& table = c.plugin.controls;
+    std::vector<ShownControl> controls;
+    for (int k = 0; k < std::min(shownButtonCount(table), c.conversion.buttonsTaken); k++)
+        controls.push_back({buttonNameLine(k), table.buttons[k].name, table.buttons[k].morph, LongestButtonValue});
+    for (int k = 0; k < std::min(shownSliderCount(table), slidersNamed(c.conversion)); k++)
+        controls.push_back({sliderNameLine(k), table.sliders[k].name, table.sliders[k].morph, LongestSliderValue});
+    return controls;
+}
+
+// A text the panel draws or sends: UTF-8, as the host takes it, and free of control bytes
+// such as a stray CR or a tab.
+void warnText(Checker& c, int line, std::string_view text)
+{
+    if (!isUtf8(text))
+        c.warn("not-utf8", line,
+               "UTF-8 text: the host draws UTF-8, and the bytes shown as \\xNN are not UTF-8 (as in a file saved "
+               "as Windows-1252); save the file as UTF-8 without a byte-order mark");
+    if (hasControlByte(text))
+        c.warn("control-character", line,
+               "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
+               "box in a name and goes into the console line with a morph");
+}
+
+// What the plugin does with a shown control's lines: it draws the name and sends
+// "ApplyChargenMorph " + morph + value, a line the host takes only up to its limit.
+void checkShownControl(Checker& c, const ShownControl& shown)
+{
+    const int morphLine = shown.nameLine + 1;
+    warnText(c, shown.nameLine, shown.name);
+    warnText(c, morphLine, shown.morph);
+    if (shown.morph == PlaceholderMorph)
+        c.warn("placeholder-morph", morphLine,
+               "the game's morph name followed by one blank: the placeholder \"-\" sends \"" +
+                   std::string(MorphCommand) + PlaceholderMorph + std::string(shown.longestValue) + "\"");
+    if (MorphCommand.size() + shown.morph.size() + shown.longestValue.size() <= HostCommandLineLimit)
+        return;
+    Finding found = c.finding("line-too-long", morphLine);
+    found.holds = "a morph of " + std::to_string(shown.morph.size()) + " bytes: \"" +
+                  visibleStart(shown.morph, ShownMorphBytes) + "\"";
+    found.should = "a morph of at most " +
+                   std::to_string(HostCommandLineLimit - MorphCommand.size() - shown.longestValue.size()) +
+                   " bytes: the plugin sends \"" + std::string(MorphCommand) + "\", the morph and \"" +
+                   std::string(shown.longestValue) + "\" as one console line, the game takes at most " +
+                   std::to_string(HostCommandLineLimit) +
+                   " bytes a line, and the plugin logs a longer line instead of sending it";
+    c.check.faults.push_back(found);
+}
+
+// Every widget with a label, in the order the panel draws them: the controls row, the
+// companion rows, the colour rows, the quick-morph row, the sliders, the input box and the
+// presets rows. A button or slider left at its default after a fault has no line.
+std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const ConversionResult& conversion)
+{
+    const LabelTable& labels = plugin.labels;
+    const PanelSwitches& switches = plugin.switches;
+    const ControlTable& table = plugin.controls;
+    std::vector<PanelWidget> widgets;
+    int rows = 0;
+    const auto addRow = [&](const std::string& place, const std::vector<std::string>& captions) {
+        for (const std::string& caption : captions)
+            widgets.push_back({caption, rows, -1, place + " button \"" + visibleText(caption) + "\""});
+        rows++;
+    };
+    const auto labelRange = [&](LabelId first, int count) {
+        return std::vector<std::string>(labels.entries.begin() + first, labels.entries.begin() + first + count);
+    };
+
+    std::vector<std::string> controls = labelRange(LabelPauseGame, 2);
+    if (switches.showCompanions)
+        controls.push_back(labels.entries[LabelSelectActor]);
+    controls.push_back(labels.entries[LabelResetAllMorphs]);
+    addRow("the controls row's", controls);
+    if (switches.showCompanions) {
+        std::vector<std::string> names;
+        for (const Companion& companion : CompanionTable)
+            names.push_back(companion.name);
+        addRow("the companion", {names.begin(), names.begin() + FirstRowCompanions});
+        addRow("the companion", {names.begin() + FirstRowCompanions, names.end()});
+    }
+
+    const bool colorRows[] = {switches.showSkintone, switches.showHaircolor, switches.showBrowcolor,
+                              switches.showBeardcolor, switches.showEyecolor};
+    for (int i = 0; i < 5; i++) {
+        if (!colorRows[i])
+            continue;
+        const std::string row = "the " + std::string(ColorRowNames[i]) + " row's ";
+        for (const char* step : {"-", "+"}) {
+            const std::string label = step + ("##" + std::to_string(i + 1));
+            widgets.push_back({label, -1, -1, row + "\"" + step + "\" button (\"" + label + "\")"});
+        }
+        const std::string& slider = labels.entries[LabelSkinTone + i];
+        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\""});
+    }
+
+    const auto control = [](const char* kind, int k, int line) {
+        const std::string name = kind + std::to_string(k + 1);
+        return line >= 0 ? name + "'s name on line " + std::to_string(line + 1)
+                         : name + " (its default name, kept after the fault)";
+    };
+    const int buttons = shownButtonCount(table);
+    for (int k = 0; k < buttons; k++) {
+        const int line = k < conversion.buttonsTaken ? buttonNameLine(k) : -1;
+        widgets.push_back({table.buttons[k].name, rows, line, control("button ", k, line)});
+    }
+    rows += buttons > 0 ? 1 : 0;
+    const int named = slidersNamed(conversion);
+    for (int k = 0; k < shownSliderCount(table); k++) {
+        const int line = k < named ? sliderNameLine(k) : -1;
+        widgets.push_back({table.sliders[k].name, -1, line, control("slider ", k, line)});
+    }
+
+    if (switches.showInput) {
+        const std::string& input = labels.entries[LabelInput];
+        widgets.push_back({input, -1, -1, "the input box \"" + visibleText(input) + "\""});
+    }
+    addRow("the presets'", labelRange(LabelSave1, 3));
+    addRow("the presets'", labelRange(LabelLoad1, 3));
+    return widgets;
+}
+
+// Equal whole labels clash, except between buttons of one row.
+bool labelsClash(const PanelWidget& a, const PanelWidget& b)
+{
+    return a.label == b.label && (a.row < 0 || a.row != b.row);
+}
+
+// Each label from the file that clashes with an earlier one (the panel's own come first) is
+// warned about on its line, naming the first it clashes with.
+void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
+{
+    for (const PanelWidget& widget : widgets) {
+        if (widget.line < 0)
+            continue;
+        const auto other = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& earlier) {
+            return earlier.line < widget.line && labelsClash(earlier, widget);
+        });
+        if (other != widgets.end())
+            c.warn("same-label", widget.line,
+                   "a label no other widget has: " + other->what +
+                       " has the same, and the host tells widgets apart by the whole label; to show the same text, "
+                       "add ## and a mark of your own after it (the panel shows only the text before ##)");
+    }
+}
+
+void checkShownControls(Checker& c, const std::vector<PanelWidget>& widgets)
+{
+    warnText(c, Line::Name, c.plugin.config.configName);
+    for (const ShownControl& shown : shownControls(c))
+        checkShownControl(c, shown);
+    warnSameLabels(c, widgets);
+}
+
 // The control check's findings, each tied to the line it is about.
 void collectControlWarnings(Checker& c, const ControlCheck& controls)
 {
@@ -306,6 +495,7 @@ void collectControlWarnings(Checker& c, const ControlCheck& controls)
             found.should = "at least one control: the companion selection, a colour row, a button or a slider";
         }
         found.pluginLines = {control.code + c.plugin.labels.entries[control.text]};
+        found.pluginReports = true;
         c.check.warnings.push_back(found);
     }
 }
@@ -366,9 +556,12 @@ ConfigCheck checkConfigFile(const std::string& path)
     warnFileShape(checker);
     warnValues(checker);
     collectControlWarnings(checker, controls);
+    std::vector<PanelWidget> widgets = panelWidgets(*plugin, conversion);
+    checkShownControls(checker, widgets);
     std::stable_sort(check.warnings.begin(), check.warnings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     check.panel = summarizePanel(*plugin);
+    check.panel.widgets = std::move(widgets);
     return check;
 }
 
@@ -401,31 +594,45 @@ void printFinding(const Finding& found, std::ostream& out)
     if (!found.should.empty())
         out << "      should: " << found.should << "\n";
     for (const std::string& line : found.pluginLines)
-        out << "      plugin: " << line << "\n";
+        out << "      plugin: " << visibleText(line) << "\n";
+}
+
+// The findings that the plugin reports, or the checker's own, under their heading.
+void printFindings(const std::vector<Finding>& findings, bool pluginReports, const char* heading, std::ostream& out)
+{
+    bool headed = false;
+    for (const Finding& found : findings) {
+        if (found.pluginReports != pluginReports)
+            continue;
+        if (!headed)
+            out << "\n" << heading << "\n";
+        headed = true;
+        printFinding(found, out);
+    }
 }
 
 const char* shownOrHidden(bool shown) { return shown ? "shown" : "hidden"; }
 
 void printPanel(const PanelSummary& panel, std::ostream& out)
 {
-    static const char* const ColorRowNames[] = {"skin tone", "hair", "brow", "beard", "eye"};
     const bool colorRows[] = {panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor};
     std::string rows;
     for (int i = 0; i < 5; i++)
         if (colorRows[i])
             rows += (rows.empty() ? "" : ", ") + std::string(ColorRowNames[i]);
     out << "The panel:\n"
-        << "  name:                " << panel.name << "\n"
+        << "  name:                " << visibleText(panel.name) << "\n"
         << "  companion selection: " << shownOrHidden(panel.companions) << "\n"
         << "  colour rows:         " << (rows.empty() ? "none" : rows) << "\n"
         << "  input line:          " << shownOrHidden(panel.input) << "\n"
         << "  quick-morph buttons: " << panel.buttons.size() << " (button amount " << panel.buttonAmount << ")\n";
     for (size_t k = 0; k < panel.buttons.size(); k++)
-        out << "    " << k + 1 << ". " << panel.buttons[k].caption << "  morph \"" << panel.buttons[k].morph << "\"\n";
+        out << "    " << k + 1 << ". " << visibleText(panel.buttons[k].caption) << "  morph \""
+            << visibleStart(panel.buttons[k].morph, ShownMorphBytes) << "\"\n";
     out << "  slider morphs:       " << panel.sliders.size() << " (slider amount " << panel.sliderAmount << ")\n";
     for (size_t k = 0; k < panel.sliders.size(); k++)
-        out << "    " << k + 1 << ". " << panel.sliders[k].caption << "  morph \"" << panel.sliders[k].morph
-            << "\"  0 to " << panel.sliders[k].top << "\n";
+        out << "    " << k + 1 << ". " << visibleText(panel.sliders[k].caption) << "  morph \""
+            << visibleStart(panel.sliders[k].morph, ShownMorphBytes) << "\"  0 to " << panel.sliders[k].top << "\n";
 }
 
 }  // namespace
@@ -439,11 +646,13 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
     out << path << ": " << (checkStatus(check) == CheckClean ? "clean" : "faulty") << ", " << check.faults.size()
         << (check.faults.size() == 1 ? " fault, " : " faults, ") << check.warnings.size()
         << (check.warnings.size() == 1 ? " warning" : " warnings") << "\n";
-    if (!check.faults.empty()) {
-        out << "\nFaults (the plugin stops applying the file at the first one and logs \"C100 Config conversion faulty\"):\n";
-        for (const Finding& found : check.faults)
-            printFinding(found, out);
-    }
+    printFindings(check.faults, true,
+                  "Faults (the plugin stops applying the file at the first one and logs \"C100 Config conversion "
+                  "faulty\"):",
+                  out);
+    printFindings(check.faults, false,
+                  "Faults the plugin does not report (it takes these lines, but the controls they make cannot work):",
+                  out);
     if (!check.warnings.empty()) {
         out << "\nWarnings (the plugin accepts these, but they are likely mistakes):\n";
         for (const Finding& found : check.warnings)

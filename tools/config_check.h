@@ -12,6 +12,7 @@
 // One reported problem, tied to a 0-based file line (or -1 for the whole file).
 struct Finding {
     std::string code;   // the plugin's code ("C011", "A003"), or the checker's key ("morph-blank")
+    bool pluginReports = false;  // the plugin logs it under its code; the checker's own findings it does not
     int line = -1;
     std::string what;   // what the line is for
     std::string holds;  // what the line holds, as a person reads it
@@ -30,6 +31,15 @@ struct ShownSlider {
     int32_t top = 0;  // the slider runs from 0 to top
 };
 
+// A widget the host tells apart by its whole label: one of its own, or a button in a row,
+// where the host keeps equal labels apart by their place.
+struct PanelWidget {
+    std::string label;
+    int row = -1;        // the button row it sits in, or -1
+    int line = -1;       // the 0-based line its label comes from, or -1 for the panel's own
+    std::string what;    // how the report names it
+};
+
 // What the panel shows after the conversion, faulty or not.
 struct PanelSummary {
     std::string name;
@@ -40,6 +50,7 @@ struct PanelSummary {
     int32_t sliderAmount = 0;
     std::vector<ShownButton> buttons;
     std::vector<ShownSlider> sliders;
+    std::vector<PanelWidget> widgets;  // in drawing order, with the default (English) texts
 };
 
 struct ConfigCheck {

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "config/config_convert.h"
+#include "config/config_layout.h"
+#include "shown_text.h"
 #include "storage/value_record.h"
 
 namespace {
@@ -40,8 +42,11 @@ std::string setTemplateOption(TemplateOptions& options, const std::string& optio
     if (option == "--name") {
         if (value.empty() || value == "#")
             return "--name: the name must not be empty and must not be # alone (that is the end mark)";
-        if (value.find_first_of("\r\n") != std::string::npos)
-            return "--name: the name must fit on one line";
+        if (hasControlByte(value))
+            return "--name: the name must fit on one line, without control characters";
+        if (!isUtf8(value))
+            return "--name: the name is not UTF-8 text, which the panel draws; where the command line is not UTF-8, "
+                   "give a plain ASCII name and write the real one into line 1 with an editor that saves UTF-8";
         options.name = value;
     } else if (option == "--buttons") {
         if (!readAmount(value, 0, ButtonCount, options.buttons))
@@ -89,6 +94,41 @@ std::vector<std::string> templateLines(const TemplateOptions& options)
     }
     lines.push_back("#");
     return lines;
+}
+
+namespace {
+
+// One line of the report: the controls `first` to `last` (1-based) and their morph lines.
+std::string morphLines(const char* kind, int first, int last, int firstMorphLine, int blockLines)
+{
+    std::string text = "  " + std::string(kind) + (last > first ? "s " : " ") + std::to_string(first);
+    if (last > first)
+        text += " to " + std::to_string(last);
+    text += last > first ? ": lines " : ": line ";
+    for (int k = first; k <= last; k++)
+        text += (k > first ? ", " : "") + std::to_string(firstMorphLine + blockLines * (k - 1));
+    return text + "\n";
+}
+
+}  // namespace
+
+std::string templateReport(const TemplateOptions& options)
+{
+    if (options.buttons == 0 && options.sliders == 0)
+        return {};
+    // Editor lines count from 1: the morph follows the caption, the block's first line.
+    const int firstButtonMorph = ConfigLine::FirstButton + 2;
+    const int firstSliderMorph = ConfigLine::FirstSlider + 2;
+    std::string report = "The shown controls' morphs are placeholders (\"-\"), and check warns about each until you\n"
+                         "write the game's morph name, followed by one blank, on its line (the caption is on the line\n"
+                         "above it):\n";
+    if (options.buttons > 0)
+        report += morphLines("button", 1, options.buttons, firstButtonMorph, ConfigLine::ButtonBlock);
+    constexpr int SlidersALine = 10;
+    for (int first = 1; first <= options.sliders; first += SlidersALine)
+        report += morphLines("slider", first, std::min(first + SlidersALine - 1, options.sliders), firstSliderMorph,
+                             ConfigLine::SliderBlock);
+    return report;
 }
 
 std::string joinFileLines(const std::vector<std::string>& lines)

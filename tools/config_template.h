@@ -18,5 +18,8 @@ struct TemplateOptions {
 std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value);
 // The 427 lines, the end mark last.
 std::vector<std::string> templateLines(const TemplateOptions& options);
+// Where the template still waits for the author: the lines of the shown controls'
+// placeholder morphs, as a text editor counts them. Empty when the panel shows none.
+std::string templateReport(const TemplateOptions& options);
 // Lines joined with CR LF, as the game's files are written.
 std::string joinFileLines(const std::vector<std::string>& lines);

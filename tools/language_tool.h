@@ -1,5 +1,6 @@
 // The language file's 113 lines: the defaults to translate from, and a check of a
-// translation's length and of the lines that differ from the defaults.
+// translation's length, of texts that cannot work on the panel, and of the lines that
+// differ from the defaults.
 #pragma once
 
 #include <iosfwd>
@@ -12,15 +13,24 @@ struct LanguageLineDifference {
     std::string defaultText;
 };
 
+// A text among the first 113 that the plugin takes but the panel cannot show as meant.
+struct LanguageLineProblem {
+    LanguageLineDifference place;
+    const char* what;  // "is empty", "is not UTF-8", ...
+};
+
 struct LanguageCheck {
     bool readable = false;
+    std::string unreadableReason;
     int lineCount = 0;
+    std::vector<LanguageLineProblem> problems;
     std::vector<LanguageLineDifference> differences;  // within the first 113 lines
 };
 
 // The default texts in order, one a line.
 std::vector<std::string> defaultLanguageLines();
 LanguageCheck checkLanguageFile(const std::string& path);
-// 0 for a file of exactly 113 lines, 1 for any other length, 2 when it cannot be read.
+// 0 for a file of exactly 113 lines without a problem, 1 for any other length or a problem,
+// 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out);

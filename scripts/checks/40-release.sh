@@ -67,7 +67,12 @@ template_game="build/template-game"
 rm -rf "$template_game"
 mkdir -p "$template_game/Data/SFSE/Plugins/QAV"
 template="$template_game/Data/SFSE/Plugins/QAV/Config_QAV.txt"
-$qav_config template --name "Release check" --buttons 2 --sliders 5 --colors 101010 -o "$template"
+$qav_config template --name "Release check" --buttons 2 --sliders 5 --colors 101010 -o "$template" \
+  2>"$template_game/template-report.txt"
+# The shown controls' morphs are placeholders until the morph names go on the lines the report names.
+for line in $(sed -n 's/.*: lines\{0,1\} //p' "$template_game/template-report.txt" | tr -d ','); do
+  sed -i "${line}s/^-/Morph${line} /" "$template"
+done
 expect_clean "$template"
 simulated="$(printf 'frame\nlog\n' | build/qav-sim --plugin "$PWD/build/QAV.so" --game "$template_game" -)"
 grep -qF 'Config conversion successfully' <<<"$simulated" || { echo "$simulated"; exit 1; }
@@ -120,8 +125,10 @@ run ./qav-sim.exe --game demo-game demo.qav >demo.txt || { tail -20 demo.txt; ec
 # A configuration from a template, and one fault put into it.
 preview="preview-game/Data/SFSE/Plugins/QAV"
 mkdir -p "$preview"
-run ./qav-config.exe template --name "Authoring check" --buttons 1 --sliders 2 -o "$preview/Config_QAV.txt"
-expect_line "$preview/Config_QAV.txt: clean, 0 faults, 0 warnings" "$(run ./qav-config.exe check "$preview/Config_QAV.txt")"
+template_report="$(run ./qav-config.exe template --name "Authoring check" --buttons 1 --sliders 2 \
+  -o "$preview/Config_QAV.txt" 2>&1 >/dev/null | tr -d '\r')"
+expect_line "  sliders 1 to 2: lines 28, 32" "$template_report"
+expect_line "$preview/Config_QAV.txt: clean, 0 faults, 3 warnings" "$(run ./qav-config.exe check "$preview/Config_QAV.txt")"
 sed '27s/.*//' "$preview/Config_QAV.txt" > faulty.txt
 status=0
 report="$(run ./qav-config.exe check faulty.txt)" || status=$?

@@ -2,6 +2,7 @@
 // about, and the panel described as the plugin leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,7 @@ namespace {
 
 struct LineEdit {
     int line;  // 0-based
-    const char* text;
+    std::string text;
 };
 
 // Edits to the valid configuration, and the findings expected as "code@line " in order.
@@ -21,18 +22,31 @@ struct EditCase {
     const char* expected;
 };
 
-// Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
-std::string writeConfig(const GameFolder& folder, const std::vector<LineEdit>& edits, int cut = -1,
-                        const char* end = "\n", const std::string& extra = {})
+std::vector<std::string> editedConfigLines(const std::vector<LineEdit>& edits)
 {
     std::vector<std::string> lines = validConfigLines();
     for (const LineEdit& edit : edits)
         lines[edit.line] = edit.text;
+    return lines;
+}
+
+// Writes the rig's valid configuration with the edits applied; `cut` keeps only that many lines.
+std::string writeConfig(const GameFolder& folder, const std::vector<LineEdit>& edits, int cut = -1,
+                        const char* end = "\n", const std::string& extra = {})
+{
+    std::vector<std::string> lines = editedConfigLines(edits);
     if (cut >= 0)
         lines.resize(cut);
     std::string path = (folder.root / "config.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines, end) << extra;
     return path;
+}
+
+// The edited configuration as the rig's plugin will read it, checked.
+ConfigCheck checkRigConfig(const PluginRig& rig, const std::vector<LineEdit>& edits)
+{
+    rig.writeFile("Config_QAV.txt", joinLines(editedConfigLines(edits)));
+    return checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string());
 }
 
 std::string faultPlaces(const ConfigCheck& check)
@@ -117,6 +131,11 @@ TEST(ConfigCheck, FaultCarriesWhatTheLineHoldsAndThePluginsLines)
     EXPECT_NE(report.str().find("C012 at line 14 (the plugin's line 13): the separator closing button 2"),
               std::string::npos)
         << report.str();
+
+    // A stray CR (from a CR CR LF line end) is shown, not printed raw.
+    const ConfigCheck stray = checkConfigFile(writeConfig(folder, {{1, "\r\r"}}));
+    EXPECT_EQ(faultPlaces(stray), "C001@1 ");
+    EXPECT_EQ(stray.faults[0].holds, "\"\\r\"");
 }
 
 TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
@@ -134,7 +153,10 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
     const EditCase cases[] = {
         {{{9, "MorphB1"}}, "morph-blank@9 "},
         {{{27, ""}}, "morph-blank@27 "},
-        {{{9, "-"}}, ""},  // a placeholder
+        {{{9, "-"}}, "placeholder-morph@9 "},  // sends "ApplyChargenMorph -1"
+        {{{27, "-"}}, "placeholder-morph@27 "},
+        {{{21, "-"}}, ""},   // button 5 is not shown
+        {{{199, "-"}}, ""},  // nor is slider 44
         {{{28, "0"}}, "divider-range@28 "},
         {{{32, "11"}}, "divider-range@32 "},
         {{{28, "-3"}}, "divider-range@28 "},
@@ -148,6 +170,15 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{6, "4 buttons"}}, "number-text@6 "},
         {{{28, "+10"}}, ""},
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
+        // Texts the host draws or sends: UTF-8, without control bytes.
+        {{{0, "M\xC3\xA2" "choire"}, {8, "\xC3\x84rmel"}, {27, "Morph\xC3\xA9 "}}, ""},
+        {{{0, "M\xE2" "choire"}}, "not-utf8@0 "},
+        {{{8, "\xC4rmel"}}, "not-utf8@8 "},
+        {{{27, "Morph\xE9 "}}, "not-utf8@27 "},
+        {{{198, "\xC4rmel"}}, ""},  // slider 44 is not shown
+        {{{0, "Test\tconfig"}}, "control-character@0 "},
+        {{{8, "Button 1\r\r"}}, "control-character@8 "},  // a CR CR LF line end keeps one CR
+        {{{27, "MorphS1 \r\r"}}, "morph-blank@27 control-character@27 "},
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -156,6 +187,119 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         EXPECT_EQ(warningPlaces(check), c.expected) << "edit at line " << c.edits[0].line;
         EXPECT_EQ(checkStatus(check), CheckClean);
     }
+}
+
+// The host tells widgets apart by the whole label, except buttons of one row, which it keeps
+// apart by their place. Only what the panel shows counts.
+TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
+{
+    const EditCase cases[] = {
+        {{{30, "Slider 1"}}, "same-label@30 "},
+        {{{30, "Slider 1"}, {34, "Slider 1"}}, "same-label@30 same-label@34 "},
+        {{{30, "Slider 1##2"}}, ""},  // shown the same, told apart
+        {{{194, "Slider 1"}}, "same-label@194 "},  // slider 43, the last shown
+        {{{198, "Slider 1"}}, ""},  // slider 44
+        {{{11, "Button 1"}}, ""},  // one row
+        {{{26, "Button 1"}}, "same-label@26 "},
+        {{{26, "Skin tone"}}, "same-label@26 "},
+        {{{26, "Skin tone"}, {3, "101111"}}, ""},  // the skin tone row hidden
+        {{{26, "-##1"}}, "same-label@26 "},  // the skin tone row's step button
+        {{{26, "+##5"}}, "same-label@26 "},
+        {{{26, "-##6"}}, ""},
+        {{{8, "Pause game"}}, "same-label@8 "},
+        {{{8, "Select actor"}}, "same-label@8 "},
+        {{{8, "Select actor"}, {2, "0"}}, ""},  // no companion selection, no such button
+        {{{8, "Sarah"}}, "same-label@8 "},
+        {{{26, "Sarah"}, {2, "0"}}, ""},
+        {{{26, "Input"}}, "same-label@26 "},
+        {{{26, "Input"}, {4, "0"}}, ""},
+        {{{8, "Safe 1"}}, "same-label@8 "},
+        {{{8, "Load 3"}, {26, "Load 3"}}, "same-label@8 same-label@26 "},
+    };
+    GameFolder folder;
+    for (const EditCase& c : cases) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, c.edits));
+        EXPECT_EQ(warningPlaces(check), c.expected) << c.edits[0].text;
+        EXPECT_EQ(checkStatus(check), CheckClean);
+    }
+
+    // Each is told which widget has its label: the earlier of two from the file, or the panel's own.
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{30, "Slider 1"}, {8, "-##2"}}));
+    ASSERT_EQ(check.warnings.size(), 2u);
+    EXPECT_NE(check.warnings[0].should.find("the hair row's \"-\" button (\"-##2\")"), std::string::npos);
+    EXPECT_NE(check.warnings[1].should.find("slider 1's name on line 27"), std::string::npos);
+}
+
+// The checker's widgets are those the panel draws, in its order: the same labels, each
+// button row kept together.
+TEST(ConfigCheck, WidgetsAreThoseThePanelDraws)
+{
+    const std::vector<LineEdit> cases[] = {
+        {},
+        {{2, "0"}, {3, "101001"}, {4, "0"}, {6, "5"}, {24, "2"}},
+        {{6, "0"}, {24, "12"}, {62, ""}},  // a fault: sliders 10 to 12 keep their default names
+    };
+    for (const std::vector<LineEdit>& edits : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, edits);
+        rig.frame();
+
+        // A row's labels each end in "|"; a widget of its own has no "|".
+        std::vector<std::string> drawn;
+        for (const Widget& widget : rig.host.frameWidgets) {
+            if (widget.kind == WidgetKind::Button || widget.kind == WidgetKind::IntSlider ||
+                widget.kind == WidgetKind::InputText)
+                drawn.push_back(widget.label);
+            if (widget.kind == WidgetKind::ButtonRow)
+                drawn.push_back(joinLines(widget.labels, "|"));
+        }
+        std::vector<std::string> known;
+        int lastRow = -1;
+        for (const PanelWidget& widget : check.panel.widgets) {
+            if (widget.row < 0 || widget.row != lastRow)
+                known.emplace_back();
+            known.back() += widget.label + (widget.row >= 0 ? "|" : "");
+            lastRow = widget.row;
+        }
+        EXPECT_EQ(known, drawn);
+    }
+}
+
+// The checker's limit is the host's: a morph that the check passes goes out whole when its
+// button is pressed or its slider moved; one byte more is a fault, and the plugin sends nothing.
+TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
+{
+    const EditCase cases[] = {
+        // "ApplyChargenMorph " + morph + "1" for a button, + "0.1" to "0.9" for a slider.
+        {{{9, std::string(492, 'B')}, {27, std::string(490, 'S')}}, ""},
+        {{{9, std::string(493, 'B')}}, "line-too-long@9 "},
+        {{{27, std::string(491, 'S')}}, "line-too-long@27 "},
+        {{{21, std::string(600, 'B')}, {199, std::string(600, 'S')}}, ""},  // button 5 and slider 44 not shown
+        {{{27, std::string(491, 'S')}, {28, "x"}}, "C014@28 line-too-long@27 "},  // taken before its divider
+    };
+    for (const EditCase& c : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, c.edits);
+        EXPECT_EQ(faultPlaces(check), c.expected);
+        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+
+        rig.frame();
+        rig.mark();
+        rig.press("Button 1");
+        rig.slide("Slider 1", 50);
+        const auto tooLong = std::count_if(check.faults.begin(), check.faults.end(),
+                                           [](const Finding& found) { return found.code == "line-too-long"; });
+        EXPECT_EQ(rig.newConsole().size(), 2u - static_cast<size_t>(tooLong)) << c.expected;
+    }
+
+    // The plugin converts such a file: the report keeps the checker's faults apart from its codes.
+    GameFolder folder;
+    std::ostringstream report;
+    printConfigCheck(checkConfigFile(writeConfig(folder, {{9, std::string(493, 'B')}})), "config.txt", report);
+    EXPECT_NE(
+        report.str().find("cannot work):\n  line-too-long at line 10 (the plugin's line 9): the morph of button 1"),
+        std::string::npos)
+        << report.str();
 }
 
 TEST(ConfigCheck, FileShapeMistakes)

@@ -3,10 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "config_check.h"
 #include "config_template.h"
 #include "plugin_rig.h"
+
+namespace {
+
+// The line numbers a template's report names, in order, each followed by a blank.
+std::string reportedLines(const std::string& report)
+{
+    std::istringstream lines(report);
+    std::string numbers;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(": line");
+        if (at == std::string::npos)
+            continue;
+        std::istringstream list(line.substr(line.find(' ', at + 2) + 1));
+        for (std::string number; std::getline(list, number, ',');)
+            numbers += std::to_string(std::stoi(number)) + " ";
+    }
+    return numbers;
+}
+
+}  // namespace
 
 TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
 {
@@ -35,7 +56,11 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
         const ConfigCheck check = checkConfigFile(path);
         EXPECT_TRUE(check.converted);
         EXPECT_EQ(check.faults.size(), 0u);
-        EXPECT_EQ(check.warnings.size(), 0u) << check.warnings[0].code;
+        // The only warnings are the shown controls' placeholder morphs, on the lines the report names.
+        std::string warned;
+        for (const Finding& found : check.warnings)
+            warned += found.code == "placeholder-morph" ? std::to_string(found.line + 1) + " " : found.code + " ";
+        EXPECT_EQ(warned, reportedLines(templateReport(options)));
         EXPECT_EQ(check.panel.name, options.name);
         EXPECT_EQ(check.panel.buttons.size(), static_cast<size_t>(c.buttons));
         EXPECT_EQ(check.panel.sliders.size(), static_cast<size_t>(c.sliders));
@@ -44,6 +69,27 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
         EXPECT_EQ(check.panel.skintone, options.colors[1] == '1');
         EXPECT_EQ(check.panel.eyecolor, options.colors[5] == '1');
     }
+}
+
+// With the game's morph names on the lines the report names, a template checks without a word.
+TEST(ConfigTemplate, MorphsWrittenWhereTheReportSaysLeaveNoWarning)
+{
+    TemplateOptions options;
+    for (const auto& [option, value] : {std::pair{"--buttons", "3"}, {"--sliders", "12"}})
+        ASSERT_EQ(setTemplateOption(options, option, value), "");
+    std::vector<std::string> lines = templateLines(options);
+    std::istringstream numbers(reportedLines(templateReport(options)));
+    int count = 0;
+    for (int line = 0; numbers >> line; count++)
+        lines[line - 1] = "Morph" + std::to_string(count) + " ";
+    EXPECT_EQ(count, 15);
+    GameFolder folder;
+    const std::string path = (folder.root / "template.txt").string();
+    std::ofstream(path, std::ios::binary) << joinFileLines(lines);
+    const ConfigCheck check = checkConfigFile(path);
+    EXPECT_EQ(checkStatus(check), CheckClean);
+    EXPECT_TRUE(check.warnings.empty()) << check.warnings[0].code;
+    EXPECT_EQ(templateReport(TemplateOptions{}), "") << "no control shown, nothing to fill in";
 }
 
 TEST(ConfigTemplate, NoControlsAtAllIsReportedByTheControlCheck)
@@ -67,6 +113,7 @@ TEST(ConfigTemplate, InvalidValuesAreRefusedWithTheOptionNamed)
         {"--sliders", "101"},   {"--sliders", "ten"},   {"--companions", "2"},  {"--input", "yes"},
         {"--colors", "011111"}, {"--colors", "121111"}, {"--colors", "11111"},  {"--colors", "1111111"},
         {"--name", ""},         {"--name", "#"},        {"--name", "two\nlines"}, {"--rows", "1"},
+        {"--name", "tab\there"}, {"--name", "M\xE2" "choire"},
     };
     for (const auto& [option, value] : refused) {
         TemplateOptions options;

@@ -60,4 +60,37 @@ TEST(LanguageTool, CheckCountsLinesAndNamesTheDifferences)
     EXPECT_EQ(languageCheckStatus(check), 1);
 
     EXPECT_EQ(languageCheckStatus(checkLanguageFile((folder.root / "missing.txt").string())), 2);
+    EXPECT_EQ(languageCheckStatus(checkLanguageFile(folder.root.string())), 2) << "a folder is no file";
+}
+
+// Texts the plugin takes but the panel cannot show as meant: a clean check means a working panel.
+TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
+{
+    const struct {
+        int line;  // 1-based
+        const char* text;
+        const char* what;
+    } cases[] = {
+        {1, "", "is empty"},
+        {25, "", "is empty"},
+        {5, "Hautt\xF6ne", "is not UTF-8"},
+        {16, "Steuerung:\r", "holds a control character"},
+        {16, "Steu\terung:", "holds a control character"},
+    };
+    GameFolder folder;
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = defaultLanguageLines();
+        lines[c.line - 1] = c.text;
+        const LanguageCheck check = checkLanguageFile(writeLanguage(folder, lines));
+        ASSERT_EQ(check.problems.size(), 1u) << c.line;
+        EXPECT_EQ(check.problems[0].place.line, c.line);
+        EXPECT_EQ(check.problems[0].place.defaultText, DefaultLabelTexts[c.line - 1]);
+        EXPECT_STREQ(check.problems[0].what, c.what);
+        EXPECT_EQ(languageCheckStatus(check), 1) << c.line;
+    }
+    // Translated texts in UTF-8 are fine, blanks alone too.
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[4] = "Hautt\xC3\xB6ne";
+    lines[26] = "      ";
+    EXPECT_EQ(languageCheckStatus(checkLanguageFile(writeLanguage(folder, lines))), 0);
 }
