@@ -1,5 +1,5 @@
 // Checks a configuration file by running the plugin's own reader, converter and
-// control check on a fresh plugin, then explains the result line by line: the
+// control check on fresh records, then explains the result line by line: the
 // faults the plugin reports, the mistakes it accepts silently, and the panel that
 // the file gives.
 #pragma once

@@ -63,7 +63,7 @@ void reportFault(Conversion& c, const char* code, int line, LineContent expected
 {
     ConversionResult& result = c.result;
     if (result.faultCount == MaxConversionFaults)
-        return;  // the steps allow five at most
+        return;  // cannot happen: the steps give five at most (lines 0, 1, 5, 7 and 25)
     const ConversionFault& fault = result.faults[result.faultCount++] = ConversionFault{code, line, expected};
     const FaultLogLines lines = faultLogLines(fault, *c.log.labels, c.config);
     logJoined(c.log, lines.first[0], lines.first[1], lines.first[2]);

@@ -3,7 +3,7 @@
 #include "plugin/registration.h"
 #include "plugin_rig.h"
 
-TEST(Registration, RegistersInTheDesignedOrder)
+TEST(Registration, RegistersInItsFixedOrder)
 {
     PluginRig rig;
     const std::vector<std::string> expected = {

@@ -1,4 +1,4 @@
-// Faults around every file the plugin reads or writes. Each shows its designed
+// Faults around every file the plugin reads or writes. Each shows its own
 // message, the plugin keeps answering, and no stored value is lost: a failed save
 // leaves the old file byte for byte.
 #include <gtest/gtest.h>
