@@ -647,8 +647,8 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
         << (check.faults.size() == 1 ? " fault, " : " faults, ") << check.warnings.size()
         << (check.warnings.size() == 1 ? " warning" : " warnings") << "\n";
     printFindings(check.faults, true,
-                  "Faults (the plugin stops applying the file at the first one and logs \"C100 Config conversion "
-                  "faulty\"):",
+                  "Faults (the plugin takes no value after the first one, though it still tests the empty lines "
+                  "after it, and closes with \"C100 Config conversion faulty\"):",
                   out);
     printFindings(check.faults, false,
                   "Faults the plugin does not report (it takes these lines, but the controls they make cannot work):",

@@ -25,6 +25,50 @@ const char* lineProblem(const std::string& text)
 
 std::string quotedText(const std::string& text) { return "\"" + visibleText(text) + "\""; }
 
+// The entries the panel draws as widget labels, by the widget group they sit in. The host
+// tells widgets apart by the whole label; only the buttons of one row it also tells apart
+// by their place, so equal texts clash between groups, not within one.
+struct LabelGroup {
+    LabelId first;
+    LabelId last;
+    bool oneRow;  // the entries are buttons of one row; otherwise each is a widget of its own
+};
+
+constexpr LabelGroup WidgetLabelGroups[] = {
+    {LabelPauseGame, LabelResetAllMorphs, true},   // the controls row
+    {LabelSkinTone, LabelEyeColor, false},         // the colour rows' sliders
+    {LabelSave1, LabelSave3, true},                // the presets' save row
+    {LabelLoad1, LabelLoad3, true},                // the presets' load row
+    {LabelInput, LabelInput, false},               // the input box
+};
+
+// Each entry whose text another widget's label already has, naming that widget's line.
+void findEqualWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& check)
+{
+    struct Seen {
+        int line;
+        int group;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    int group = 0;
+    for (const LabelGroup& labels : WidgetLabelGroups) {
+        for (int id = labels.first; id <= labels.last; id++, group += labels.oneRow ? 0 : 1) {
+            const std::string& text = entries[static_cast<size_t>(id)];
+            if (text.empty())
+                continue;  // named as empty already
+            for (const auto& [earlier, where] : seen)
+                if (earlier == text && where.group != group) {
+                    check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
+                                              "is the label of line " + std::to_string(where.line) +
+                                                  " too, and the host cannot tell the two widgets apart"});
+                    break;
+                }
+            seen.push_back({text, Seen{id + 1, group}});
+        }
+        group += labels.oneRow ? 1 : 0;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts, DefaultLabelTexts + LabelCount}; }
@@ -40,9 +84,11 @@ LanguageCheck checkLanguageFile(const std::string& path)
         return check;
     }
     check.readable = true;
+    std::vector<std::string> entries(LabelCount);  // as the plugin takes them: missing lines are empty
     std::string line;
     while (readTextLine(file, line)) {
         if (check.lineCount < LabelCount) {
+            entries[static_cast<size_t>(check.lineCount)] = line;
             const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
             if (const char* what = lineProblem(line))
                 check.problems.push_back({place, what});
@@ -52,6 +98,7 @@ LanguageCheck checkLanguageFile(const std::string& path)
         check.lineCount++;
     }
     std::fclose(file);
+    findEqualWidgetLabels(entries, check);
     return check;
 }
 
@@ -83,8 +130,8 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
         out << "  (in the place of " << quotedText(problem.place.defaultText) << ")\n";
     }
     if (!check.problems.empty())
-        out << "The panel shows nothing for an empty text, and the host draws only UTF-8 text without control "
-               "characters: save the file as UTF-8, one text a line.\n";
+        out << "The panel shows nothing for an empty text, the host draws only UTF-8 text without control "
+               "characters, and two widgets need two labels: save the file as UTF-8, one text a line.\n";
     out << check.differences.size() << " of the first 113 lines differ from the defaults\n";
     for (const LanguageLineDifference& difference : check.differences)
         out << "  line " << difference.line << ": " << quotedText(difference.text) << "  (default "

@@ -16,7 +16,7 @@ struct LanguageLineDifference {
 // A text among the first 113 that the plugin takes but the panel cannot show as meant.
 struct LanguageLineProblem {
     LanguageLineDifference place;
-    const char* what;  // "is empty", "is not UTF-8", ...
+    std::string what;  // "is empty", "is not UTF-8", ...
 };
 
 struct LanguageCheck {

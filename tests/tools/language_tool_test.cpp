@@ -71,6 +71,9 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         const char* text;
         const char* what;
     } cases[] = {
+        {13, "Safe 1", "is the label of line 10 too, and the host cannot tell the two widgets apart"},
+        {9, "Skin tone", "is the label of line 5 too, and the host cannot tell the two widgets apart"},
+        {25, "Pause game", "is the label of line 1 too, and the host cannot tell the two widgets apart"},
         {1, "", "is empty"},
         {25, "", "is empty"},
         {5, "Hautt\xF6ne", "is not UTF-8"},
@@ -85,7 +88,7 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         ASSERT_EQ(check.problems.size(), 1u) << c.line;
         EXPECT_EQ(check.problems[0].place.line, c.line);
         EXPECT_EQ(check.problems[0].place.defaultText, DefaultLabelTexts[c.line - 1]);
-        EXPECT_STREQ(check.problems[0].what, c.what);
+        EXPECT_EQ(check.problems[0].what, c.what);
         EXPECT_EQ(languageCheckStatus(check), 1) << c.line;
     }
     // Translated texts in UTF-8 are fine, blanks alone too.
@@ -93,4 +96,8 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
     lines[4] = "Hautt\xC3\xB6ne";
     lines[26] = "      ";
     EXPECT_EQ(languageCheckStatus(checkLanguageFile(writeLanguage(folder, lines))), 0);
+    // Within one row the host tells equal labels apart by their place.
+    lines = defaultLanguageLines();
+    lines[LabelSave2] = lines[LabelSave1];
+    EXPECT_TRUE(checkLanguageFile(writeLanguage(folder, lines)).problems.empty());
 }
