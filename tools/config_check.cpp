@@ -409,7 +409,9 @@ std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const Conversio
         const std::string row = "the " + std::string(ColorRowNames[i]) + " row's ";
         for (const char* step : {"-", "+"}) {
             const std::string label = step + ("##" + std::to_string(i + 1));
-            widgets.push_back({label, -1, -1, row + "\"" + step + "\" button (\"" + label + "\")"});
+            std::string what = row;
+            what.append("\"").append(step).append("\" button (\"").append(label).append("\")");
+            widgets.push_back({label, -1, -1, what});
         }
         const std::string& slider = labels.entries[LabelSkinTone + i];
         widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\""});
