@@ -351,12 +351,12 @@ TEST(PanelText, ShowsTextsBeforeTheMarkAndWholeLabelsWhereTextsRepeat)
     ScriptRig rig;
     rig.run("slide Shade 7");
     const std::string panel = renderPanel(rig.host, 8);
+    const char* const placeNote = "[Jaw](1:Jaw): buttons with the very same label, told apart by their place among "
+                                  "them in drawing order: press 1:Jaw presses number 1\n";
     for (const char* expected : {"Heading:\n", "[-](-##1) [+] Shade = 7  (0..10)\n", "[-](-##2)\n",
                                  "[Wide jaw] [Narrow chin]\n", "Input: []\n",
                                  "[-](-##1): a text that several buttons show,", "presses this one: press -##1\n",
-                                 "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "-(-##1) = 0  (0..20)\n-(-##2) = 0  (0..20)\n",
-                                 "[Jaw](1:Jaw): buttons with the very same label, told apart by their place among "
-                                 "them in drawing order: press 1:Jaw presses number 1\n"})
+                                 "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "-(-##1) = 0  (0..20)\n-(-##2) = 0  (0..20)\n", placeNote})
         EXPECT_NE(panel.find(expected), std::string::npos) << expected << "\nin:\n" << panel;
     EXPECT_EQ(panel.find("+##1"), std::string::npos) << "a text shown once needs no whole label";
 }
