@@ -17,8 +17,3 @@ struct Appearance {
     CommandRunner& commands;
     MessageLog& log;
 };
-
-inline void sendCommand(Appearance& appearance, std::string_view line)
-{
-    sendCommand(appearance.commands, appearance.log, line);
-}

@@ -22,7 +22,7 @@ enum LabelId : int {
     LabelLoad1,
     LabelLoad2,
     LabelLoad3,
-    LabelControls,                  // line 16
+    LabelControls,                   // line 16
     LabelSelectCompanion,
     LabelColorCommand,
     LabelColorCommands,

@@ -90,7 +90,7 @@ void pickPlayer(Appearance& appearance)
     ValueStore& values = appearance.values;
     // The player's file is about to replace the current values: a pending edit goes to its actor first.
     settlePendingSave(values, appearance.log);
-    sendCommand(appearance, CommandText::PickPlayer);
+    sendCommand(appearance.commands, appearance.log, CommandText::PickPlayer);
     values.selectedActor = 0;
     values.closestActorPicked = false;
     readActorValues(values, appearance.log, 0);
@@ -105,7 +105,7 @@ void selectPlayer(Appearance& appearance)
 void selectClosestActor(Appearance& appearance)
 {
     settlePendingSave(appearance.values, appearance.log);
-    sendCommand(appearance, CommandText::PickClosestActor);
+    sendCommand(appearance.commands, appearance.log, CommandText::PickClosestActor);
     appearance.values.closestActorPicked = true;
 }
 
