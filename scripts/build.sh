@@ -14,6 +14,8 @@ case "$kind" in
   fuzz)     dir=build-fuzz;     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQAV_FUZZ=ON -DQAV_BUILD_TESTS=OFF -DQAV_BUILD_GUI=OFF) ;;
   *) echo "usage: scripts/build.sh [native|windows|sanitize|threads|fuzz] [TARGET...]" >&2; exit 2 ;;
 esac
+# A compiler cache, where the machine has one, makes rebuilds and second checkouts cheap.
+if command -v ccache >/dev/null; then args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 shift $(($# > 0 ? 1 : 0))
 [ $# -eq 0 ] || targets=("$@")
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null

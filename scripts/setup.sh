@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri xvfb xauth imagemagick
   libedit-dev
-  zip unzip valgrind
+  zip unzip valgrind ccache
 )
 
 missing=()
