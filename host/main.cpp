@@ -194,6 +194,7 @@ int main(int argc, char** argv)
     std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
     ScriptSession session{host, std::cout};
     session.echo = !interactive;
+    notePluginFolder(session, options.gameFolder);
     if (!options.gui) {
         if (interactive)
             std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
