@@ -83,9 +83,15 @@ std::vector<std::string> programArguments(int argc, char** argv)
 std::string programPath(int argc, char** argv)
 {
 #ifdef _WIN32
-    const std::vector<std::string> arguments = wideCommandLine();
-    if (!arguments.empty())
-        return arguments.front();
+    // The file itself, wherever the command line found it (PATH included).
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    if (length > 0) {
+        path.resize(length);
+        return narrowFromWide(path, CP_UTF8);
+    }
 #endif
     return argc > 0 && argv[0] != nullptr ? argv[0] : "";
 }

@@ -14,7 +14,7 @@
 // The program's arguments after the program name, as UTF-8. On Windows they come from
 // the wide command line, and argv is not read.
 std::vector<std::string> programArguments(int argc, char** argv);
-// The program's own path, as UTF-8 (argv[0] elsewhere).
+// The program's own file, as UTF-8: on Windows its whole path, elsewhere argv[0].
 std::string programPath(int argc, char** argv);
 // Console output in UTF-8 on Windows (translated texts and paths show as they are),
 // the console's code page restored at exit. Nothing elsewhere.
