@@ -6,8 +6,10 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "plugin_library.h"
+#include "utf8_paths.h"
 #include "script.h"
 #include "sim_host.h"
 #ifdef QAV_HAS_GUI
@@ -18,9 +20,7 @@
 #endif
 
 #ifdef _WIN32
-#include <direct.h>
 #include <io.h>
-#define chdir _chdir
 #define isatty _isatty
 #define fileno _fileno
 #else
@@ -56,24 +56,24 @@ static int usageError(const std::string& message)
 }
 
 // 0 when the options are good, otherwise the exit code (after printing why).
-static int parseOptions(int argc, char** argv, Options& options, bool& helpOnly)
+static int parseOptions(const std::vector<std::string>& arguments, Options& options, bool& helpOnly)
 {
-    options.pluginPath = defaultPluginPath(argv[0]);
-    for (int i = 1; i < argc; i++) {
-        const std::string argument = argv[i];
+    const size_t count = arguments.size();
+    for (size_t i = 0; i < count; i++) {
+        const std::string& argument = arguments[i];
         const bool takesValue =
             argument == "--plugin" || argument == "--game" || argument == "--frames" || argument == "--screenshot";
-        if (takesValue && i + 1 >= argc)
+        if (takesValue && i + 1 >= count)
             return usageError(argument + " needs a value");
         if (argument == "--plugin") {
-            options.pluginPath = argv[++i];
+            options.pluginPath = arguments[++i];
         } else if (argument == "--game") {
-            options.gameFolder = argv[++i];
+            options.gameFolder = arguments[++i];
         } else if (argument == "--screenshot") {
-            options.screenshotPath = argv[++i];
+            options.screenshotPath = arguments[++i];
         } else if (argument == "--frames") {
             char* end = nullptr;
-            const long frames = std::strtol(argv[++i], &end, 10);
+            const long frames = std::strtol(arguments[++i].c_str(), &end, 10);
             if (*end != '\0' || frames < 1 || frames > 1000000)
                 return usageError("--frames needs a number from 1 to 1000000");
             options.frames = static_cast<int>(frames);
@@ -148,14 +148,16 @@ static void runScript(ScriptSession& session, std::istream& input, bool interact
 
 int main(int argc, char** argv)
 {
+    useUtf8Console();
     Options options;
+    options.pluginPath = defaultPluginPath(programPath(argc, argv));
     bool helpOnly = false;
-    if (const int failure = parseOptions(argc, argv, options, helpOnly); failure != 0 || helpOnly)
+    if (const int failure = parseOptions(programArguments(argc, argv), options, helpOnly); failure != 0 || helpOnly)
         return failure;
 
     std::ifstream scriptFile;
     if (!options.scriptPath.empty() && options.scriptPath != "-") {
-        scriptFile.open(options.scriptPath);
+        scriptFile.open(pathFromUtf8(options.scriptPath));
         if (!scriptFile) {
             std::cerr << "qav-sim: cannot read the script " << options.scriptPath << "\n";
             return 2;
@@ -163,10 +165,10 @@ int main(int argc, char** argv)
     }
     // The plugin's path may be relative to where qav-sim was started, not to the game folder.
     std::error_code ignored;
-    options.pluginPath = std::filesystem::absolute(options.pluginPath, ignored).string();
+    options.pluginPath = utf8FromPath(std::filesystem::absolute(pathFromUtf8(options.pluginPath), ignored));
     if (!options.screenshotPath.empty())
-        options.screenshotPath = std::filesystem::absolute(options.screenshotPath, ignored).string();
-    if (!options.gameFolder.empty() && chdir(options.gameFolder.c_str()) != 0) {
+        options.screenshotPath = utf8FromPath(std::filesystem::absolute(pathFromUtf8(options.screenshotPath), ignored));
+    if (!options.gameFolder.empty() && !enterFolderUtf8(options.gameFolder)) {
         std::cerr << "qav-sim: cannot enter the game folder " << options.gameFolder << "\n";
         return 2;
     }
@@ -192,6 +194,7 @@ int main(int argc, char** argv)
     std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
     ScriptSession session{host, std::cout};
     session.echo = !interactive;
+    notePluginFolder(session, options.gameFolder);
     if (!options.gui) {
         if (interactive)
             std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";

@@ -1,5 +1,7 @@
 #include "plugin_library.h"
 
+#include "utf8_paths.h"
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -10,7 +12,10 @@
 #ifdef _WIN32
 static const char* const LibraryFileName = "QAV.dll";
 
-static void* openLibrary(const std::string& path) { return reinterpret_cast<void*>(LoadLibraryA(path.c_str())); }
+static void* openLibrary(const std::string& path)
+{
+    return reinterpret_cast<void*>(LoadLibraryW(pathFromUtf8(path).c_str()));
+}
 
 static void* findSymbol(void* handle, const char* name)
 {
@@ -50,9 +55,8 @@ bool openPluginLibrary(const std::string& path, PluginLibrary& library)
     return true;
 }
 
-std::string defaultPluginPath(const char* programPath)
+std::string defaultPluginPath(const std::string& programPath)
 {
-    const std::string program = programPath != nullptr ? programPath : "";
-    const size_t slash = program.find_last_of("/\\");
-    return (slash == std::string::npos ? std::string() : program.substr(0, slash + 1)) + LibraryFileName;
+    const size_t slash = programPath.find_last_of("/\\");
+    return (slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1)) + LibraryFileName;
 }

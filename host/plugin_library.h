@@ -13,7 +13,7 @@ struct PluginLibrary {
     std::string error;
 };
 
-// False with `error` set when the file does not load or an export is missing.
+// False with `error` set when the file does not load or an export is missing. `path` is UTF-8.
 bool openPluginLibrary(const std::string& path, PluginLibrary& library);
 // Where the plugin built beside this program is: QAV.so or QAV.dll in the same folder.
-std::string defaultPluginPath(const char* programPath);
+std::string defaultPluginPath(const std::string& programPath);

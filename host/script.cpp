@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "panel_text.h"
+#include "utf8_paths.h"
 
 const char* const ScriptHelp =
     "qav-sim plays the game's console overlay around the plugin: it draws the plugin's panel\n"
@@ -24,7 +25,9 @@ const char* const ScriptHelp =
     "                       VALUE within the slider's range\n"
     "  type TEXT            type TEXT into the input box and press Enter; the box holds 31\n"
     "                       characters. Quote TEXT to keep blanks at either end: type \" initial\".\n"
-    "                       The plugin does a keyword's work in the frame after\n"
+    "                       The plugin does a keyword's work in the frame after. TEXT goes to the\n"
+    "                       box the frame shows, whatever its caption: after 'type buttonAmount'\n"
+    "                       the amount editor, where 'type 3' sets the amount and 'type x' leaves\n"
     "  hotkey KEY           fire one of the plugin's six hotkeys: by its key in the window (F1 to\n"
     "                       F6), its number (0 pauses the game, 1 to 5 are the button morphs) or\n"
     "                       its name. Hotkeys work with the console closed too\n"
@@ -48,6 +51,8 @@ const char* const ScriptHelp =
     "A '#' that begins a word starts a comment that runs to the end of the line:\n"
     "  frame 160   # let the panel save\n"
     "A '#' inside a word (press +##2) or between quotes (type \"say #1\") is part of the text.\n"
+    "Lines may end in LF, CR LF or CR alone. A line longer than 512 bytes that qav-sim prints\n"
+    "shows its first 512 bytes and the count of the rest.\n"
     "\n"
     "While the console is closed, 'press', 'slide' and 'type' are errors, since nothing is\n"
     "shown to act on; 'frame' lets game frames pass without the panel, and 'panel' says that\n"
@@ -63,8 +68,38 @@ namespace {
 constexpr const char* PluginFolder = "Data/SFSE/Plugins/QAV";
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t HotkeyKeys = 6;  // F1 to F6
+// The most of one line that qav-sim prints: every console line the host takes (511
+// bytes) shows whole, and a huge one (a 50 MB line in a file, say) does not flood
+// the terminal.
+constexpr size_t LineShown = 512;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text, or its first LineShown bytes (not cutting a UTF-8 character) and the count of the rest.
+std::string shortened(const std::string& text)
+{
+    if (text.size() <= LineShown)
+        return text;
+    size_t cut = LineShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        cut--;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size() - cut) + " more bytes not shown)";
+}
+
+void printLine(ScriptSession& session, const char* prefix, const std::string& text)
+{
+    session.out << prefix << shortened(text) << "\n";
+}
+
+// Text of several lines, each line shortened.
+void printText(ScriptSession& session, const std::string& text)
+{
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        printLine(session, "", text.substr(start, end - start));
+    if (start < text.size())
+        printLine(session, "", text.substr(start));
+}
 
 std::string trim(const std::string& text)
 {
@@ -109,11 +144,11 @@ bool parseInteger(const std::string& text, long& value)
 
 void fail(ScriptSession& session, const std::string& message)
 {
-    session.out << "error: " << message << "\n";
+    printLine(session, "error: ", message);
     session.errors++;
 }
 
-void say(ScriptSession& session, const std::string& message) { session.out << "  " << message << "\n"; }
+void say(ScriptSession& session, const std::string& message) { printLine(session, "  ", message); }
 
 std::string lowered(std::string text)
 {
@@ -297,6 +332,25 @@ void commandSlide(ScriptSession& session, const std::string& argument)
                                     : "nothing new: the move sent no console line and logged nothing");
 }
 
+// What a typed text did that neither logged nor sent anything. The box is the input
+// line or, after the keyword "buttonAmount" or "sliderAmount", that amount editor
+// until "x" leaves it; the session follows those fixed keywords, since the box's
+// caption may be translated.
+std::string quietTypeNote(const ScriptSession& session, const std::string& typed)
+{
+    if (session.amountEditor.empty() && (typed == "buttonAmount" || typed == "sliderAmount"))
+        return "nothing new: the box becomes the amount editor \"" + typed +
+               "\" from the next frame: 'type N' there sets the amount, 'type x' brings the input line back";
+    if (session.amountEditor.empty())
+        return "nothing new: if \"" + typed +
+               "\" is one of the plugin's keywords, its work comes in the next frame ('frame' draws it)";
+    if (typed == "x")
+        return "nothing new: \"x\" closes the amount editor; the input line is back from the next frame";
+    return "the amount editor \"" + session.amountEditor + "\" took \"" + typed +
+           "\": a whole number from 0 up is now the amount, shown from the next frame ('frame' draws it); text "
+           "that begins with no such number changes nothing";
+}
+
 void commandType(ScriptSession& session, const std::string& argument)
 {
     if (refuseWhileClosed(session, "type into"))
@@ -310,6 +364,7 @@ void commandType(ScriptSession& session, const std::string& argument)
         fail(session, "the panel shows no input box (the keyword closeIn hides it until the plugin is loaded anew)");
         return;
     }
+    const std::string shownBefore = box->label;
     UserAction action;
     action.kind = UserAction::Type;
     action.label = box->label;
@@ -320,9 +375,28 @@ void commandType(ScriptSession& session, const std::string& argument)
         say(session, "note: the box holds " + std::to_string(room) + " characters; cut: \"" +
                          action.text.substr(room) + "\"");
     const std::string typed = action.text.substr(0, room);
-    actInFrame(session, action,
-               "nothing new: if \"" + typed +
-                   "\" is one of the plugin's keywords, its work comes in the next frame ('frame' draws it)");
+    const std::string quietNote = quietTypeNote(session, typed);
+    session.host.action = action;
+    drawFrame(session.host);
+    // The text goes to the box this frame draws, whatever its caption: after a keyword
+    // that opens an amount editor, the editor has taken the input line's place.
+    const Widget* acted = nullptr;
+    for (const Widget& widget : session.host.frameWidgets)
+        if (widget.kind == WidgetKind::InputText && widget.acted)
+            acted = &widget;
+    if (acted == nullptr) {
+        fail(session, "the panel drew no input box in this frame, so nothing was typed");
+        return;
+    }
+    if (acted->label != shownBefore)
+        say(session, "note: typed into the box \"" + shownLabel(acted->label) + "\", which took the place of \"" +
+                         shownLabel(shownBefore) + "\" in this frame");
+    if (session.amountEditor.empty() && (typed == "buttonAmount" || typed == "sliderAmount"))
+        session.amountEditor = typed;
+    else if (!session.amountEditor.empty() && typed == "x")
+        session.amountEditor.clear();
+    if (!printNews(session))
+        say(session, quietNote);
 }
 
 // One of the hotkeys the plugin registered: by its key in the window (F1 to F6 in
@@ -380,7 +454,7 @@ void commandOpen(ScriptSession& session)
 void printLines(ScriptSession& session, const char* prefix, const std::vector<std::string>& lines, size_t from)
 {
     for (size_t i = from; i < lines.size(); i++)
-        session.out << prefix << lines[i] << "\n";
+        printLine(session, prefix, lines[i]);
 }
 
 FolderStamp stampPluginFolder()
@@ -457,18 +531,32 @@ void finishScript(ScriptSession& session)
     if (folderWritten(session))
         session.unsavedChange.clear();
     if (!session.unsavedChange.empty())
-        session.out << "note: \"" << session.unsavedChange << "\" changed a look, and no file in " << PluginFolder
+        session.out << "note: \"" << shortened(session.unsavedChange) << "\" changed a look, and no file in " << PluginFolder
                     << "/ has been written since, nor the console closed: the game would lose that change now "
                        "(the panel saves a change 160 frames after it, so 'frame 160' may keep it, as may 'close')\n";
 }
 
-void runScriptLine(ScriptSession& session, const std::string& rawLine)
+void notePluginFolder(ScriptSession& session, const std::string& gameFolder)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(PluginFolder, error))
+        return;
+    const std::string folder =
+        gameFolder.empty() ? "the current folder (" + utf8FromPath(std::filesystem::current_path(error)) + ")"
+                           : "the game folder " + gameFolder;
+    session.out << "note: " << folder << " has no " << PluginFolder
+                << "/, where the plugin reads its configuration, language file and values and saves the values: "
+                   "the E019, E018, E002 and C000 lines that follow come from that. --game names the folder that "
+                   "holds Data/.\n";
+}
+
+static void runCommandLine(ScriptSession& session, const std::string& rawLine)
 {
     const std::string line = trim(withoutComment(rawLine));
     if (line.empty() || session.quit)
         return;
     if (session.echo)
-        session.out << "> " << line << "\n";
+        printLine(session, "> ", line);
     const size_t blank = std::min(line.find_first_of(" \t"), line.size());
     const std::string command = line.substr(0, blank);
     const std::string argument = trim(line.substr(blank));
@@ -497,7 +585,7 @@ void runScriptLine(ScriptSession& session, const std::string& rawLine)
             say(session, "the console is closed: the host shows no panel ('open' opens it)");
         } else {
             ensureFirstFrame(session);
-            session.out << renderPanel(session.host, 8);
+            printText(session, renderPanel(session.host, 8));
         }
     } else if (command == "log") {
         printLines(session, "  log     | ", pluginLog(session.host), 0);
@@ -508,7 +596,7 @@ void runScriptLine(ScriptSession& session, const std::string& rawLine)
         if (session.host.consoleLines.empty())
             say(session, "the game has received no console line yet");
     } else if (command == "game") {
-        session.out << describeGame(session.host.game);
+        printText(session, describeGame(session.host.game));
     } else if (command == "help") {
         session.out << ScriptHelp;
     } else if (command == "quit" || command == "exit") {
@@ -519,4 +607,14 @@ void runScriptLine(ScriptSession& session, const std::string& rawLine)
     }
     watchSaving(session, command, line, lookLinesBefore);
     reportGameEnd(session);
+}
+
+void runScriptLine(ScriptSession& session, const std::string& line)
+{
+    // A CR ends a command as a LF does: a script saved with CR-only line ends (as some
+    // editors still write) arrives as one line, and the CR of a CR LF end leaves an empty one.
+    size_t start = 0;
+    for (size_t end; (end = line.find('\r', start)) != std::string::npos; start = end + 1)
+        runCommandLine(session, line.substr(start, end - start));
+    runCommandLine(session, line.substr(start));
 }

@@ -31,6 +31,9 @@ struct ScriptSession {
     FolderStamp folder{};
     bool folderSeen = false;
     size_t settingsCallsSeen = 0;
+    // The amount editor the input box shows ("buttonAmount" or "sliderAmount"), empty
+    // while it is the input line.
+    std::string amountEditor{};
 };
 
 // Runs one command line. Errors are printed and counted; they never stop the session,
@@ -40,4 +43,8 @@ void runScriptLine(ScriptSession& session, const std::string& line);
 bool printNews(ScriptSession& session);
 // Says, once, that the game would lose a change if the session ended now.
 void finishScript(ScriptSession& session);
+// Says, before the first frame, when the current folder (the game folder) lacks the
+// plugin's folder, so that the plugin's file faults that follow have their cause.
+// `gameFolder` is the folder as the user named it, empty for the current one.
+void notePluginFolder(ScriptSession& session, const std::string& gameFolder);
 extern const char* const ScriptHelp;

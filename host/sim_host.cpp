@@ -140,7 +140,9 @@ static bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
     Widget& widget = addWidget(WidgetKind::InputText, label);
     widget.flag = flag;
     widget.size = size;
-    widget.acted = takeAction(UserAction::Type, widget.label);
+    // A typed text goes to the box the frame shows, whatever its caption: the caption
+    // changes under the user's hands when the box turns into another editor.
+    widget.acted = takeAction(UserAction::Type, activeHost->action.label);
     const std::string& typed = activeHost->action.text;
     if (widget.acted) {
         std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), size));

@@ -9,6 +9,7 @@
 #include "config_check.h"
 #include "config_template.h"
 #include "language_tool.h"
+#include "utf8_paths.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int writeOutput(const std::string& path, const std::string& text)
         std::cout << text;
         return 0;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(pathFromUtf8(path), std::ios::binary | std::ios::trunc);
     file << text;
     file.close();
     if (!file) {
@@ -63,7 +64,8 @@ int runCheck(const std::vector<std::string>& args)
 {
     if (args.size() != 1)
         return usageError("check takes one file");
-    const ConfigCheck check = checkConfigFile(args[0]);
+    // The check reads with the plugin's own reader, which opens a char path.
+    const ConfigCheck check = checkConfigFile(pathForNarrowCalls(args[0]));
     printConfigCheck(check, args[0], std::cout);
     return checkStatus(check);
 }
@@ -92,7 +94,7 @@ int runTemplate(const std::vector<std::string>& args)
 int runLanguage(const std::vector<std::string>& args)
 {
     if (args.size() == 2 && args[0] == "--check") {
-        const LanguageCheck check = checkLanguageFile(args[1]);
+        const LanguageCheck check = checkLanguageFile(pathForNarrowCalls(args[1]));
         printLanguageCheck(check, args[1], std::cout);
         return languageCheckStatus(check);
     }
@@ -107,10 +109,12 @@ int runLanguage(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    useUtf8Console();
+    std::vector<std::string> args = programArguments(argc, argv);
+    if (args.empty())
         return usageError("no command");
-    const std::string command = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    const std::string command = args.front();
+    args.erase(args.begin());
     if (command == "check")
         return runCheck(args);
     if (command == "template")

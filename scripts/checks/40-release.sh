@@ -3,8 +3,8 @@
 # The players' archive: its layout, its files checked with qav-config, and its DLL loaded
 # under Wine from a game folder made of the archive's files alone.
 # The authors' archive: its layout, then its qav-config.exe and qav-sim.exe run under Wine
-# in the unpacked folder alone, writing, checking and previewing a configuration and a
-# translation there.
+# in the unpacked folder alone, a folder whose name has non-ASCII letters and blanks,
+# writing, checking and previewing a configuration and a translation there.
 set -euo pipefail
 trap 'echo "40-release: failed at line $LINENO"' ERR
 cd "$(dirname "$0")/../.."
@@ -99,13 +99,14 @@ done
 echo "Wine: the archive's QAV.dll, laid into a game folder from the archive alone, loads and converts its configuration"
 
 # The authors' archive, unpacked into an empty folder and used there alone: the programs
-# find the plugin beside themselves and the example game folder beside them.
+# find the plugin beside themselves and the example game folder beside them. The folder's
+# name has letters outside ASCII and blanks, as a user's folder (C:\Users\José\) may.
 authoring_archive="build-windows/QAV-${version}-authoring-tools.zip"
 example_folder=example-game/Data/SFSE/Plugins/QAV
 expect_files "$authoring_archive" qav-config.exe qav-sim.exe QAV.dll authoring-guide.md demo.qav \
   "$example_folder/Config_QAV.txt" "$example_folder/language.txt"
-tools="build-windows/authoring-tools"
-rm -rf "$tools"
+tools="build-windows/Ünï côde"
+rm -rf "$tools" build-windows/authoring-tools
 mkdir -p "$tools"
 unzip -q "$authoring_archive" -d "$tools"
 cmp "$tools/QAV.dll" build-windows/QAV.dll
@@ -122,13 +123,17 @@ expect_line() {  # $1 what the output must hold as a whole line, $2 the output
 cp -r example-game demo-game
 run ./qav-sim.exe --game demo-game demo.qav >demo.txt || { tail -20 demo.txt; echo "demo.qav failed"; exit 1; }
 
-# A configuration from a template, and one fault put into it.
-preview="preview-game/Data/SFSE/Plugins/QAV"
+# A configuration from a template, and one fault put into it. The game folder's name is not ASCII either.
+preview_game="Vorschau für José"
+preview="$preview_game/Data/SFSE/Plugins/QAV"
 mkdir -p "$preview"
 template_report="$(run ./qav-config.exe template --name "Authoring check" --buttons 1 --sliders 2 \
   -o "$preview/Config_QAV.txt" 2>&1 >/dev/null | tr -d '\r')"
 expect_line "  sliders 1 to 2: lines 28, 32" "$template_report"
 expect_line "$preview/Config_QAV.txt: clean, 0 faults, 3 warnings" "$(run ./qav-config.exe check "$preview/Config_QAV.txt")"
+# The file by its whole path, from the root.
+expect_line "$PWD/$preview/Config_QAV.txt: clean, 0 faults, 3 warnings" \
+  "$(run ./qav-config.exe check "$PWD/$preview/Config_QAV.txt")"
 sed '27s/.*//' "$preview/Config_QAV.txt" > faulty.txt
 status=0
 report="$(run ./qav-config.exe check faulty.txt)" || status=$?
@@ -143,11 +148,11 @@ expect_line "1 of the first 113 lines differ from the defaults" "$report"
 expect_line '  line 16: "Steuerung:"  (default "Controlls:")' "$report"
 
 # The preview shows both: the template's name and controls, under the translated heading.
-printf 'frame\npanel\n' > preview.qav
-preview_output="$(run ./qav-sim.exe --game preview-game preview.qav)"
+printf 'frame\npanel\n' > "Vorschau für José.qav"
+preview_output="$(run ./qav-sim.exe --game "$preview_game" "Vorschau für José.qav")"
 for line in "  log     | Config conversion successfully" "  log     | Authoring check" "Steuerung:" \
     "  [Button 1]" "  Slider 2 = 0  (0..100)"; do
   expect_line "$line" "$preview_output"
 done
 cd "$OLDPWD"
-echo "Wine: from the unpacked $(basename "$authoring_archive") alone, qav-config.exe wrote, checked and translated, and qav-sim.exe previewed"
+echo "Wine: from the unpacked $(basename "$authoring_archive") alone, in a folder named \"$(basename "$tools")\", qav-config.exe wrote, checked and translated, and qav-sim.exe previewed"

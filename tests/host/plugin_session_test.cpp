@@ -3,6 +3,7 @@
 // change that no value file holds yet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "plugin_rig.h"
@@ -53,6 +54,56 @@ TEST(PluginSession, AKeywordSaysItsWorkComesInTheNextFrame)
     const std::string next = s.run("frame");
     EXPECT_TRUE(contains(next, "  log     | ")) << next;
     EXPECT_FALSE(contains(next, "nothing new")) << next;
+}
+
+// The box turns into an amount editor under a new caption; 'type' follows it there,
+// and the notes say what the editor did rather than promise a keyword's work.
+TEST(PluginSession, TypeFollowsTheBoxIntoTheAmountEditorAndBack)
+{
+    SessionRig s;
+    s.run("frame");
+    const struct {
+        const char* line;
+        std::vector<std::string> said;
+        const char* notSaid;
+    } steps[] = {
+        {"type buttonAmount", {"the box becomes the amount editor \"buttonAmount\" from the next frame"}, "error"},
+        {"type 7",
+         {"note: typed into the box \"buttonAmount\", which took the place of \"Input\" in this frame",
+          "log     | Number to high!"},
+         "error"},
+        {"type 2", {"the amount editor \"buttonAmount\" took \"2\""}, "nothing new"},
+        {"frame", {}, "error"},
+        {"panel", {"[Button 2]"}, "[Button 3]"},
+        {"type x", {"\"x\" closes the amount editor"}, "error"},
+        {"type sliderAmount", {"the amount editor \"sliderAmount\" from the next frame"}, "error"},
+        {"type 3 sliders", {"the amount editor \"sliderAmount\" took \"3 sliders\""}, "nothing new"},
+        {"type x", {"\"x\" closes the amount editor"}, "error"},
+        {"type abc", {"note: typed into the box \"Input\", which took the place of \"sliderAmount\"", "console > abc"},
+         "error"},
+    };
+    for (const auto& step : steps) {
+        const std::string said = s.run(step.line);
+        for (const std::string& part : step.said)
+            EXPECT_TRUE(contains(said, part)) << step.line << " printed: " << said;
+        EXPECT_FALSE(contains(said, step.notSaid)) << step.line << " printed: " << said;
+    }
+    EXPECT_EQ(s.session.errors, 0);
+}
+
+// Without the plugin's folder every file fault has one cause, said before them.
+TEST(PluginSession, AGameFolderWithoutThePluginFolderIsNamedFirst)
+{
+    SessionRig s;
+    notePluginFolder(s.session, "Game");
+    EXPECT_EQ(s.out.str(), "") << "the folder is there";
+    std::filesystem::remove_all("Data");
+    notePluginFolder(s.session, "Game");
+    s.session.echo = true;
+    runScriptLine(s.session, "frame");
+    const std::string said = s.out.str();
+    EXPECT_EQ(said.find("note: the game folder Game has no Data/SFSE/Plugins/QAV/, where the plugin reads"), 0u) << said;
+    EXPECT_LT(said.find("note: "), said.find("E018 Reading from Config fails!")) << said;
 }
 
 TEST(PluginSession, QuitTellsOfASlideThePanelHasNotSavedYet)

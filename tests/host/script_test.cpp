@@ -175,6 +175,8 @@ TEST(Script, LinesReadWithoutMarkCommentsOrBlanksAroundTheLabel)
         {"press \"Wide jaw\"#2", "", ""},  // no such label: the '#' is part of the word
         {"type \"a #1\"  # typed with its '#'", "", "a #1"},
         {"#press +", "", ""},
+        {"press -##2\rtype ab\rpress +", "+##1", "ab"},  // CR-only line ends: three commands
+        {"type cd\r\n", "", "cd"},
     };
     for (const auto& c : cases) {
         ScriptRig rig;
@@ -215,6 +217,22 @@ TEST(Script, EveryCommandSaysWhatHappened)
     rig.runAll({"slide -##2 4", "slide 1:- 5"});
     EXPECT_EQ(seen.tones[0], 5);
     EXPECT_EQ(seen.tones[1], 4);
+}
+
+// A huge line prints its first 512 bytes, not cutting a character, and counts the rest.
+TEST(Script, AHugeLinePrintsItsBeginningAndCountsTheRest)
+{
+    ScriptRig rig;
+    rig.session.echo = true;
+    rig.run("frame");
+    std::string accents;
+    for (int i = 0; i < 100000; i++)
+        accents += "\xC3\xA9";  // 200000 bytes
+    const std::string said = rig.run("type " + accents);
+    // The echo's 512th byte would be the second half of a character: 511 bytes show.
+    EXPECT_TRUE(contains(said, "> type " + accents.substr(0, 506) + "... (199494 more bytes not shown)\n")) << said;
+    EXPECT_TRUE(contains(said, "cut: \"" + accents.substr(7, 471) + "... (199523 more bytes not shown)\n")) << said;
+    EXPECT_LT(said.size(), 2000u);
 }
 
 TEST(Script, HotkeysGoByNumberNameOrKeyAndOnlyThoseRegistered)
