@@ -711,9 +711,10 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     const FileShape file = scanFileShape(path);
     Checker checker{*plugin, file, conversion, check, language != nullptr};
     check.converted = !conversion.faulty();
+    const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
     std::vector<PanelWidget> widgets = panelWidgets(*plugin, conversion);
-    if (!faultFileEncoding(checker)) {
+    if (!savedWrongly) {
         collectFaultsAfterStop(checker);
         warnFileShape(checker);
         warnValues(checker);
