@@ -27,7 +27,6 @@ namespace Line = ConfigLine;
 
 constexpr const char* PlaceholderMorph = "-";
 constexpr const char* HiddenBannerName = "#-#";  // the plugin logs no name banner for it
-constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 
 struct LineRole {
     std::string what;
@@ -340,7 +339,7 @@ void warnFileShape(Checker& c)
 {
     const FileShape& file = c.file;
     const int fileLines = file.lines;
-    if (startsWith(file.firstLineStart, ByteOrderMark))
+    if (startsWithByteOrderMark(file.firstLineStart))
         c.warn(CheckCode::ByteOrderMark, 0,
                "the name without the byte-order mark: save the file without one (UTF-8 without BOM)");
     if (file.endMark < 0) {

@@ -13,14 +13,12 @@
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 // What keeps a text from showing as meant, or nullptr: an empty text shows nothing, the host
 // draws UTF-8, and a control byte (a stray CR, a tab) draws as a box. A byte-order mark, which
 // an editor may write before the first line, draws as a "?" before the first button's caption.
 const char* lineProblem(const std::string& text)
 {
-    if (text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0)
+    if (startsWithByteOrderMark(text))
         return "starts with a byte-order mark, which the panel draws as \"?\": save the file as UTF-8 without one";
     if (text.empty())
         return "is empty";
