@@ -2,7 +2,7 @@
 // control check on fresh records, then explains the result line by line: the
 // faults the plugin reports, the faults it would report next once those are fixed,
 // the mistakes it accepts silently, and the panel that the file gives. It reads
-// what the plugin reads and only counts the rest, so a huge file costs no more.
+// what the plugin reads and only counts the rest, so lines past those cost next to nothing.
 #pragma once
 
 #include <cstdint>
