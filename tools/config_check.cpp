@@ -829,10 +829,18 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
                   out);
     const auto stop = std::find_if(check.faults.begin(), check.faults.end(),
                                    [](const Finding& found) { return found.pluginReports; });
+    // A line too few or too many puts every later block out of place, each then a fault.
+    const bool linesMoved = std::any_of(check.warnings.begin(), check.warnings.end(), [](const Finding& found) {
+        return found.code == checkCodeName(CheckCode::ShortFile) || found.code == checkCodeName(CheckCode::LongFile);
+    });
     if (stop != check.faults.end())
         printFindings(check.faults, FaultSection::AfterStop,
                       "Faults after the stop (the plugin takes no value from line " + std::to_string(stop->line + 1) +
-                          " on, so it reports each of these only once the faults before it are fixed):",
+                          " on, so it reports each of these only once the faults before it are fixed" +
+                          (linesMoved ? "; the file is not 427 lines long, and a line too few or too many moves "
+                                        "every block after it, so fix that first"
+                                      : "") +
+                          "):",
                       out);
     printFindings(check.faults, FaultSection::Controls,
                   "Faults the plugin does not report (it takes these lines, but the controls they make cannot work):",

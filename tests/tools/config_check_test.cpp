@@ -198,6 +198,22 @@ TEST(ConfigCheck, ReportListsTheFaultsAfterTheStop)
         << text;
 }
 
+// A line lost moves every later block: the faults after the stop point at the file's length.
+TEST(ConfigCheck, FaultsAfterTheStopOfAMovedFileSayWhy)
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines.erase(lines.begin() + 30);
+    GameFolder folder;
+    const std::string path = (folder.root / "moved.txt").string();
+    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    const ConfigCheck check = checkConfigFile(path);
+    EXPECT_EQ(check.faults.front().code + "@" + std::to_string(check.faults.front().line), "C014@32");
+    EXPECT_GT(check.faults.size(), 100u);
+    EXPECT_NE(reportText(check).find("fixed; the file is not 427 lines long, and a line too few or too many moves "
+                                     "every block after it, so fix that first):\n"),
+              std::string::npos);
+}
+
 TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
 {
     GameFolder folder;
