@@ -14,6 +14,8 @@
 #include "config/config_layout.h"
 #include "config/config_reader.h"
 #include "config/control_table.h"
+#include "language/language_file.h"
+#include "line_scan.h"
 #include "log/message_log.h"
 #include "qav/host_api.h"
 #include "shown_text.h"
@@ -24,7 +26,7 @@ namespace {
 namespace Line = ConfigLine;
 
 constexpr const char* PlaceholderMorph = "-";
-constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* HiddenBannerName = "#-#";  // the plugin logs no name banner for it
 
 struct LineRole {
     std::string what;
@@ -101,30 +103,73 @@ LineRole lineRole(int line)
 int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
 int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-std::string quoted(const std::string& text) { return text.empty() ? EmptyLine : "\"" + visibleText(text) + "\""; }
+// How much of a line the report shows: a line of a huge file can be megabytes long.
+constexpr size_t ShownLineBytes = 512;
+constexpr size_t ShownUtf16Bytes = 24;
 
-// The file as it stands, every line, for what the plugin does not read.
-struct FileLines {
-    std::vector<std::string> lines;
-    int endMark = -1;  // the first line holding only #, within the lines the reader can take
+// `start` is the beginning of a text of `bytes` bytes.
+std::string quotedStart(std::string_view start, size_t bytes)
+{
+    if (bytes == 0)
+        return EmptyLine;
+    if (bytes <= ShownLineBytes)
+        return "\"" + visibleText(start) + "\"";
+    return "\"" + visibleStart(start, ShownLineBytes) + "\" (" + std::to_string(bytes) + " bytes)";
+}
+
+std::string quotedText(std::string_view text) { return quotedStart(text, text.size()); }
+
+// The file's shape, from one pass over it that keeps no line: the plugin's reader holds the
+// lines it takes, and the rest is only counted.
+struct FileShape {
+    int lines = 0;
+    int endMark = -1;    // the first line holding only #, within the lines the reader can take
+    int linesRead = 0;   // the lines the reader takes: up to the end mark, at most its buffer
+    int textAfterEnd = -1;  // the first line after the end mark that is not empty
+    std::string textAfterEndStart;
+    size_t textAfterEndBytes = 0;
+    std::string firstLineStart;
+    bool crLineEnds = false;  // CRs alone end its lines: the reader takes the whole file as one line
+    bool utf16 = false;       // a NUL byte before or after every character
 };
 
-FileLines readFileLines(const std::string& path)
+// Saved as UTF-16: a UTF-16 byte-order mark, or a NUL at every other byte.
+bool looksLikeUtf16(std::string_view start)
 {
-    FileLines file;
-    std::FILE* handle = std::fopen(path.c_str(), "rb");
+    if (startsWith(start, "\xFF\xFE") || startsWith(start, "\xFE\xFF"))
+        return true;
+    if (start.size() < 2)
+        return false;
+    bool evenNul = true, oddNul = true;
+    for (size_t i = 0; i < start.size(); i++)
+        (i % 2 == 0 ? evenNul : oddNul) &= start[i] == '\0';
+    return evenNul != oddNul;
+}
+
+FileShape scanFileShape(const std::string& path)
+{
+    FileShape file;
+    std::FILE* handle = openFileForReading(path.c_str());
     if (handle == nullptr)
         return file;
-    std::string line;
-    while (readTextLine(handle, line))
-        file.lines.push_back(line);
+    const LineScan scan = scanLines(handle, ShownLineBytes + 1, [&](int line, std::string_view start, size_t bytes) {
+        if (line == 0)
+            file.firstLineStart = start;
+        if (line < ConfigBufferLines && file.endMark < 0 && bytes == 1 && start == "#")
+            file.endMark = line;
+        else if (file.endMark >= 0 && file.textAfterEnd < 0 && bytes > 0) {
+            file.textAfterEnd = line;
+            file.textAfterEndStart = start;
+            file.textAfterEndBytes = bytes;
+        }
+    });
     std::fclose(handle);
-    const int readable = std::min<int>(static_cast<int>(file.lines.size()), ConfigBufferLines);
-    for (int i = 0; i < readable && file.endMark < 0; i++)
-        if (file.lines[i] == "#")
-            file.endMark = i;
+    file.lines = scan.lines;
+    file.linesRead = file.endMark >= 0 ? file.endMark + 1 : std::min(file.lines, ConfigBufferLines);
+    file.crLineEnds = scan.bareCarriageReturn && !scan.lineFeed;
+    file.utf16 = looksLikeUtf16(file.firstLineStart);
     return file;
 }
 
@@ -140,9 +185,10 @@ struct PluginFiles {
 
 struct Checker {
     const PluginFiles& plugin;
-    const FileLines& file;
+    const FileShape& file;
     const ConversionResult& conversion;
     ConfigCheck& check;
+    bool translated;  // the panel's own labels come from a language file
 
     const std::string& bufferLine(int line) const { return plugin.config.configLines[line]; }
 
@@ -151,10 +197,14 @@ struct Checker {
     {
         if (file.endMark >= 0 && line > file.endMark)
             return "nothing: the reading stops at the # on line " + std::to_string(file.endMark + 1);
-        if (line >= static_cast<int>(file.lines.size()))
-            return "nothing: the file ends after line " + std::to_string(file.lines.size());
-        return quoted(bufferLine(line));
+        if (line >= file.lines && file.crLineEnds)
+            return "nothing: the lines end in CR alone, so the plugin reads the whole file as line 1";
+        if (line >= file.lines)
+            return "nothing: the file ends after line " + std::to_string(file.lines);
+        return quotedText(bufferLine(line));
     }
+
+    Finding finding(CheckCode code, int line) const { return finding(checkCodeName(code), line); }
 
     Finding finding(std::string code, int line) const
     {
@@ -170,9 +220,9 @@ struct Checker {
         return found;
     }
 
-    void warn(std::string code, int line, const std::string& should = {})
+    void warn(CheckCode code, int line, const std::string& should = {})
     {
-        Finding found = finding(std::move(code), line);
+        Finding found = finding(code, line);
         if (!should.empty())
             found.should = should;
         check.warnings.push_back(found);
@@ -187,36 +237,122 @@ std::string joinedTexts(const std::string_view (&texts)[3])
 // The code of a message without its blank: "C011 " is reported as C011.
 std::string codeName(const char* code) { return std::string(code, 4); }
 
+// A fault of the plugin's converter, with the two lines it logs from `config`.
+Finding pluginFault(const Checker& c, const ConversionFault& fault, const ConfigBuffer& config)
+{
+    Finding found = c.finding(codeName(fault.code), fault.line);
+    const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, config);
+    found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
+    found.pluginReports = true;
+    return found;
+}
+
 void collectFaults(Checker& c)
 {
-    const ConversionResult& conversion = c.conversion;
-    for (int i = 0; i < conversion.faultCount; i++) {
-        const ConversionFault& fault = conversion.faults[i];
-        Finding found = c.finding(codeName(fault.code), fault.line);
-        const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, c.plugin.config);
-        found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
-        found.pluginReports = true;
-        c.check.faults.push_back(found);
+    for (int i = 0; i < c.conversion.faultCount; i++)
+        c.check.faults.push_back(pluginFault(c, c.conversion.faults[i], c.plugin.config));
+}
+
+// A line that the converter accepts where it expects `expected`.
+const char* acceptedLine(LineContent expected)
+{
+    switch (expected) {
+    case LineContent::Text:
+        return "-";
+    case LineContent::Empty:
+        return "";
+    case LineContent::Switch:
+        return "1";
+    case LineContent::ColorNumber:
+        return "111111";
+    case LineContent::Number:
+        return "0";
+    case LineContent::Divider:
+        return "1";
     }
+    return "";
+}
+
+// After its first fault the plugin takes no value, so a fault in a later block shows only
+// once the earlier ones are fixed. Its own converter finds them now: each run gets the lines
+// of the faults found so far as lines it accepts, and reports the next fault, until it
+// converts or that fault lies past the lines the reader took (the file's shape says why).
+void collectFaultsAfterStop(Checker& c)
+{
+    if (!c.conversion.faulty())
+        return;
+    auto probe = std::make_unique<PluginFiles>();
+    probe->config = c.plugin.config;
+    probe->labels = c.plugin.labels;
+    probe->log.labels = &probe->labels;
+    std::vector<bool> accepted(ConfigBufferLines, false);
+    ConversionResult result = c.conversion;
+    for (;;) {
+        for (int i = 0; i < result.faultCount; i++) {
+            const ConversionFault& fault = result.faults[i];
+            if (accepted[fault.line])
+                return;  // cannot happen: an accepted line gives no fault
+            accepted[fault.line] = true;
+            probe->config.configLines[fault.line] = acceptedLine(fault.expected);
+        }
+        resetControlTable(probe->controls);
+        result = convertConfig(probe->config, probe->switches, probe->controls, probe->log, false);
+        for (int i = 0; i < result.faultCount; i++) {
+            if (result.faults[i].line >= c.file.linesRead)
+                return;
+            Finding found = pluginFault(c, result.faults[i], probe->config);
+            found.afterStop = true;
+            c.check.faults.push_back(found);
+        }
+        if (!result.faulty())
+            return;
+    }
+}
+
+// A file saved as UTF-16 or with CR-only line ends is read, but as nothing like what an editor
+// shows: one fault says so, and the findings that follow from it are left out.
+bool faultFileEncoding(Checker& c)
+{
+    const FileShape& file = c.file;
+    if (!file.utf16 && !file.crLineEnds)
+        return false;
+    Finding found = c.finding(file.utf16 ? CheckCode::Utf16 : CheckCode::CrLineEnds, -1);
+    if (file.utf16) {
+        found.what = "the file is saved as UTF-16";
+        found.holds = "a NUL byte next to every character, as in its first line: \"" +
+                      visibleStart(file.firstLineStart, ShownUtf16Bytes) + "\"";
+        found.should = "UTF-8 text: a NUL ends a text for the host and the game, so a label shows only the text "
+                       "before it and a console line is cut there (the morph Jaw, NUL, Wide sends \"" +
+                       std::string(CommandText::ApplyChargenMorph) +
+                       "Jaw\"); save the file as UTF-8 (in Notepad: Save as, Encoding UTF-8)";
+    } else {
+        found.what = "the file's line ends are CRs alone";
+        found.holds = "no line feed: the plugin ends a line only at a line feed (LF), so it reads the whole file "
+                      "as line 1";
+        found.should = "CR LF (Windows) or LF line ends: save the file with Windows line ends";
+    }
+    c.check.faults.push_back(found);
+    return true;
 }
 
 void warnFileShape(Checker& c)
 {
-    const FileLines& file = c.file;
-    const int fileLines = static_cast<int>(file.lines.size());
-    if (!file.lines.empty() && startsWith(file.lines[0], ByteOrderMark))
-        c.warn("byte-order-mark", 0, "the name without the byte-order mark: save the file without one (UTF-8 without BOM)");
+    const FileShape& file = c.file;
+    const int fileLines = file.lines;
+    if (startsWithByteOrderMark(file.firstLineStart))
+        c.warn(CheckCode::ByteOrderMark, 0,
+               "the name without the byte-order mark: save the file without one (UTF-8 without BOM)");
     if (file.endMark < 0) {
-        Finding found = c.finding("no-end-mark", -1);
+        Finding found = c.finding(CheckCode::NoEndMark, -1);
         found.what = "the end mark";
         found.holds = "no line holding only # among the first " + std::to_string(std::min(fileLines, ConfigBufferLines)) +
                       " lines";
         found.should = "# alone on line 427";
         c.check.warnings.push_back(found);
     }
-    const int taken = file.endMark >= 0 ? file.endMark + 1 : std::min(fileLines, ConfigBufferLines);
+    const int taken = file.linesRead;
     if (taken < ExpectedConfigLength) {
-        Finding found = c.finding("short-file", file.endMark);
+        Finding found = c.finding(CheckCode::ShortFile, file.endMark);
         found.what = "the length of the file";
         found.holds = file.endMark >= 0 ? "the # alone on line " + std::to_string(file.endMark + 1) +
                                               " ends the reading after " + std::to_string(taken) + " lines"
@@ -225,17 +361,15 @@ void warnFileShape(Checker& c)
         c.check.warnings.push_back(found);
     }
     if (file.endMark > Line::EndMark)
-        c.warn("long-file", Line::EndMark, "# alone; lines 427 to " + std::to_string(file.endMark) + " are never read");
-    if (file.endMark >= Line::EndMark)
-        for (int i = file.endMark + 1; i < fileLines; i++)
-            if (!file.lines[i].empty()) {
-                Finding found = c.finding("after-end-mark", i);
-                found.what = "text after the end mark";
-                found.holds = quoted(file.lines[i]);
-                found.should = "nothing: the plugin never reads past the #";
-                c.check.warnings.push_back(found);
-                break;
-            }
+        c.warn(CheckCode::LongFile, Line::EndMark,
+               "# alone; lines 427 to " + std::to_string(file.endMark) + " are never read");
+    if (file.endMark >= Line::EndMark && file.textAfterEnd >= 0) {
+        Finding found = c.finding(CheckCode::AfterEndMark, file.textAfterEnd);
+        found.what = "text after the end mark";
+        found.holds = quotedStart(file.textAfterEndStart, file.textAfterEndBytes);
+        found.should = "nothing: the plugin never reads past the #";
+        c.check.warnings.push_back(found);
+    }
 }
 
 // A number line is read up to its last digit; whatever follows is ignored without a word.
@@ -248,14 +382,14 @@ void warnNumberText(Checker& c, int line)
     const std::string plain = std::to_string(value);
     if (text == plain || (text[0] == '+' && text.substr(1) == plain))
         return;
-    c.warn("number-text", line, "the number alone; the plugin reads " + plain + " and ignores the rest");
+    c.warn(CheckCode::NumberText, line, "the number alone; the plugin reads " + plain + " and ignores the rest");
 }
 
 void warnMorph(Checker& c, int line, const std::string& morph)
 {
     if (morph == PlaceholderMorph || (!morph.empty() && morph.back() == ' '))
         return;
-    c.warn("morph-blank", line,
+    c.warn(CheckCode::MorphBlank, line,
            "the game's morph name followed by one blank: the value is written right after the morph text");
 }
 
@@ -268,14 +402,14 @@ void warnValues(Checker& c)
     if (conversion.buttonAmountTaken) {
         warnNumberText(c, Line::ButtonAmount);
         if (table.buttonAmount < 0)
-            c.warn("amount-range", Line::ButtonAmount, "a number from 0 to 5; the panel shows no buttons");
+            c.warn(CheckCode::AmountRange, Line::ButtonAmount, "a number from 0 to 5; the panel shows no buttons");
     }
     for (int k = 0; k < conversion.buttonsTaken; k++)
         warnMorph(c, buttonNameLine(k) + 1, table.buttons[k].morph);
     if (conversion.sliderAmountTaken) {
         warnNumberText(c, Line::SliderAmount);
         if (table.sliderAmount < 0)
-            c.warn("amount-range", Line::SliderAmount, "a number from 0 to 100; the panel shows no sliders");
+            c.warn(CheckCode::AmountRange, Line::SliderAmount, "a number from 0 to 100; the panel shows no sliders");
     }
     for (int k = 0; k < conversion.slidersTaken; k++) {
         const int nameLine = sliderNameLine(k);
@@ -283,7 +417,7 @@ void warnValues(Checker& c)
         warnNumberText(c, nameLine + 2);
         const int32_t divider = table.sliders[k].divider;
         if (divider < 1 || divider > 10)
-            c.warn("divider-range", nameLine + 2,
+            c.warn(CheckCode::DividerRange, nameLine + 2,
                    "a number from 1 to 10; the plugin holds it at " + std::to_string(sliderTop(table.sliders[k]) / 10));
     }
 }
@@ -331,15 +465,15 @@ std::vector<ShownControl> shownControls(const Checker& c)
 }
 
 // A text the panel draws or sends: UTF-8, as the host takes it, and free of control bytes
-// such as a stray CR or a tab.
-void warnText(Checker& c, int line, std::string_view text)
+// such as a stray CR or a tab (a NUL in a morph is a fault of its own).
+void warnText(Checker& c, int line, std::string_view text, bool nulFault = false)
 {
     if (!isUtf8(text))
-        c.warn("not-utf8", line,
+        c.warn(CheckCode::NotUtf8, line,
                "UTF-8 text: the host draws UTF-8, and the bytes shown as \\xNN are not UTF-8 (as in a file saved "
                "as Windows-1252); save the file as UTF-8 without a byte-order mark");
-    if (hasControlByte(text))
-        c.warn("control-character", line,
+    if (hasControlByte(text) && !nulFault)
+        c.warn(CheckCode::ControlCharacter, line,
                "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
                "box in a name and goes into the console line with a morph");
 }
@@ -349,15 +483,23 @@ void warnText(Checker& c, int line, std::string_view text)
 void checkShownControl(Checker& c, const ShownControl& shown)
 {
     const int morphLine = shown.nameLine + 1;
+    const size_t nul = shown.morph.find('\0');
     warnText(c, shown.nameLine, shown.name);
-    warnText(c, morphLine, shown.morph);
+    warnText(c, morphLine, shown.morph, nul != std::string_view::npos);
+    if (nul != std::string_view::npos) {
+        Finding found = c.finding(CheckCode::NulByte, morphLine);
+        found.should = "a morph without a NUL byte: the console line ends at the NUL, so the plugin sends \"" +
+                       std::string(MorphCommand) + visibleText(shown.morph.substr(0, nul)) +
+                       "\"; a NUL after every character means the file was saved as UTF-16: save it as UTF-8";
+        c.check.faults.push_back(found);
+    }
     if (shown.morph == PlaceholderMorph)
-        c.warn("placeholder-morph", morphLine,
+        c.warn(CheckCode::PlaceholderMorph, morphLine,
                "the game's morph name followed by one blank: the placeholder \"-\" sends \"" +
                    std::string(MorphCommand) + PlaceholderMorph + std::string(shown.longestValue) + "\"");
     if (MorphCommand.size() + shown.morph.size() + shown.longestValue.size() <= HostCommandLineLimit)
         return;
-    Finding found = c.finding("line-too-long", morphLine);
+    Finding found = c.finding(CheckCode::LineTooLong, morphLine);
     found.holds = "a morph of " + std::to_string(shown.morph.size()) + " bytes: \"" +
                   visibleStart(shown.morph, ShownMorphBytes) + "\"";
     found.should = "a morph of at most " +
@@ -379,24 +521,32 @@ std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const Conversio
     const ControlTable& table = plugin.controls;
     std::vector<PanelWidget> widgets;
     int rows = 0;
-    const auto addRow = [&](const std::string& place, const std::vector<std::string>& captions) {
-        for (const std::string& caption : captions)
-            widgets.push_back({caption, rows, -1, place + " button \"" + visibleText(caption) + "\""});
+    struct Caption {
+        std::string text;
+        int labelId = -1;
+    };
+    const auto addRow = [&](const std::string& place, const std::vector<Caption>& captions) {
+        for (const Caption& caption : captions)
+            widgets.push_back(
+                {caption.text, rows, -1, place + " button \"" + visibleText(caption.text) + "\"", caption.labelId});
         rows++;
     };
     const auto labelRange = [&](LabelId first, int count) {
-        return std::vector<std::string>(labels.entries.begin() + first, labels.entries.begin() + first + count);
+        std::vector<Caption> captions;
+        for (int id = first; id < first + count; id++)
+            captions.push_back({labels.entries[id], id});
+        return captions;
     };
 
-    std::vector<std::string> controls = labelRange(LabelPauseGame, 2);
+    std::vector<Caption> controls = labelRange(LabelPauseGame, 2);
     if (switches.showCompanions)
-        controls.push_back(labels.entries[LabelSelectActor]);
-    controls.push_back(labels.entries[LabelResetAllMorphs]);
+        controls.push_back({labels.entries[LabelSelectActor], LabelSelectActor});
+    controls.push_back({labels.entries[LabelResetAllMorphs], LabelResetAllMorphs});
     addRow("the controls row's", controls);
     if (switches.showCompanions) {
-        std::vector<std::string> names;
+        std::vector<Caption> names;
         for (const Companion& companion : CompanionTable)
-            names.push_back(companion.name);
+            names.push_back({companion.name});
         addRow("the companion", {names.begin(), names.begin() + FirstRowCompanions});
         addRow("the companion", {names.begin() + FirstRowCompanions, names.end()});
     }
@@ -414,7 +564,7 @@ std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const Conversio
             widgets.push_back({label, -1, -1, what});
         }
         const std::string& slider = labels.entries[LabelSkinTone + i];
-        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\""});
+        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\"", LabelSkinTone + i});
     }
 
     const auto control = [](const char* kind, int k, int line) {
@@ -436,17 +586,11 @@ std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const Conversio
 
     if (switches.showInput) {
         const std::string& input = labels.entries[LabelInput];
-        widgets.push_back({input, -1, -1, "the input box \"" + visibleText(input) + "\""});
+        widgets.push_back({input, -1, -1, "the input box \"" + visibleText(input) + "\"", LabelInput});
     }
     addRow("the presets'", labelRange(LabelSave1, 3));
     addRow("the presets'", labelRange(LabelLoad1, 3));
     return widgets;
-}
-
-// Equal whole labels clash, except between buttons of one row.
-bool labelsClash(const PanelWidget& a, const PanelWidget& b)
-{
-    return a.label == b.label && (a.row < 0 || a.row != b.row);
 }
 
 // Each label from the file that clashes with an earlier one (the panel's own come first) is
@@ -459,11 +603,15 @@ void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
         const auto other = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& earlier) {
             return earlier.line < widget.line && labelsClash(earlier, widget);
         });
-        if (other != widgets.end())
-            c.warn("same-label", widget.line,
-                   "a label no other widget has: " + other->what +
-                       " has the same, and the host tells widgets apart by the whole label; to show the same text, "
-                       "add ## and a mark of your own after it (the panel shows only the text before ##)");
+        if (other == widgets.end())
+            continue;
+        const std::string translated = c.translated && other->labelId >= 0
+                                           ? " (line " + std::to_string(other->labelId + 1) + " of the language file)"
+                                           : "";
+        c.warn(CheckCode::SameLabel, widget.line,
+               "a label no other widget has: " + other->what + translated +
+                   " has the same, and the host tells widgets apart by the whole label; to show the same text, "
+                   "add ## and a mark of your own after it (the panel shows only the text before ##)");
     }
 }
 
@@ -526,7 +674,12 @@ PanelSummary summarizePanel(const PluginFiles& plugin)
 
 }  // namespace
 
-ConfigCheck checkConfigFile(const std::string& path)
+bool labelsClash(const PanelWidget& a, const PanelWidget& b)
+{
+    return a.label == b.label && (a.row < 0 || a.row != b.row);
+}
+
+ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath)
 {
     ConfigCheck check;
     std::error_code error;
@@ -537,6 +690,9 @@ ConfigCheck checkConfigFile(const std::string& path)
 
     auto plugin = std::make_unique<PluginFiles>();
     resetLabelTable(plugin->labels);
+    std::FILE* language = languagePath.empty() ? nullptr : openLanguageFile(languagePath.c_str());
+    if (language != nullptr)
+        readLanguageFile(language, plugin->labels);
     resetConfigBuffer(plugin->config);
     resetControlTable(plugin->controls);
     plugin->log.labels = &plugin->labels;
@@ -551,15 +707,19 @@ ConfigCheck checkConfigFile(const std::string& path)
         convertConfig(plugin->config, plugin->switches, plugin->controls, plugin->log, false);
     const ControlCheck controls = checkControls(plugin->switches, plugin->controls, plugin->log);
 
-    const FileLines file = readFileLines(path);
-    Checker checker{*plugin, file, conversion, check};
+    const FileShape file = scanFileShape(path);
+    Checker checker{*plugin, file, conversion, check, language != nullptr};
     check.converted = !conversion.faulty();
+    const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
-    warnFileShape(checker);
-    warnValues(checker);
-    collectControlWarnings(checker, controls);
     std::vector<PanelWidget> widgets = panelWidgets(*plugin, conversion);
-    checkShownControls(checker, widgets);
+    if (!savedWrongly) {
+        collectFaultsAfterStop(checker);
+        warnFileShape(checker);
+        warnValues(checker);
+        checkShownControls(checker, widgets);
+    }
+    collectControlWarnings(checker, controls);
     std::stable_sort(check.warnings.begin(), check.warnings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     check.panel = summarizePanel(*plugin);
@@ -599,12 +759,23 @@ void printFinding(const Finding& found, std::ostream& out)
         out << "      plugin: " << visibleText(line) << "\n";
 }
 
-// The findings that the plugin reports, or the checker's own, under their heading.
-void printFindings(const std::vector<Finding>& findings, bool pluginReports, const char* heading, std::ostream& out)
+// The report's sections of faults: how the file is saved, the plugin's faults up to its stop
+// and after it, and the checker's own about the controls.
+enum class FaultSection { File, Plugin, AfterStop, Controls };
+
+FaultSection sectionOf(const Finding& found)
+{
+    if (found.pluginReports)
+        return found.afterStop ? FaultSection::AfterStop : FaultSection::Plugin;
+    return found.line < 0 ? FaultSection::File : FaultSection::Controls;
+}
+
+void printFindings(const std::vector<Finding>& findings, FaultSection section, const std::string& heading,
+                   std::ostream& out)
 {
     bool headed = false;
     for (const Finding& found : findings) {
-        if (found.pluginReports != pluginReports)
+        if (sectionOf(found) != section)
             continue;
         if (!headed)
             out << "\n" << heading << "\n";
@@ -623,7 +794,9 @@ void printPanel(const PanelSummary& panel, std::ostream& out)
         if (colorRows[i])
             rows += (rows.empty() ? "" : ", ") + std::string(ColorRowNames[i]);
     out << "The panel:\n"
-        << "  name:                " << visibleText(panel.name) << "\n"
+        << "  name:                " << visibleStart(panel.name, ShownLineBytes)
+        << (panel.name == HiddenBannerName ? "  (this name hides the name banner: the minilog shows no name)" : "")
+        << "\n"
         << "  companion selection: " << shownOrHidden(panel.companions) << "\n"
         << "  colour rows:         " << (rows.empty() ? "none" : rows) << "\n"
         << "  input line:          " << shownOrHidden(panel.input) << "\n"
@@ -648,11 +821,28 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
     out << path << ": " << (checkStatus(check) == CheckClean ? "clean" : "faulty") << ", " << check.faults.size()
         << (check.faults.size() == 1 ? " fault, " : " faults, ") << check.warnings.size()
         << (check.warnings.size() == 1 ? " warning" : " warnings") << "\n";
-    printFindings(check.faults, true,
-                  "Faults (the plugin takes no value after the first one, though it still tests the empty lines "
-                  "after it, and closes with \"C100 Config conversion faulty\"):",
+    printFindings(check.faults, FaultSection::File, "Faults in how the file is saved (the plugin reads it otherwise than "
+                  "an editor shows it):", out);
+    printFindings(check.faults, FaultSection::Plugin,
+                  "Faults (the plugin takes no value after the first one, though it still tests that lines 2, 6, 8 "
+                  "and 26 are empty, and closes with \"C100 Config conversion faulty\"):",
                   out);
-    printFindings(check.faults, false,
+    const auto stop = std::find_if(check.faults.begin(), check.faults.end(),
+                                   [](const Finding& found) { return found.pluginReports; });
+    // A line too few or too many puts every later block out of place, each then a fault.
+    const bool linesMoved = std::any_of(check.warnings.begin(), check.warnings.end(), [](const Finding& found) {
+        return found.code == checkCodeName(CheckCode::ShortFile) || found.code == checkCodeName(CheckCode::LongFile);
+    });
+    if (stop != check.faults.end())
+        printFindings(check.faults, FaultSection::AfterStop,
+                      "Faults after the stop (the plugin takes no value from line " + std::to_string(stop->line + 1) +
+                          " on, so it reports each of these only once the faults before it are fixed" +
+                          (linesMoved ? "; the file is not 427 lines long, and a line too few or too many moves "
+                                        "every block after it, so fix that first"
+                                      : "") +
+                          "):",
+                      out);
+    printFindings(check.faults, FaultSection::Controls,
                   "Faults the plugin does not report (it takes these lines, but the controls they make cannot work):",
                   out);
     if (!check.warnings.empty()) {

@@ -1,7 +1,8 @@
 // Checks a configuration file by running the plugin's own reader, converter and
 // control check on fresh records, then explains the result line by line: the
-// faults the plugin reports, the mistakes it accepts silently, and the panel that
-// the file gives.
+// faults the plugin reports, the faults it would report next once those are fixed,
+// the mistakes it accepts silently, and the panel that the file gives. It reads
+// what the plugin reads and only counts the rest, so lines past those cost next to nothing.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,45 @@
 #include <string>
 #include <vector>
 
+// The checker's own findings: each one's enum value and the name the report prints, in one row.
+#define QAV_CHECK_CODES(ROW) \
+    ROW(Utf16, "utf-16") \
+    ROW(CrLineEnds, "cr-line-ends") \
+    ROW(ByteOrderMark, "byte-order-mark") \
+    ROW(NoEndMark, "no-end-mark") \
+    ROW(ShortFile, "short-file") \
+    ROW(LongFile, "long-file") \
+    ROW(AfterEndMark, "after-end-mark") \
+    ROW(NumberText, "number-text") \
+    ROW(AmountRange, "amount-range") \
+    ROW(DividerRange, "divider-range") \
+    ROW(MorphBlank, "morph-blank") \
+    ROW(PlaceholderMorph, "placeholder-morph") \
+    ROW(LineTooLong, "line-too-long") \
+    ROW(NulByte, "nul-byte") \
+    ROW(NotUtf8, "not-utf8") \
+    ROW(ControlCharacter, "control-character") \
+    ROW(SameLabel, "same-label")
+
+enum class CheckCode : int {
+#define QAV_CHECK_CODE_ID(id, name) id,
+    QAV_CHECK_CODES(QAV_CHECK_CODE_ID)
+#undef QAV_CHECK_CODE_ID
+};
+
+inline constexpr const char* CheckCodeNames[] = {
+#define QAV_CHECK_CODE_NAME(id, name) name,
+    QAV_CHECK_CODES(QAV_CHECK_CODE_NAME)
+#undef QAV_CHECK_CODE_NAME
+};
+
+inline const char* checkCodeName(CheckCode code) { return CheckCodeNames[static_cast<int>(code)]; }
+
 // One reported problem, tied to a 0-based file line (or -1 for the whole file).
 struct Finding {
-    std::string code;   // the plugin's code ("C011", "A003"), or the checker's key ("morph-blank")
+    std::string code;   // the plugin's code ("C011", "A003"), or a CheckCodeNames entry ("morph-blank")
     bool pluginReports = false;  // the plugin logs it under its code; the checker's own findings it does not
+    bool afterStop = false;      // a plugin fault that shows only once the faults before it are fixed
     int line = -1;
     std::string what;   // what the line is for
     std::string holds;  // what the line holds, as a person reads it
@@ -38,7 +74,11 @@ struct PanelWidget {
     int row = -1;        // the button row it sits in, or -1
     int line = -1;       // the 0-based line its label comes from, or -1 for the panel's own
     std::string what;    // how the report names it
+    int labelId = -1;    // the label entry its text comes from (language file line labelId + 1), or -1
 };
+
+// Equal whole labels clash, except between buttons of one row.
+bool labelsClash(const PanelWidget& a, const PanelWidget& b);
 
 // What the panel shows after the conversion, faulty or not.
 struct PanelSummary {
@@ -50,7 +90,7 @@ struct PanelSummary {
     int32_t sliderAmount = 0;
     std::vector<ShownButton> buttons;
     std::vector<ShownSlider> sliders;
-    std::vector<PanelWidget> widgets;  // in drawing order, with the default (English) texts
+    std::vector<PanelWidget> widgets;  // in drawing order, with the default texts or the language file's
 };
 
 struct ConfigCheck {
@@ -65,6 +105,9 @@ struct ConfigCheck {
 // Exit status of `qav-config check`: warnings alone leave a file clean.
 enum CheckStatus : int { CheckClean = 0, CheckFaulty = 1, CheckUnreadable = 2 };
 
-ConfigCheck checkConfigFile(const std::string& path);
+// With `languagePath`, the panel's own labels are that language file's texts, as the plugin
+// takes them, so a translated label equal to a caption is found; a file that cannot be
+// opened leaves the default texts, as in the plugin.
+ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath = {});
 CheckStatus checkStatus(const ConfigCheck& check);
 void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out);

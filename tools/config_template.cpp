@@ -37,8 +37,18 @@ bool validColors(const std::string& text)
 
 }  // namespace
 
+bool isTemplateOption(const std::string& option)
+{
+    for (const char* name : {"--name", "--buttons", "--sliders", "--companions", "--colors", "--input"})
+        if (option == name)
+            return true;
+    return false;
+}
+
 std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value)
 {
+    if (!isTemplateOption(option))
+        return "unknown option " + option;
     if (option == "--name") {
         if (value.empty() || value == "#")
             return "--name: the name must not be empty and must not be # alone (that is the end mark)";
@@ -65,8 +75,6 @@ std::string setTemplateOption(TemplateOptions& options, const std::string& optio
     } else if (option == "--input") {
         if (!readSwitch(value, options.input))
             return "--input: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";
-    } else {
-        return "unknown option " + option;
     }
     return {};
 }

@@ -14,6 +14,8 @@ struct TemplateOptions {
     bool input = true;
 };
 
+// Whether `option` is one of the options above ("--name", "--buttons", ...).
+bool isTemplateOption(const std::string& option);
 // Sets the option `option` from its text; returns an error text, empty when the value is valid.
 std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value);
 // The 427 lines, the end mark last.

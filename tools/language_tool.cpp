@@ -1,19 +1,25 @@
 #include "language_tool.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
 
 #include "base/text_lines.h"
+#include "config_check.h"
 #include "language/label_table.h"
+#include "line_scan.h"
 #include "shown_text.h"
 
 namespace {
 
 // What keeps a text from showing as meant, or nullptr: an empty text shows nothing, the host
-// draws UTF-8, and a control byte (a stray CR, a tab) draws as a box.
+// draws UTF-8, and a control byte (a stray CR, a tab) draws as a box. A byte-order mark, which
+// an editor may write before the first line, draws as a "?" before the first button's caption.
 const char* lineProblem(const std::string& text)
 {
+    if (startsWithByteOrderMark(text))
+        return "starts with a byte-order mark, which the panel draws as \"?\": save the file as UTF-8 without one";
     if (text.empty())
         return "is empty";
     if (!isUtf8(text))
@@ -85,21 +91,36 @@ LanguageCheck checkLanguageFile(const std::string& path)
     }
     check.readable = true;
     std::vector<std::string> entries(LabelCount);  // as the plugin takes them: missing lines are empty
+    // The plugin takes the first 113 lines; the rest are only counted.
     std::string line;
-    while (readTextLine(file, line)) {
-        if (check.lineCount < LabelCount) {
-            entries[static_cast<size_t>(check.lineCount)] = line;
-            const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
-            if (const char* what = lineProblem(line))
-                check.problems.push_back({place, what});
-            if (line != place.defaultText)
-                check.differences.push_back(place);
-        }
+    while (check.lineCount < LabelCount && readTextLine(file, line)) {
+        entries[static_cast<size_t>(check.lineCount)] = line;
+        const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
+        if (const char* what = lineProblem(line))
+            check.problems.push_back({place, what});
+        if (line != place.defaultText)
+            check.differences.push_back(place);
         check.lineCount++;
     }
+    check.lineCount += countRemainingLines(file);
     std::fclose(file);
     findEqualWidgetLabels(entries, check);
     return check;
+}
+
+void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, LanguageCheck& check)
+{
+    for (const PanelWidget& label : widgets) {
+        if (label.labelId < 0 || label.label.empty())
+            continue;
+        const auto caption = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& widget) {
+            return widget.line >= 0 && labelsClash(label, widget);
+        });
+        if (caption != widgets.end())
+            check.problems.push_back({{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
+                                      "is " + caption->what +
+                                          " of the configuration too, and the host cannot tell the two widgets apart"});
+    }
 }
 
 int languageCheckStatus(const LanguageCheck& check)

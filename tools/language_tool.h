@@ -1,11 +1,13 @@
 // The language file's 113 lines: the defaults to translate from, and a check of a
-// translation's length, of texts that cannot work on the panel, and of the lines that
-// differ from the defaults.
+// translation's length, of texts that cannot work on the panel (alone, or with the
+// captions of a configuration), and of the lines that differ from the defaults.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+struct PanelWidget;
 
 struct LanguageLineDifference {
     int line = 0;  // 1-based, as a text editor counts
@@ -30,6 +32,9 @@ struct LanguageCheck {
 // The default texts in order, one a line.
 std::vector<std::string> defaultLanguageLines();
 LanguageCheck checkLanguageFile(const std::string& path);
+// Adds a problem for each of the panel's own labels that a configuration's caption equals:
+// `widgets` are those of a configuration checked with this language file.
+void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, LanguageCheck& check);
 // 0 for a file of exactly 113 lines without a problem, 1 for any other length or a problem,
 // 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);

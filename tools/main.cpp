@@ -1,9 +1,12 @@
 // qav-config: the authoring tools for the plugin's files. Checks a configuration
 // with the plugin's own reader and converter, writes complete templates, and
 // writes or checks the language file.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config_check.h"
@@ -17,12 +20,15 @@ constexpr int UsageError = 2;
 
 const char* const Usage =
     "usage:\n"
-    "  qav-config check FILE\n"
+    "  qav-config check FILE [--language LANGUAGE]\n"
     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
-    "      (with its line): the plugin's, and a morph too long for the game's console. Then the likely\n"
-    "      mistakes the plugin accepts (placeholder morphs, equal labels, text that is not UTF-8, ...),\n"
-    "      and the panel it gives. Control characters show as \\r, \\t or \\xNN.\n"
-    "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 the file cannot be read.\n"
+    "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
+    "      saved as UTF-16 or with CR-only line ends, and a morph too long for the game's console or\n"
+    "      holding a NUL. Then the likely mistakes the plugin accepts (placeholder morphs, equal labels,\n"
+    "      text that is not UTF-8, ...), and the panel it gives. Control characters show as \\r, \\t\n"
+    "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
+    "      caption equal to a translated label is found.\n"
+    "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
     "                      [--colors 1NNNNN] [--input 0|1] [-o FILE]\n"
     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
@@ -31,11 +37,12 @@ const char* const Usage =
     "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors 111111 --input 1\n"
     "  qav-config language [-o FILE]\n"
     "      Writes the content of language.txt, the 113 default texts in order, to standard output or FILE.\n"
-    "  qav-config language --check FILE\n"
+    "  qav-config language --check FILE [--config CONFIG]\n"
     "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
-    "      characters) and the lines that differ from the defaults.\n"
+    "      characters, a byte-order mark, a label another widget has; with --config, also a caption\n"
+    "      of that configuration) and the lines that differ from the defaults.\n"
     "      Exit status: 0 for 113 lines that all show, 1 for any other count or a text that cannot show,\n"
-    "      2 the file cannot be read.\n";
+    "      2 a file cannot be read.\n";
 
 int usageError(const std::string& message)
 {
@@ -60,13 +67,58 @@ int writeOutput(const std::string& path, const std::string& text)
     return 0;
 }
 
+bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+// The command's arguments: the files it names, and the values of the options it takes, each
+// an option followed by its value.
+struct Arguments {
+    std::vector<std::string> files;
+    std::map<std::string, std::string> options;
+    std::string error;  // an unknown option or one without its value
+};
+
+Arguments readArguments(const std::vector<std::string>& args, std::initializer_list<std::string_view> options)
+{
+    Arguments read;
+    for (size_t i = 0; i < args.size() && read.error.empty(); i++) {
+        if (!isOption(args[i]))
+            read.files.push_back(args[i]);
+        else if (std::find(options.begin(), options.end(), args[i]) == options.end())
+            read.error = "unknown option " + args[i];
+        else if (i + 1 >= args.size())
+            read.error = args[i] + " needs a value";
+        else {
+            read.options[args[i]] = args[i + 1];
+            i++;
+        }
+    }
+    return read;
+}
+
+// A language file given with a configuration must be readable: the check is about it.
+bool reportUnreadableLanguage(const std::string& path)
+{
+    const LanguageCheck language = checkLanguageFile(pathForNarrowCalls(path));
+    if (!language.readable)
+        printLanguageCheck(language, path, std::cout);
+    return !language.readable;
+}
+
 int runCheck(const std::vector<std::string>& args)
 {
-    if (args.size() != 1)
+    const Arguments read = readArguments(args, {"--language"});
+    if (!read.error.empty())
+        return usageError(read.error);
+    if (read.files.size() != 1)
         return usageError("check takes one file");
+    const auto language = read.options.find("--language");
+    const std::string languagePath = language == read.options.end() ? "" : language->second;
+    if (language != read.options.end() && reportUnreadableLanguage(languagePath))
+        return CheckUnreadable;
     // The check reads with the plugin's own reader, which opens a char path.
-    const ConfigCheck check = checkConfigFile(pathForNarrowCalls(args[0]));
-    printConfigCheck(check, args[0], std::cout);
+    const ConfigCheck check = checkConfigFile(pathForNarrowCalls(read.files[0]),
+                                              languagePath.empty() ? "" : pathForNarrowCalls(languagePath));
+    printConfigCheck(check, read.files[0], std::cout);
     return checkStatus(check);
 }
 
@@ -75,6 +127,8 @@ int runTemplate(const std::vector<std::string>& args)
     TemplateOptions options;
     std::string output;
     for (size_t i = 0; i < args.size(); i += 2) {
+        if (args[i] != "-o" && !isTemplateOption(args[i]))
+            return usageError("unknown option " + args[i]);
         if (i + 1 >= args.size())
             return usageError(args[i] + " needs a value");
         if (args[i] == "-o") {
@@ -93,16 +147,28 @@ int runTemplate(const std::vector<std::string>& args)
 
 int runLanguage(const std::vector<std::string>& args)
 {
-    if (args.size() == 2 && args[0] == "--check") {
-        const LanguageCheck check = checkLanguageFile(pathForNarrowCalls(args[1]));
-        printLanguageCheck(check, args[1], std::cout);
-        return languageCheckStatus(check);
+    const Arguments read = readArguments(args, {"-o", "--check", "--config"});
+    if (!read.error.empty())
+        return usageError(read.error);
+    const auto given = [&](const char* name) { return read.options.count(name) != 0; };
+    if (!read.files.empty() || (given("-o") && given("--check")) || (given("--config") && !given("--check")))
+        return usageError("language takes -o FILE or --check FILE [--config CONFIG]");
+    if (!given("--check"))
+        return writeOutput(given("-o") ? read.options.at("-o") : "", joinFileLines(defaultLanguageLines()));
+
+    const std::string& checked = read.options.at("--check");
+    LanguageCheck check = checkLanguageFile(pathForNarrowCalls(checked));
+    if (check.readable && given("--config")) {
+        const std::string& config = read.options.at("--config");
+        const ConfigCheck configCheck = checkConfigFile(pathForNarrowCalls(config), pathForNarrowCalls(checked));
+        if (!configCheck.readable) {
+            printConfigCheck(configCheck, config, std::cout);
+            return CheckUnreadable;
+        }
+        findLabelsEqualToCaptions(configCheck.panel.widgets, check);
     }
-    if (args.empty())
-        return writeOutput("", joinFileLines(defaultLanguageLines()));
-    if (args.size() == 2 && args[0] == "-o")
-        return writeOutput(args[1], joinFileLines(defaultLanguageLines()));
-    return usageError("language takes -o FILE or --check FILE");
+    printLanguageCheck(check, checked, std::cout);
+    return languageCheckStatus(check);
 }
 
 }  // namespace

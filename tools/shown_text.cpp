@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 unsigned byteAt(std::string_view text, size_t at)
 {
     return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u;
@@ -61,6 +59,8 @@ size_t utf8SequenceLength(std::string_view text, size_t at)
             return 0;
     return length;
 }
+
+bool startsWithByteOrderMark(std::string_view text) { return text.substr(0, ByteOrderMark.size()) == ByteOrderMark; }
 
 bool isUtf8(std::string_view text)
 {

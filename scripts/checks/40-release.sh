@@ -63,6 +63,10 @@ expect_clean() {  # $1 configuration file: the report's first line says clean, w
 expect_clean "$plugin_folder/Config_QAV.txt"
 language_report="$($qav_config language --check "$plugin_folder/language.txt")"
 grep -q '^0 of the first 113 lines differ' <<<"$language_report" || { echo "$language_report"; exit 1; }
+# Checked together, the bundled files clash in no label; an unknown option is named as one.
+expect_status 0 $qav_config check "$plugin_folder/Config_QAV.txt" --language "$plugin_folder/language.txt"
+expect_status 0 $qav_config language --check "$plugin_folder/language.txt" --config "$plugin_folder/Config_QAV.txt"
+grep -qF 'unknown option --bogus' <<<"$($qav_config template --bogus 2>&1)" || { echo "template --bogus: not named unknown"; exit 1; }
 template_game="build/template-game"
 rm -rf "$template_game"
 mkdir -p "$template_game/Data/SFSE/Plugins/QAV"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "config_check.h"
+#include "language/label_table.h"
 #include "plugin_rig.h"
 
 namespace {
@@ -49,12 +50,20 @@ ConfigCheck checkRigConfig(const PluginRig& rig, const std::vector<LineEdit>& ed
     return checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string());
 }
 
-std::string faultPlaces(const ConfigCheck& check)
+// A fault the plugin reports only once the faults before it are fixed ends in "+".
+std::string faultPlaces(const ConfigCheck& check, bool markAfterStop = true)
 {
     std::string places;
     for (const Finding& found : check.faults)
-        places += found.code + "@" + std::to_string(found.line) + " ";
+        places += found.code + "@" + std::to_string(found.line) + (found.afterStop && markAfterStop ? "+ " : " ");
     return places;
+}
+
+std::string reportText(const ConfigCheck& check)
+{
+    std::ostringstream out;
+    printConfigCheck(check, "config.txt", out);
+    return out.str();
 }
 
 std::string warningPlaces(const ConfigCheck& check)
@@ -102,9 +111,14 @@ TEST(ConfigCheck, EachFaultIsPlacedOnItsLine)
         {{{36, "ten"}}, "C014@36 "},
         {{{33, "x"}}, "C015@33 "},
         {{{425, "x"}}, "C015@425 "},
-        // After a fault only the separator tests run.
-        {{{1, "x"}, {5, "x"}, {20, ""}}, "C001@1 C005@5 "},
+        // After a fault the plugin runs only the separator tests; the checker goes on with the
+        // later blocks, each on its own, as far as the reader took the file.
+        {{{1, "x"}, {5, "x"}, {20, ""}}, "C001@1 C005@5 C011@20+ "},
         {{{0, ""}, {7, "x"}, {25, "x"}}, "C000@0 C010@7 C013@25 "},
+        {{{10, "y"}, {29, "z"}}, "C012@10 C015@29+ "},
+        {{{2, "2"}, {3, "7"}, {6, "x"}, {13, "q"}, {38, ""}, {64, "ten"}, {425, "x"}},
+         "C002@2 C031@3+ C010@6+ C012@13+ C014@38+ C014@64+ C015@425+ "},
+        {{{13, "x"}, {30, "#"}}, "C012@13 "},  // slider 2's divider is past the end mark
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -131,11 +145,73 @@ TEST(ConfigCheck, FaultCarriesWhatTheLineHoldsAndThePluginsLines)
     EXPECT_NE(report.str().find("C012 at line 14 (the plugin's line 13): the separator closing button 2"),
               std::string::npos)
         << report.str();
+    EXPECT_NE(report.str().find("Faults (the plugin takes no value after the first one, though it still tests that "
+                                "lines 2, 6, 8 and 26 are empty, and closes with \"C100 Config conversion faulty\"):"),
+              std::string::npos);
 
     // A stray CR (from a CR CR LF line end) is shown, not printed raw.
     const ConfigCheck stray = checkConfigFile(writeConfig(folder, {{1, "\r\r"}}));
     EXPECT_EQ(faultPlaces(stray), "C001@1 ");
     EXPECT_EQ(stray.faults[0].holds, "\"\\r\"");
+}
+
+// Fixing the faults the plugin reports brings up, as its next faults, exactly those the
+// checker listed after the stop.
+TEST(ConfigCheck, FaultsAfterTheStopAreThePluginsNextOnes)
+{
+    std::vector<LineEdit> edits = {{1, "x"}, {3, "7"}, {13, "q"}, {38, ""}, {64, "ten"}, {425, "x"}};
+    const std::vector<std::string> valid = validConfigLines();
+    GameFolder folder;
+    ConfigCheck check = checkConfigFile(writeConfig(folder, edits));
+    EXPECT_EQ(faultPlaces(check), "C001@1 C031@3+ C012@13+ C014@38+ C014@64+ C015@425+ ");
+    for (int round = 0; !check.faults.empty() && round < 6; round++) {
+        std::string later;
+        for (const Finding& found : check.faults) {
+            if (found.afterStop)
+                later += found.code + "@" + std::to_string(found.line) + " ";
+            else
+                edits.push_back({found.line, valid[static_cast<size_t>(found.line)]});
+        }
+        check = checkConfigFile(writeConfig(folder, edits));
+        EXPECT_EQ(faultPlaces(check, false), later) << "round " << round;
+    }
+    EXPECT_TRUE(check.converted);
+}
+
+// The example's two faults in one run, the second marked as found after the stop; the exit
+// status is the plugin's.
+TEST(ConfigCheck, ReportListsTheFaultsAfterTheStop)
+{
+    GameFolder folder;
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{10, "y"}, {29, "z"}}));
+    EXPECT_EQ(checkStatus(check), CheckFaulty);
+    const std::string text = reportText(check);
+    EXPECT_NE(text.find("config.txt: faulty, 2 faults, 0 warnings\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nFaults after the stop (the plugin takes no value from line 11 on, so it reports each of "
+                        "these only once the faults before it are fixed):\n"
+                        "  C015 at line 30 (the plugin's line 29): the separator closing slider 1\n"
+                        "      holds:  \"z\"\n"
+                        "      should: an empty line\n"
+                        "      plugin: C015 Config conversion aborted: error near \n"
+                        "      plugin: MorphS1 \n"),
+              std::string::npos)
+        << text;
+}
+
+// A line lost moves every later block: the faults after the stop point at the file's length.
+TEST(ConfigCheck, FaultsAfterTheStopOfAMovedFileSayWhy)
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines.erase(lines.begin() + 30);
+    GameFolder folder;
+    const std::string path = (folder.root / "moved.txt").string();
+    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    const ConfigCheck check = checkConfigFile(path);
+    EXPECT_EQ(check.faults.front().code + "@" + std::to_string(check.faults.front().line), "C014@32");
+    EXPECT_GT(check.faults.size(), 100u);
+    EXPECT_NE(reportText(check).find("fixed; the file is not 427 lines long, and a line too few or too many moves "
+                                     "every block after it, so fix that first):\n"),
+              std::string::npos);
 }
 
 TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
@@ -320,6 +396,107 @@ TEST(ConfigCheck, FileShapeMistakes)
     const std::string path = (folder.root / "long.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines);
     EXPECT_EQ(warningPlaces(checkConfigFile(path)), "long-file@426 ");
+}
+
+// The checker reads what the plugin reads: the lines after those are only counted, and a long
+// line is shown cut, with its length.
+TEST(ConfigCheck, HugeFilesAreCountedAndLongLinesCut)
+{
+    GameFolder folder;
+    std::string lots;
+    for (int i = 0; i < 100000; i++)
+        lots += "notes\n";
+    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, -1, "\n", lots))), "after-end-mark@427 ");
+
+    std::vector<std::string> lines(5000, "x");
+    const std::string path = (folder.root / "no-end.txt").string();
+    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    const ConfigCheck noEnd = checkConfigFile(path);
+    ASSERT_EQ(warningPlaces(noEnd), "no-end-mark@-1 ");
+    EXPECT_EQ(noEnd.warnings[0].holds, "no line holding only # among the first 430 lines");
+
+    const ConfigCheck longLine = checkConfigFile(writeConfig(folder, {{1, std::string(600, 'x')}}));
+    ASSERT_EQ(faultPlaces(longLine), "C001@1 ");
+    EXPECT_EQ(longLine.faults[0].holds, "\"" + std::string(512, 'x') + "...\" (600 bytes)");
+}
+
+// A file saved as UTF-16 or with CR-only line ends gives one fault that says so; the plugin's
+// own faults follow, and nothing that comes only from the wrong saving.
+TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
+{
+    const std::string text = joinLines(validConfigLines(), "\r\n");
+    const auto utf16 = [&](bool littleEndian, const std::string& mark) {
+        std::string wide = mark;
+        for (char byte : text)
+            wide += littleEndian ? std::string{byte, '\0'} : std::string{'\0', byte};
+        return wide;
+    };
+    const struct {
+        std::string content;
+        const char* expected;
+    } cases[] = {
+        {utf16(true, "\xFF\xFE"), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 "},
+        {utf16(true, ""), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 "},
+        {utf16(false, "\xFE\xFF"), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 "},
+        {joinLines(validConfigLines(), "\r"), "cr-line-ends@-1 C002@2 "},
+    };
+    GameFolder folder;
+    const std::string path = (folder.root / "saved.txt").string();
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.content;
+        const ConfigCheck check = checkConfigFile(path);
+        EXPECT_EQ(faultPlaces(check), c.expected);
+        EXPECT_EQ(warningPlaces(check), "");
+        EXPECT_EQ(checkStatus(check), CheckFaulty);
+    }
+    const ConfigCheck crOnly = checkConfigFile(path);
+    EXPECT_EQ(crOnly.faults[1].holds, "nothing: the lines end in CR alone, so the plugin reads the whole file as line 1");
+    EXPECT_NE(reportText(crOnly).find("  cr-line-ends in the whole file: the file's line ends are CRs alone\n"),
+              std::string::npos);
+}
+
+// A NUL in a shown morph cuts the console line there: the checker says what the plugin sends.
+TEST(ConfigCheck, NulInAMorphIsAFault)
+{
+    PluginRig rig;
+    const ConfigCheck check = checkRigConfig(rig, {{9, std::string("Jaw\0Wide ", 9)}, {21, std::string("x\0 ", 3)}});
+    EXPECT_EQ(faultPlaces(check), "nul-byte@9 ");  // button 5 is not shown
+    EXPECT_EQ(warningPlaces(check), "");
+    ASSERT_FALSE(check.faults.empty());
+    EXPECT_NE(check.faults[0].should.find("the plugin sends \"ApplyChargenMorph Jaw\""), std::string::npos);
+
+    rig.frame();
+    rig.mark();
+    rig.press("Button 1");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph Jaw"});
+}
+
+// A translation checked with the configuration: the panel's own labels in its texts.
+TEST(ConfigCheck, LanguageFileGivesThePanelsLabels)
+{
+    PluginRig rig;
+    std::vector<std::string> language(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+    language[LabelSkinTone] = "Slider 1";
+    rig.writeFile("language.txt", joinLines(language));
+    const std::string languagePath = (rig.folder.pluginFolder() / "language.txt").string();
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    const std::string configPath = (rig.folder.pluginFolder() / "Config_QAV.txt").string();
+
+    EXPECT_EQ(warningPlaces(checkConfigFile(configPath)), "");
+    const ConfigCheck check = checkConfigFile(configPath, languagePath);
+    ASSERT_EQ(warningPlaces(check), "same-label@26 ");
+    EXPECT_NE(check.warnings[0].should.find("the skin tone row's slider \"Slider 1\" (line 5 of the language file)"),
+              std::string::npos);
+    EXPECT_EQ(checkStatus(check), CheckClean);
+}
+
+// The configuration named "#-#" shows no name banner: the report says so.
+TEST(ConfigCheck, HiddenBannerNameIsMentioned)
+{
+    GameFolder folder;
+    EXPECT_NE(reportText(checkConfigFile(writeConfig(folder, {{0, "#-#"}})))
+                  .find("  name:                #-#  (this name hides the name banner: the minilog shows no name)\n"),
+              std::string::npos);
 }
 
 TEST(ConfigCheck, UnreadableFileIsNotAFault)

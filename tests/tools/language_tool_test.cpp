@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "config_check.h"
 #include "config_template.h"
 #include "language/label_table.h"
 #include "language_tool.h"
@@ -79,6 +80,8 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         {5, "Hautt\xF6ne", "is not UTF-8"},
         {16, "Steuerung:\r", "holds a control character"},
         {16, "Steu\terung:", "holds a control character"},
+        {1, "\xEF\xBB\xBFSpiel anhalten",
+         "starts with a byte-order mark, which the panel draws as \"?\": save the file as UTF-8 without one"},
     };
     GameFolder folder;
     for (const auto& c : cases) {
@@ -100,4 +103,27 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
     lines = defaultLanguageLines();
     lines[LabelSave2] = lines[LabelSave1];
     EXPECT_TRUE(checkLanguageFile(writeLanguage(folder, lines)).problems.empty());
+}
+
+// With a configuration, a label that a shown caption equals cannot show as meant either.
+TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
+{
+    PluginRig rig;
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[LabelSkinTone] = "Slider 1";
+    lines[LabelInput] = "Button 2";  // the quick-morph row is a row of its own
+    rig.writeFile("language.txt", joinLines(lines));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    const std::string languagePath = (rig.folder.pluginFolder() / "language.txt").string();
+    LanguageCheck check = checkLanguageFile(languagePath);
+    EXPECT_EQ(languageCheckStatus(check), 0);
+
+    const ConfigCheck config = checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string(), languagePath);
+    findLabelsEqualToCaptions(config.panel.widgets, check);
+    ASSERT_EQ(check.problems.size(), 2u);
+    EXPECT_EQ(check.problems[0].place.line, 5);
+    EXPECT_EQ(check.problems[0].what,
+              "is slider 1's name on line 27 of the configuration too, and the host cannot tell the two widgets apart");
+    EXPECT_EQ(check.problems[1].place.line, 25);
+    EXPECT_EQ(languageCheckStatus(check), 1);
 }
