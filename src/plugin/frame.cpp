@@ -59,6 +59,7 @@ void runPendingFileWork(Plugin& plugin)
 // Ends a split of the host's when the frame leaves it, normally or by an exception from
 // any section, so that the host's widget stack stays balanced. An end that throws is
 // dropped, so that the ends around it still run.
+namespace {
 struct SplitEnd {
     void (*end)();
     ~SplitEnd()
@@ -69,6 +70,7 @@ struct SplitEnd {
         }
     }
 };
+}  // namespace
 
 void drawPanel(Plugin& plugin)
 {
