@@ -23,11 +23,19 @@ static void removeGameRoot()
 
 static fs::path pluginFolder() { return gameRoot / "Data" / "SFSE" / "Plugins" / "QAV"; }
 
+// A memory file system where the machine has one: sessions write, replace and remove
+// files all the time, and a disk makes that the slowest part of a run.
+static fs::path fuzzTemporaryFolder()
+{
+    std::error_code ignored;
+    return fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 InGameFolder::InGameFolder()
 {
     fuzzerFolder = fs::current_path();
     if (gameRoot.empty()) {
-        gameRoot = fs::temp_directory_path() / ("qav-fuzz-" + std::to_string(::getpid()));
+        gameRoot = fuzzTemporaryFolder() / ("qav-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(gameRoot);
         fs::create_directories(pluginFolder());
         std::atexit(removeGameRoot);

@@ -4,10 +4,8 @@
 // followed by its operands.
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "fuzz_game.h"
-#include "panel_text.h"
 #include "storage/file_paths.h"
 
 namespace {
@@ -17,10 +15,10 @@ constexpr const char* SessionFiles[] = {
 };
 constexpr int SessionFileCount = sizeof(SessionFiles) / sizeof(SessionFiles[0]);
 constexpr int MaximumActions = 100;
-constexpr int MaximumLongWaits = 1;
-constexpr int LongWaitFrames = 160;  // long enough for a deferred save
 
-enum Opcode { DrawOne, Press, Slide, Type, Hotkey, LongWait, RemoveFile, OpcodeCount };
+// CloseAndOpen settles a waiting save through the settings callback's "write", as closing
+// the console does: the same save the 160th frame would make, without drawing 160 frames.
+enum Opcode { DrawOne, Press, Slide, Type, Hotkey, CloseAndOpen, RemoveFile, OpcodeCount };
 
 struct ActionStream {
     std::string_view bytes;
@@ -34,32 +32,51 @@ struct ActionStream {
     }
 };
 
-// Arms an action on one of the last frame's widgets of its kind, chosen by place so
-// that widgets with equal labels are reached too; without one, the frame is plain.
+// Visits the labels an action of this kind can land on in the last frame, in drawing
+// order: each button and each button of a row, each slider, or each input box.
+template <typename Visit>
+void forEachTarget(const SimHost& host, UserAction::Kind kind, Visit visit)
+{
+    for (const Widget& widget : host.frameWidgets) {
+        if (kind == UserAction::Press && widget.kind == WidgetKind::ButtonRow) {
+            for (const std::string& label : widget.labels)
+                visit(label);
+        } else if ((kind == UserAction::Press && widget.kind == WidgetKind::Button) ||
+                   (kind == UserAction::Slide && widget.kind == WidgetKind::IntSlider) ||
+                   (kind == UserAction::Type && widget.kind == WidgetKind::InputText)) {
+            visit(widget.label);
+        }
+    }
+}
+
+// Arms an action on one of the last frame's widgets of its kind, chosen by place: by its
+// whole label and its occurrence among equal labels, so that those are reached too.
+// Without one, the frame is plain. It copies nothing but the chosen label, since every
+// action of every session comes here.
 void actOnWidget(FuzzSession& session, UserAction action, uint8_t choice)
 {
-    if (action.kind == UserAction::Type) {
-        std::vector<std::string> boxes;
-        for (const Widget& widget : session.host.frameWidgets)
-            if (widget.kind == WidgetKind::InputText)
-                boxes.push_back(widget.label);
-        if (!boxes.empty()) {
-            action.label = boxes[choice % boxes.size()];
-            session.host.action = std::move(action);
-        }
-    } else {
-        const std::vector<NamedWidget> widgets = nameWidgets(session.host, action.kind == UserAction::Slide);
-        if (!widgets.empty()) {
-            const NamedWidget& widget = widgets[choice % widgets.size()];
-            action.label = widget.label;
-            action.occurrence = widget.occurrence;
-            session.host.action = std::move(action);
-        }
+    int count = 0;
+    forEachTarget(session.host, action.kind, [&](const std::string&) { count++; });
+    if (count > 0) {
+        const int chosen = choice % count;
+        const std::string* label = nullptr;
+        int place = 0;
+        forEachTarget(session.host, action.kind, [&](const std::string& each) {
+            if (place++ == chosen)
+                label = &each;
+        });
+        place = 0;
+        forEachTarget(session.host, action.kind, [&](const std::string& each) {
+            if (place++ < chosen && each == *label)
+                action.occurrence++;
+        });
+        action.label = *label;
+        session.host.action = std::move(action);
     }
     drawFrames(session, 1);
 }
 
-void runAction(FuzzSession& session, ActionStream& stream, int& longWaits)
+void runAction(FuzzSession& session, ActionStream& stream)
 {
     UserAction action;
     switch (stream.next() % OpcodeCount) {
@@ -89,9 +106,9 @@ void runAction(FuzzSession& session, ActionStream& stream, int& longWaits)
     case Hotkey:
         fireHotkey(session.host, stream.next() % 8);
         break;
-    case LongWait:
-        if (longWaits++ < MaximumLongWaits)
-            drawFrames(session, LongWaitFrames);
+    case CloseAndOpen:
+        closeConsole(session.host);
+        openConsole(session.host);
         break;
     case RemoveFile:
         removeGameFile(SessionFiles[stream.next() % SessionFileCount]);
@@ -100,6 +117,13 @@ void runAction(FuzzSession& session, ActionStream& stream, int& longWaits)
 }
 
 }  // namespace
+
+// A session allocates little but often. The allocator keeps 16 MB of freed blocks
+// poisoned (many sessions' worth, so a use after free is still caught) instead of
+// 256 MB of ever-fresh pages, and records 5 frames where a block was allocated or freed
+// instead of 30; the faulting access keeps its whole stack. ASAN_OPTIONS overrides both
+// when replaying a finding.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=5"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -116,8 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     startFuzzSession(session);
     drawFrames(session, 1);
     ActionStream stream{rest};
-    int longWaits = 0;
     for (int i = 0; i < MaximumActions && !stream.bytes.empty(); i++)
-        runAction(session, stream, longWaits);
+        runAction(session, stream);
     return 0;
 }

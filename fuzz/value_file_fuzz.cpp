@@ -11,12 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const InGameFolder folder;
     writeGameFile(FilePath::Save, bytesText(data, size));
     ValueRecord record;
-    if (readValueFile(FilePath::Save, record) != ReadOutcome::Read)
+    if (readValueFile(FilePath::Save, record) != ValueFileOutcome::Done)
         return 0;
-    if (writeValueFile(FilePath::USave1, record) != WriteOutcome::Written)
+    if (writeValueFile(FilePath::USave1, record) != ValueFileOutcome::Done)
         std::abort();
     ValueRecord again;
-    if (readValueFile(FilePath::USave1, again) != ReadOutcome::Read || again.values != record.values)
+    if (readValueFile(FilePath::USave1, again) != ValueFileOutcome::Done || again.values != record.values)
         std::abort();
     return 0;
 }

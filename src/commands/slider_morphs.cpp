@@ -61,10 +61,15 @@ void applyAllValues(Appearance& appearance)
 
 void resetAllMorphs(Appearance& appearance)
 {
-    for (int n = 1; n <= shownButtonCount(appearance.controls); n++)
+    ValueRecord& current = appearance.values.currentValues;
+    for (int n = 1; n <= shownButtonCount(appearance.controls); n++) {
+        current.values[ValueIndex::FirstButton + n - 1] = 0;
         sendButtonMorph(appearance, n, 0);
+    }
     for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
         sendSliderMorph(appearance, i, 0);
     for (int i = 0; i < SliderCount; i++)
-        appearance.values.currentValues.values[ValueIndex::FirstSlider + i] = 0;
+        current.values[ValueIndex::FirstSlider + i] = 0;
+    // What was sent is what is stored: saved as any change is, and no preset is loaded any more.
+    markValuesChanged(appearance.values);
 }

@@ -13,5 +13,6 @@ void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appear
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position);
 // Sends every shown button and slider and all five colours from the current values.
 void applyAllValues(Appearance& appearance);
-// Sends 0 for every shown button and slider and sets every slider's value to 0.
+// Sends 0 for every shown button and slider, sets their states and every slider's value
+// to 0 and marks the values changed. The colours stay as they are.
 void resetAllMorphs(Appearance& appearance);

@@ -57,8 +57,6 @@ void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& ap
         break;
     case ResetAction:
         resetAllMorphs(appearance);
-        if (count == 4)
-            appearance.values.loadedPreset[appearance.values.selectedActor] = 0;
         break;
     }
 }
@@ -119,6 +117,6 @@ void selectCompanion(Appearance& appearance, int selection)
     values.selectedActor = selection;
     values.closestActorPicked = false;
     values.loadedPreset[selection] = 0;
-    if (readActorValues(values, appearance.log, selection) != ReadOutcome::NotFound)
+    if (contentWasRead(readActorValues(values, appearance.log, selection)))
         values.loadedPreset[selection] = matchPreset(values, appearance.log);
 }

@@ -110,8 +110,6 @@ void actOnAmountEditor(PanelState& panel, Appearance& appearance)
 void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config)
 {
     const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(labels, LabelMinilog));
-    draw.beginSplitB(0.8f, 0.3f);
     draw.showLog(appearance.log.handle, panel.logShown);
     panel.logShown = true;
     if (!panel.switches.showInput)

@@ -7,7 +7,7 @@
 #include "language/label_table.h"
 #include "panel/panel_state.h"
 
-// Draws "Minilog:", opens the inner split, shows the log and the box.
+// Draws into the inner split's first part, which the frame opens: the log and the box.
 void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config);
 // What a confirmed text does in each mode; the draw code calls these. A keyword only
 // sets flags ("initial" also empties the configuration lines); any other text is sent.

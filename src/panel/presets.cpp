@@ -10,15 +10,20 @@ void savePreset(Appearance& appearance, int slot)
 {
     ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    values.loadedPreset[values.selectedActor] = slot;
-    writeValues(appearance.log, values.currentValues, preset.write, preset.path, NoCompanion);
+    if (transferValues(appearance.log, ValueTransfer::Write, values.currentValues, preset.write, preset.path,
+                       NoCompanion) == ValueFileOutcome::Done)
+        values.loadedPreset[values.selectedActor] = slot;
 }
 
 void loadPreset(Appearance& appearance, int slot)
 {
     ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    readValues(appearance.log, values.currentValues, preset.read, preset.path, NoCompanion);
+    // An empty slot, or one whose file cannot be opened, holds nothing to load: the game,
+    // the actor's file and the line under the buttons stay as they were.
+    if (!contentWasRead(transferValues(appearance.log, ValueTransfer::Read, values.currentValues, preset.read,
+                                       preset.path, NoCompanion)))
+        return;
     applyAllValues(appearance);
     values.loadedPreset[values.selectedActor] = slot;
     saveActorValues(values, appearance.log);

@@ -5,7 +5,8 @@
 // The host draws on the game's render thread and delivers hotkeys (and the close
 // a hotkey causes) from its input hook, which may run on another thread. Every
 // entry below holds one lock, so the plugin's state is never touched by two at
-// once, and catches everything, since the host cannot handle an exception.
+// once, and catches everything, since the host cannot handle an exception. A callback
+// that comes after the library's unload does nothing.
 #pragma once
 
 #include "qav/host_api.h"

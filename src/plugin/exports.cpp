@@ -1,6 +1,6 @@
 // The library's outward face: the version record the script extender reads, its
 // load function, and the receiver the console host calls with its table. The
-// plugin instance lives here; no exception may leave any entry point.
+// plugin instance lives here, never destroyed; no exception may leave any entry point.
 #include <cstddef>
 #include <cstdint>
 
@@ -51,7 +51,8 @@ QAV_EXPORT bool SFSEPlugin_Load(const void*) { return true; }
 QAV_EXPORT void BetterConsoleReceiver(const HostApi* hostApi)
 {
     try {
-        static Plugin instance;
+        // Made once and never destroyed: the host may call the callbacks while the game exits.
+        static Plugin& instance = *new Plugin;
         receiveHostApi(instance, hostApi);
     } catch (...) {
     }

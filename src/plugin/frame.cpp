@@ -56,6 +56,22 @@ void runPendingFileWork(Plugin& plugin)
     panel.firstFileWorkDone = true;
 }
 
+// Ends a split of the host's when the frame leaves it, normally or by an exception from
+// any section, so that the host's widget stack stays balanced. An end that throws is
+// dropped, so that the ends around it still run.
+namespace {
+struct SplitEnd {
+    void (*end)();
+    ~SplitEnd()
+    {
+        try {
+            end();
+        } catch (...) {
+        }
+    }
+};
+}  // namespace
+
 void drawPanel(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
@@ -81,6 +97,7 @@ void drawPanel(Plugin& plugin)
     draw.separator();
 
     draw.beginSplitA(0.6f, 0.3f);
+    const SplitEnd endA{draw.endSplitA};
     drawColorSection(draw, labels, panel.switches, appearance);
     drawQuickMorphSection(draw, labels, appearance, panel.quickMorphChoice);
     draw.separator();
@@ -88,9 +105,10 @@ void drawPanel(Plugin& plugin)
     deferredSaveStep(plugin.values, plugin.log);
 
     draw.nextSplitA();
+    drawPlainText(draw, labelText(labels, LabelMinilog));
+    draw.beginSplitB(0.8f, 0.3f);
+    const SplitEnd endB{draw.endSplitB};
     drawMinilogSection(panel, labels, appearance, plugin.config);
     draw.nextSplitB();
     drawPresetsSection(panel, labels, appearance);
-    draw.endSplitB();
-    draw.endSplitA();
 }

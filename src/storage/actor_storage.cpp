@@ -22,28 +22,54 @@ const char* actorValuePath(int selectedActor)
     return selectedActor == 0 ? FilePath::Save : CompanionTable[selectedActor - 1].valuePath;
 }
 
-ReadOutcome readActorValues(ValueStore& values, MessageLog& log, int selection)
+ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int selection)
 {
-    return readValues(log, values.currentValues, ActorRead, actorValuePath(selection), selection - 1);
+    const ValueFileOutcome outcome = transferValues(log, ValueTransfer::Read, values.currentValues, ActorRead,
+                                                    actorValuePath(selection), selection - 1);
+    values.actorFileUnread = outcome == ValueFileOutcome::Unreadable;
+    values.unreadFileTold = false;
+    values.valuesChanged = false;
+    values.saveFailed = false;
+    values.framesSinceChange = 0;
+    return outcome;
 }
 
-void saveActorValues(const ValueStore& values, MessageLog& log)
+static void keepWaiting(ValueStore& values)
+{
+    values.valuesChanged = true;
+    values.saveFailed = true;
+    values.framesSinceChange = 0;
+}
+
+bool saveActorValues(ValueStore& values, MessageLog& log)
 {
     if (values.closestActorPicked)
-        return;
-    writeValues(log, values.currentValues, ActorWrite, actorValuePath(values.selectedActor), values.selectedActor - 1);
+        return true;
+    if (values.actorFileUnread) {
+        if (!values.unreadFileTold)
+            logValueFailure(log, ActorWrite, values.selectedActor - 1);
+        values.unreadFileTold = true;
+        keepWaiting(values);
+        return false;
+    }
+    if (transferValues(log, ValueTransfer::Write, values.currentValues, ActorWrite, actorValuePath(values.selectedActor),
+                       values.selectedActor - 1) == ValueFileOutcome::Done)
+        return true;
+    keepWaiting(values);
+    return false;
 }
 
 void markValuesChanged(ValueStore& values)
 {
     values.valuesChanged = true;
+    values.saveFailed = false;
     values.framesSinceChange = 0;
     values.loadedPreset[values.selectedActor] = 0;
 }
 
 void deferredSaveStep(ValueStore& values, MessageLog& log)
 {
-    if (!values.valuesChanged)
+    if (!values.valuesChanged || values.saveFailed)
         return;
     values.framesSinceChange++;
     if (values.framesSinceChange >= SaveDelayFrames)
@@ -52,10 +78,10 @@ void deferredSaveStep(ValueStore& values, MessageLog& log)
 
 void settlePendingSave(ValueStore& values, MessageLog& log)
 {
-    if (!values.valuesChanged)
+    if (!values.valuesChanged || !saveActorValues(values, log))
         return;
-    saveActorValues(values, log);
     values.valuesChanged = false;
+    values.saveFailed = false;
     values.framesSinceChange = 0;
 }
 
@@ -64,7 +90,7 @@ int matchPreset(ValueStore& values, MessageLog& log)
     for (int slot = 0; slot < PresetSlotCount; slot++) {
         // A slot whose file is missing or short holds no preset: never a match.
         if (readComparisonValues(log, values.comparisonValues, values.selectedActor - 1, PresetSlots[slot].path) !=
-            ReadOutcome::Read)
+            ValueFileOutcome::Done)
             continue;
         if (std::equal(values.comparisonValues.values.begin(), values.comparisonValues.values.end(),
                        values.currentValues.values.begin()))

@@ -21,6 +21,14 @@ struct ValueStore {
     int32_t loadedPreset[CompanionCount + 1] = {};  // per selection: the preset its values match, or 0
     bool valuesChanged = false;                    // a change waits for the deferred save
     int32_t framesSinceChange = 0;
+    // The last save of the waiting change failed. It is not counted towards again, so the
+    // failure shows once; the next save, the console's close or a change of actor retries it.
+    bool saveFailed = false;
+    // The selected actor's file exists but could not be read on this selection (no
+    // permission, held open by another program). Its content is unknown, so it is never
+    // replaced while this selection lasts; the player is told so at the first save.
+    bool actorFileUnread = false;
+    bool unreadFileTold = false;
     // After "Select actor" the game edits an actor that has no file of its own;
     // its changes must not land in the file of the actor selected before.
     bool closestActorPicked = false;
@@ -38,9 +46,13 @@ extern const PresetSlot PresetSlots[PresetSlotCount];
 const char* actorValuePath(int selectedActor);
 
 // Reads the file of selection 0..27 into the current values, with the Save file's messages.
-ReadOutcome readActorValues(ValueStore& values, MessageLog& log, int selection);
-// Writes the current values to the selected actor's file, unless the closest actor is picked.
-void saveActorValues(const ValueStore& values, MessageLog& log);
+// A change whose save failed is no longer waiting: the values now belong to this selection.
+ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int selection);
+// Writes the current values to the selected actor's file, unless the closest actor is
+// picked. A write that fails, or one withheld from a file that could not be read, leaves
+// the values waiting for the next chance. Returns false then.
+bool saveActorValues(ValueStore& values, MessageLog& log);
+// A change of the current values: the deferred save counts from here, and they match no preset.
 void markValuesChanged(ValueStore& values);
 // Counts one drawn frame towards the save of a change; the 160th writes it.
 void deferredSaveStep(ValueStore& values, MessageLog& log);

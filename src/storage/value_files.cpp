@@ -1,6 +1,9 @@
 #include "storage/value_files.h"
 
+#include <cerrno>
 #include <charconv>
+
+#include <sys/stat.h>
 
 #include "base/integers.h"
 #include "base/text_lines.h"
@@ -10,12 +13,12 @@
 
 static constexpr char TempSuffix[] = ".tmp";
 
-WriteOutcome writeValueFile(const char* path, const ValueRecord& record)
+ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
 {
     char tempPath[512];
     const int pathLength = std::snprintf(tempPath, sizeof(tempPath), "%s%s", path, TempSuffix);
     if (pathLength < 0 || static_cast<size_t>(pathLength) >= sizeof(tempPath))
-        return WriteOutcome::NotCreated;
+        return ValueFileOutcome::Missing;
 
     // 116 lines of at most 11 characters plus CR LF.
     char content[ValueCount * 13];
@@ -28,32 +31,43 @@ WriteOutcome writeValueFile(const char* path, const ValueRecord& record)
 
     std::FILE* file = std::fopen(tempPath, "wb");
     if (file == nullptr)
-        return WriteOutcome::NotCreated;
+        return ValueFileOutcome::Missing;
     const size_t size = static_cast<size_t>(end - content);
     bool written = std::fwrite(content, 1, size, file) == size;
     written = std::fflush(file) == 0 && written;
     written = std::fclose(file) == 0 && written;
     if (!written || !replaceFile(tempPath, path)) {
         std::remove(tempPath);
-        return WriteOutcome::Failed;
+        return ValueFileOutcome::Failed;
     }
-    return WriteOutcome::Written;
+    return ValueFileOutcome::Done;
 }
 
-ReadOutcome readValueStream(std::FILE* file, ValueRecord& record)
+ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record)
 {
     for (int32_t& value : record.values)
         if (!readInteger(file, value))
-            return ReadOutcome::Incomplete;
-    return ReadOutcome::Read;
+            return ValueFileOutcome::Failed;
+    return ValueFileOutcome::Done;
 }
 
-ReadOutcome readValueFile(const char* path, ValueRecord& record)
+// Whether a path that failed to open names something other than a file that does not
+// exist: then it holds content the plugin could not read. A folder in the file's place
+// holds no values and counts as missing.
+static bool holdsUnreadableFile(const char* path)
+{
+    struct stat status;
+    if (stat(path, &status) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return !S_ISDIR(status.st_mode);
+}
+
+ValueFileOutcome readValueFile(const char* path, ValueRecord& record)
 {
     std::FILE* file = openFileForReading(path);
     if (file == nullptr)
-        return ReadOutcome::NotFound;
-    const ReadOutcome outcome = readValueStream(file, record);
+        return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::Missing;
+    const ValueFileOutcome outcome = readValueStream(file, record);
     std::fclose(file);
     return outcome;
 }
@@ -64,50 +78,41 @@ static void logCompanionFormId(MessageLog& log, int companionNumber)
         logText(log, CompanionTable[companionNumber].formId);
 }
 
-WriteOutcome writeValues(MessageLog& log, const ValueRecord& record, const ValueMessages& messages, const char* path,
-                         int companionNumber)
+void logValueFailure(MessageLog& log, const ValueMessages& messages, int companionNumber)
 {
-    const WriteOutcome outcome = writeValueFile(path, record);
+    logCoded(log, messages.failCode, messages.fail);
+    logCompanionFormId(log, companionNumber);
+}
+
+ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueRecord& record,
+                                const ValueMessages& messages, const char* path, int companionNumber)
+{
+    const bool reading = direction == ValueTransfer::Read;
+    const ValueFileOutcome outcome = reading ? readValueFile(path, record) : writeValueFile(path, record);
     switch (outcome) {
-    case WriteOutcome::NotCreated:
-        logCoded(log, MessageCode::E002, LabelStorageNotCreated);
+    case ValueFileOutcome::Missing:
+        if (reading)
+            logCoded(log, MessageCode::E001, LabelStorageNotFound);
+        else
+            logCoded(log, MessageCode::E002, LabelStorageNotCreated);
         break;
-    case WriteOutcome::Failed:
-        logCoded(log, messages.failCode, messages.fail);
-        logCompanionFormId(log, companionNumber);
+    case ValueFileOutcome::Unreadable:
+    case ValueFileOutcome::Failed:
+        logValueFailure(log, messages, companionNumber);
         break;
-    case WriteOutcome::Written:
+    case ValueFileOutcome::Done:
         logLabel(log, messages.success);
         break;
     }
     return outcome;
 }
 
-ReadOutcome readValues(MessageLog& log, ValueRecord& record, const ValueMessages& messages, const char* path,
-                       int companionNumber)
+ValueFileOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path)
 {
-    const ReadOutcome outcome = readValueFile(path, record);
-    switch (outcome) {
-    case ReadOutcome::NotFound:
-        logCoded(log, MessageCode::E001, LabelStorageNotFound);
-        break;
-    case ReadOutcome::Incomplete:
-        logCoded(log, messages.failCode, messages.fail);
-        logCompanionFormId(log, companionNumber);
-        break;
-    case ReadOutcome::Read:
-        logLabel(log, messages.success);
-        break;
-    }
-    return outcome;
-}
-
-ReadOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path)
-{
-    const ReadOutcome outcome = readValueFile(path, comparison);
-    if (outcome == ReadOutcome::NotFound) {
+    const ValueFileOutcome outcome = readValueFile(path, comparison);
+    if (outcome == ValueFileOutcome::Missing) {
         logCoded(log, MessageCode::E021, LabelStorageForComparisonNotFound);
-    } else if (outcome == ReadOutcome::Incomplete) {
+    } else if (outcome != ValueFileOutcome::Done) {
         logCoded(log, MessageCode::E020, LabelReadingErrorForPresetComparison);
         logCompanionFormId(log, companionNumber);
     }

@@ -9,17 +9,30 @@
 
 struct MessageLog;
 
-enum class WriteOutcome { Written, NotCreated, Failed };
-enum class ReadOutcome { Read, NotFound, Incomplete };
+// What moving a record to or from its file gave. `Missing` is a file that does not exist
+// (or a folder in its place) for a read, and a file that cannot be created for a write.
+// `Unreadable` is a file that exists but cannot be opened for reading: no permission, or
+// held open by another program; its content is unknown, so it must never be replaced
+// on a guess. `Failed` is a write that failed part-way, or a read that stopped at a
+// missing or malformed value.
+enum class ValueFileOutcome { Done, Missing, Unreadable, Failed };
+enum class ValueTransfer { Read, Write };
+
+// Whether a read reached the file's content: all of it, or the values before a bad one.
+inline bool contentWasRead(ValueFileOutcome outcome)
+{
+    return outcome == ValueFileOutcome::Done || outcome == ValueFileOutcome::Failed;
+}
 
 inline constexpr int NoCompanion = -1;
 
 // File level: no logging. A write goes to a temporary file beside the target that
-// replaces the target only when complete, so a failed save leaves the old file as it was.
-WriteOutcome writeValueFile(const char* path, const ValueRecord& record);
+// replaces the target only when complete, so a failed save leaves the old file as it was;
+// a temporary file left by an earlier, killed save is overwritten.
+ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record);
 // Values before a missing or malformed one are taken; it and the rest keep what they held.
-ReadOutcome readValueFile(const char* path, ValueRecord& record);
-ReadOutcome readValueStream(std::FILE* file, ValueRecord& record);
+ValueFileOutcome readValueFile(const char* path, ValueRecord& record);
+ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record);
 
 // What a logged read or write says when it fails (its code and text) and when it succeeds.
 struct ValueMessages {
@@ -28,12 +41,13 @@ struct ValueMessages {
     LabelId success;
 };
 
-// The logged operations. A companion's failure adds its form id as a line of its own;
-// `companionNumber` is NoCompanion for the player and the presets. A file that cannot
-// be opened is "E001 Storage not found!"; one that cannot be created "E002 ...".
-WriteOutcome writeValues(MessageLog& log, const ValueRecord& record, const ValueMessages& messages, const char* path,
-                         int companionNumber);
-ReadOutcome readValues(MessageLog& log, ValueRecord& record, const ValueMessages& messages, const char* path,
-                       int companionNumber);
+// The logged read or write of a value file. A missing file is "E001 Storage not found!" for
+// a read and "E002 Storage not created!" for a write; a failure, or a file that exists but
+// cannot be read, is the caller's code and text, and for a companion (`companionNumber`
+// 0..26, NoCompanion for the player and the presets) its form id as a line of its own.
+ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueRecord& record,
+                                const ValueMessages& messages, const char* path, int companionNumber);
+// Logs a failure as transferValues does: the code and text, then a companion's form id.
+void logValueFailure(MessageLog& log, const ValueMessages& messages, int companionNumber);
 // Reads a preset slot into the comparison values, logging only what goes wrong.
-ReadOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path);
+ValueFileOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path);

@@ -47,7 +47,8 @@ TEST(CommandRunner, LinesLongerThanTheHostTakesAreLoggedNotSent)
             EXPECT_EQ(rig.plugin->commands.sentLines.count(line), 0u) << "a line not sent is not kept";
         }
         EXPECT_EQ(logged.back(), "Writing to Save successfully") << "the press still stores its state";
-        rig.press("Load 1");  // no slot file: every value's line goes out but button 1's
+        rig.writeFile("uSave1_QAV.txt", valueFileText(uniformValues(0)));
+        rig.press("Load 1");  // every value's line goes out but button 1's
         EXPECT_EQ(rig.newConsole().size(), c.sent ? 4u + 43u + 5u : 3u + 43u + 5u);
         rig.press("Pause game");
         EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"}) << "the panel keeps working";

@@ -202,7 +202,7 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
     EXPECT_EQ(loaded.back(), "Writing to Save successfully");
 }
 
-TEST(SliderMorphs, ResetSendsZeroForEveryShownControlAndWritesNothing)
+TEST(SliderMorphs, ResetStoresTheZerosItSendsAndClearsTheLoadedPreset)
 {
     const std::vector<int> stored = valuesWith({{0, 55}, {42, 100}, {43, 30}, {80, 70}, {99, 5}, {100, 1}, {103, 1},
                                                 {104, 1}, {105, 4}, {106, 11}, {109, 6}, {113, 8}});
@@ -219,14 +219,20 @@ TEST(SliderMorphs, ResetSendsZeroForEveryShownControlAndWritesNothing)
 
         Lines expected(4 + 43, "ApplyChargenMorph -0");
         EXPECT_EQ(rig.newConsole(), expected);
+        // The four shown buttons and every slider are 0; the fifth button, the colours and the spares stay.
         std::vector<int> reset = stored;
-        std::fill(reset.begin(), reset.begin() + SliderCount, 0);
-        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), reset) << "states, colours and spares stay";
-        EXPECT_EQ(rig.plugin->values.loadedPreset[0], companions ? 0 : 1);
-        rig.frame(400);
+        std::fill(reset.begin(), reset.begin() + SliderCount + 4, 0);
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), reset);
+        EXPECT_EQ(rig.plugin->values.loadedPreset[0], 0);
+        const Lines shown = rig.frameTexts();
+        EXPECT_EQ(shown.back(), "") << "\"Loaded Preset: \" shows no slot in this very frame";
+
+        rig.frame(SaveDelayFrames + 40);
         const Lines log = rig.newLog();
-        EXPECT_EQ(std::count(log.begin(), log.end(), "Writing to Save successfully"), 0);
-        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(stored));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Writing to Save successfully"), 1);
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(reset));
+        rig.press("-##6");
+        EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph -1"}) << "the first press after a reset switches on";
     }
 }
 

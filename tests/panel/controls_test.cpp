@@ -85,11 +85,10 @@ TEST(Controls, RowWithAndWithoutCompanions)
     struct RowCase {
         bool companions;
         std::vector<std::string> labels;
-        int32_t presetAfterReset;
     };
     const RowCase cases[] = {
-        {true, {"Pause game", "Select player", "Select actor", "Reset all morphs"}, 0},
-        {false, {"Pause game", "Select player", "Reset all morphs"}, 2},
+        {true, {"Pause game", "Select player", "Select actor", "Reset all morphs"}},
+        {false, {"Pause game", "Select player", "Reset all morphs"}},
     };
     for (const RowCase& c : cases) {
         PluginRig rig;
@@ -105,7 +104,7 @@ TEST(Controls, RowWithAndWithoutCompanions)
         EXPECT_EQ(console.size(), 4u + 43u) << "every shown button and slider is reset";
         EXPECT_EQ(console.front(), "ApplyChargenMorph -0");
         EXPECT_EQ(rig.plugin->values.currentValues.values[0], 0);
-        EXPECT_EQ(rig.plugin->values.loadedPreset[0], c.presetAfterReset);
+        EXPECT_EQ(rig.plugin->values.loadedPreset[0], 0) << "a reset clears the loaded preset in both rows";
 
         const Widget* row = nullptr;
         for (const Widget& widget : rig.host.frameWidgets)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "language/label_table.h"
 #include "plugin_rig.h"
@@ -164,4 +165,29 @@ TEST(Presets, AReplacedCaptionStillWritesItsSlot)
     rig.press("Sichern 1");
     EXPECT_TRUE(rig.fileExists("uSave1_QAV.txt"));
     EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1");
+}
+
+// A slot that holds nothing to load, or a save that does not reach its slot, changes
+// nothing the player sees: no line to the game, no file rewritten, the same preset shown.
+TEST(Presets, EmptySlotLoadAndFailedSafeChangeNothing)
+{
+    PluginRig rig;
+    rig.writeFile("Save_QAV.txt", valueFileText(presetValues()));
+    rig.writeFile("uSave1_QAV.txt", valueFileText(presetValues()));
+    rig.frame();
+    rig.press("Load 1");
+    const std::string saved = rig.readFile("Save_QAV.txt");
+    rig.mark();
+
+    rig.press("Load 2");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"E001 Storage not found!"});
+    EXPECT_TRUE(rig.newConsole().empty());
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1");
+
+    std::filesystem::create_directory(rig.folder.pluginFolder() / "uSave3_QAV.txt");
+    rig.press("Safe 3");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"E008 Writing to uSave3 fails!"});
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1");
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), saved);
+    EXPECT_FALSE(rig.plugin->values.valuesChanged);
 }

@@ -3,6 +3,7 @@
 // leaves the old file byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -302,12 +303,16 @@ TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
     }
 }
 
-TEST(FileFaults, NoPermission)
+// Root ignores permission bits: the test command runs these as an unprivileged user
+// (scripts/checks/12-unprivileged.sh), where they must not skip.
+#define SKIP_AS_ROOT()                                                                              \
+    if (::geteuid() == 0)                                                                           \
+    GTEST_SKIP() << "root ignores permission bits; scripts/checks/12-unprivileged.sh runs this as " \
+                    "an unprivileged user"
+
+TEST(FileFaults, NoPermissionToWriteTheFolderOrReadAPreset)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root ignores permission bits; the unwritable temporary file and the "
-                        "directory cases give the same messages in a way root cannot bypass";
-    }
+    SKIP_AS_ROOT();
     PluginRig rig;
     start(rig);
     rig.writeFile("uSave1_QAV.txt", OldValues);
@@ -316,8 +321,48 @@ TEST(FileFaults, NoPermission)
     rig.mark();
     editUntilSaved(rig);
     rig.press("Load 1");
-    EXPECT_TRUE(containsInOrder(rig.newLog(), {"E002 Storage not created!", "E001 Storage not found!"}));
+    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"Command executed:", "ApplyChargenMorph MorphS1 0.3",
+                                                      "E002 Storage not created!", "E011 Reading from uSave1 fails!"}))
+        << "a preset that cannot be read loads nothing";
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph MorphS1 0.3"}) << "only the slider's line";
     fs::permissions(rig.folder.pluginFolder(), fs::perms::owner_all);
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), OldValues);
+    expectStillAnswering(rig);
+}
+
+TEST(FileFaults, NoPermissionToReadThePlayersFileNeverReplacesIt)
+{
+    SKIP_AS_ROOT();
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Save_QAV.txt", OldValues);
+    const fs::path save = rig.folder.pluginFolder() / "Save_QAV.txt";
+    fs::permissions(save, fs::perms::owner_write);
+    rig.frame();
+    EXPECT_TRUE(containsInOrder(rig.newLog(), {"PickPlayer", "E017 Reading from Save fails!"}))
+        << "a file that exists is not reported as missing";
+    const std::vector<int> shown = recordValues(rig.plugin->values.currentValues);
+    EXPECT_EQ(shown, uniformValues(0)) << "the values shown stay as they were";
+
+    rig.slide("Slider 1", 30);
+    rig.frame(SaveDelayFrames + 20);
+    rig.press("Button 1");
+    rig.press("Load 2");
+    closeConsole(rig.host);
+    openConsole(rig.host);
+    const std::vector<std::string> log = rig.newLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "E016 Writing to Save fails!"), 1) << "the player is told once";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Writing to Save successfully"), 0);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), OldValues);
+
+    // Readable again: a new selection reads it, and the next change is saved.
+    rig.press("Select player");
+    EXPECT_EQ(recordValues(rig.plugin->values.currentValues), uniformValues(7));
+    rig.slide("Slider 1", 30);
+    rig.frame(SaveDelayFrames);
+    std::vector<int> values = uniformValues(7);
+    values[0] = 30;
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(values));
     expectStillAnswering(rig);
 }

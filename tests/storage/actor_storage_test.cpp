@@ -345,16 +345,20 @@ TEST(ActorStorage, PresetSlotsWriteAndReadWithTheirCodesAndTexts)
         EXPECT_EQ(log.back(), WroteActor);
 
         rig.removeFile(file);
+        const std::string saved = rig.readFile("Save_QAV.txt");
+        rig.mark();
         rig.press("Load " + n);
-        log = rig.newLog();
-        EXPECT_EQ(log.front(), "E001 Storage not found!");
-        EXPECT_EQ(log.back(), WroteActor);
+        EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "an empty slot loads nothing";
+        EXPECT_TRUE(rig.newConsole().empty());
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), saved);
         EXPECT_EQ(shownPreset(rig), n);
 
         fs::create_directory(rig.folder.pluginFolder() / file);
+        rig.slide("-##3", 10);
+        rig.mark();
         rig.press("Safe " + n);
         EXPECT_EQ(rig.newLog(), Lines{"E00" + std::to_string(slot + 5) + " Writing to uSave" + n + " fails!"});
-        EXPECT_EQ(shownPreset(rig), n) << "the slot is shown even when its file could not be written";
+        EXPECT_EQ(shownPreset(rig), "") << "a slot whose file could not be written is not shown";
     }
 }
 
@@ -423,29 +427,64 @@ TEST(ActorStorage, SelectingACompanionWithAShortFileLogsTheFailureThenItsFormId)
     EXPECT_EQ(shownPreset(rig), "");
 }
 
-TEST(ActorStorage, FailedSavesKeepTheOldFileAndAreNotRetried)
+TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance)
+{
+    const struct {
+        const char* name;
+        void (*retry)(PluginRig& rig);
+    } chances[] = {
+        {"the console's close", [](PluginRig& rig) { closeConsole(rig.host); }},
+        {"a change of actor", [](PluginRig& rig) { rig.press("Select player"); }},
+        {"the next change's save", [](PluginRig& rig) { rig.slide("-##2", 20); rig.frame(SaveDelayFrames - 1); }},
+    };
+    for (const auto& chance : chances) {
+        SCOPED_TRACE(chance.name);
+        PluginRig rig;
+        startWithSave(rig, uniformValues(0));
+        const std::string old = valueFileText(valuesWith({{0, 5}}));
+        rig.writeFile("00005788_QAV.txt", old);
+        rig.press("Barrett");
+        rig.slide("-##1", 95);
+        rig.frame(158);
+        rig.mark();
+        {
+            FileSizeLimit limit(64);
+            ASSERT_TRUE(limit.active);
+            rig.frame();  // the 159th frame after the change: the deferred save
+            rig.press("-##6");  // a quick morph saves at once
+            rig.frame(400);
+        }
+        EXPECT_EQ(rig.newLog(), (Lines{"E016 Writing to Save fails!", "00005788", "Command executed:",
+                                       "ApplyChargenMorph -1", "E016 Writing to Save fails!", "00005788"}))
+            << "each failed save shows once, never in every frame";
+        EXPECT_EQ(rig.readFile("00005788_QAV.txt"), old);
+        EXPECT_TRUE(rig.plugin->values.valuesChanged) << "the change still waits";
+
+        chance.retry(rig);
+        EXPECT_EQ(countOf(rig.newLog(), WroteActor), 1);
+        std::vector<int> saved = valuesWith({{0, 95}, {100, 1}});
+        if (std::string(chance.name) == "the next change's save")
+            saved[1] = 20;
+        EXPECT_EQ(rig.readFile("00005788_QAV.txt"), valueFileText(saved));
+    }
+}
+
+TEST(ActorStorage, SaveBlockedByAFolderSucceedsAtTheNextCloseOnceTheFolderIsGone)
 {
     PluginRig rig;
     startWithSave(rig, uniformValues(0));
-    const std::string old = valueFileText(valuesWith({{0, 5}}));
-    rig.writeFile("00005788_QAV.txt", old);
-    rig.press("Barrett");
-    rig.slide("-##1", 95);
-    rig.frame(158);
-    rig.mark();
-    {
-        FileSizeLimit limit(64);
-        ASSERT_TRUE(limit.active);
-        rig.frame();  // the 159th frame after the change: the deferred save
-        rig.press("-##6");  // a quick morph saves at once
-    }
-    EXPECT_EQ(rig.newLog(), (Lines{"E016 Writing to Save fails!", "00005788", "Command executed:",
-                                   "ApplyChargenMorph -1", "E016 Writing to Save fails!", "00005788"}));
-    EXPECT_EQ(rig.readFile("00005788_QAV.txt"), old);
-    EXPECT_EQ(rig.plugin->values.valuesChanged, false);
-    EXPECT_EQ(framesUntilActorWrite(rig, 400), 0) << "a failed deferred save waits for the next change";
-    EXPECT_EQ(rig.plugin->values.currentValues.values[0], 95);
-    EXPECT_EQ(rig.plugin->values.currentValues.values[100], 1);
+    rig.removeFile("Save_QAV.txt");
+    fs::create_directory(rig.folder.pluginFolder() / "Save_QAV.txt");
+    rig.slide("-##1", 40);
+    rig.frame(SaveDelayFrames + 20);
+    closeConsole(rig.host);
+    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -0.4", "E016 Writing to Save fails!",
+                                   "E016 Writing to Save fails!"}));
+    openConsole(rig.host);
+    fs::remove(rig.folder.pluginFolder() / "Save_QAV.txt");
+    closeConsole(rig.host);
+    EXPECT_EQ(rig.newLog(), Lines{WroteActor});
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 40}})));
 }
 
 TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)

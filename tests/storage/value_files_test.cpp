@@ -5,6 +5,8 @@
 #include <climits>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "log/message_log.h"
 #include "plugin_rig.h"
 #include "storage/companion_table.h"
@@ -21,16 +23,17 @@ using Lines = std::vector<std::string>;
 void writeSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
-    writeValues(rig.plugin->log, rig.plugin->values.currentValues,
-                ValueMessages{MessageCode::E016, LabelWritingToSaveFails, LabelWritingToSaveSuccessfully}, path, companion);
+    transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
+                   ValueMessages{MessageCode::E016, LabelWritingToSaveFails, LabelWritingToSaveSuccessfully}, path,
+                   companion);
 }
 
-ReadOutcome readSave(PluginRig& rig, int companion = NoCompanion)
+ValueFileOutcome readSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
-    return readValues(rig.plugin->log, rig.plugin->values.currentValues,
-                      ValueMessages{MessageCode::E017, LabelReadingFromSaveFails, LabelReadingFromSaveSuccessfully},
-                      path, companion);
+    return transferValues(rig.plugin->log, ValueTransfer::Read, rig.plugin->values.currentValues,
+                          ValueMessages{MessageCode::E017, LabelReadingFromSaveFails, LabelReadingFromSaveSuccessfully},
+                          path, companion);
 }
 
 std::string fileName(int companion)
@@ -78,7 +81,7 @@ TEST(ValueFiles, WritesEveryLineWithCrLfAndReadsItBack)
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line ends in CR LF too";
 
     setRecord(rig.plugin->values.currentValues, uniformValues(5));
-    EXPECT_NE(readSave(rig), ReadOutcome::NotFound);
+    EXPECT_NE(readSave(rig), ValueFileOutcome::Missing);
     EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     EXPECT_FALSE(temporaryFileLeft(rig));
@@ -114,7 +117,7 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
         SCOPED_TRACE(layout.name);
         PluginRig rig;
         rig.writeFile("Save_QAV.txt", layout.content);
-        EXPECT_NE(readSave(rig), ReadOutcome::NotFound);
+        EXPECT_NE(readSave(rig), ValueFileOutcome::Missing);
         EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     }
@@ -154,7 +157,7 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
             PluginRig rig;
             rig.writeFile(fileName(file.companion), c.content);
             setRecord(rig.plugin->values.currentValues, uniformValues(9));
-            EXPECT_NE(readSave(rig, file.companion), ReadOutcome::NotFound);
+            EXPECT_NE(readSave(rig, file.companion), ValueFileOutcome::Missing);
             Lines expected{"E017 Reading from Save fails!"};
             if (file.formId != nullptr)
                 expected.push_back(file.formId);
@@ -174,9 +177,31 @@ TEST(ValueFiles, MissingFileLogsNotFoundAndLeavesTheValuesExactly)
         PluginRig rig;
         const std::vector<int> values = mixedValues();
         setRecord(rig.plugin->values.currentValues, values);
-        EXPECT_EQ(readSave(rig, companion), ReadOutcome::NotFound);
+        EXPECT_EQ(readSave(rig, companion), ValueFileOutcome::Missing);
         EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "no form id for a missing file";
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+    }
+}
+
+// Root reads every file whatever its permission bits; scripts/checks/12-unprivileged.sh
+// runs this as an unprivileged user.
+TEST(ValueFiles, NoPermissionToReadIsToldApartFromAMissingFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores permission bits";
+    for (int companion : {NoCompanion, 0}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        rig.writeFile(fileName(companion), valueFileText(uniformValues(3)));
+        fs::permissions(rig.folder.pluginFolder() / fileName(companion), fs::perms::owner_write);
+        const std::vector<int> values = mixedValues();
+        setRecord(rig.plugin->values.currentValues, values);
+        EXPECT_EQ(readSave(rig, companion), ValueFileOutcome::Unreadable);
+        Lines expected{"E017 Reading from Save fails!"};
+        if (companion >= 0)
+            expected.push_back("00005788");
+        EXPECT_EQ(rig.newLog(), expected);
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values) << "nothing is taken from it";
     }
 }
 
