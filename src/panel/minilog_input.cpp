@@ -112,8 +112,12 @@ void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance&
     const HostDrawApi& draw = *panel.drawApi;
     drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
-    draw.showLog(appearance.log.handle, panel.logShown);
+    // The host's flag scrolls the view to its end: only for lines the player has not seen
+    // yet, so that a view scrolled back stays where the player put it. Never the first time.
+    const uint32_t appended = appearance.log.linesAppended;
+    draw.showLog(appearance.log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
     panel.logShown = true;
+    panel.logLinesAtLastShow = appended;
     if (!panel.switches.showInput)
         return;
 
