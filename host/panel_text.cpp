@@ -77,7 +77,7 @@ std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders)
     return named;
 }
 
-std::string renderPanel(const SimHost& host, int logLines)
+std::string renderPanel(const SimHost& host)
 {
     PanelWriter out;
     const std::vector<NamedWidget> buttons = nameWidgets(host, false);
@@ -122,11 +122,18 @@ std::string renderPanel(const SimHost& host, int logLines)
             break;
         case WidgetKind::ShowLog: {
             const std::vector<std::string>& lines = pluginLog(host);
-            const size_t first = lines.size() - std::min(lines.size(), static_cast<size_t>(std::max(logLines, 0)));
-            out.put(first > 0 ? "| (the last " + std::to_string(lines.size() - first) + " of " +
-                                    std::to_string(lines.size()) + " log lines; 'log' prints them all)"
-                              : "| (" + std::to_string(lines.size()) + " log lines)");
-            for (size_t i = first; i < lines.size(); i++)
+            const size_t count = std::min(widget.logLineCount, lines.size());
+            const size_t first = std::min(widget.firstLineInView, count);
+            const size_t end = std::min(count, first + host.logViewLines);
+            if (end - first == count)
+                out.put("| (" + std::to_string(count) + " log lines)");
+            else if (end == count)
+                out.put("| (the last " + std::to_string(end - first) + " of " + std::to_string(count) +
+                        " log lines; 'log' prints them all)");
+            else
+                out.put("| (lines " + std::to_string(first + 1) + " to " + std::to_string(end) + " of " +
+                        std::to_string(count) + " in view; 'scroll' moves the view, 'log' prints them all)");
+            for (size_t i = first; i < end; i++)
                 out.put("| " + lines[i]);
             break;
         }
@@ -167,5 +174,7 @@ std::string renderPanel(const SimHost& host, int logLines)
                     "their place among them in drawing order: press " + firstPlace + " presses number " +
                     std::to_string(place);
     }
+    for (const std::string& fault : host.idFaults)
+        out.text += "\nID fault: " + fault;
     return out.text + "\n";
 }

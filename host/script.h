@@ -31,6 +31,7 @@ struct ScriptSession {
     FolderStamp folder{};
     bool folderSeen = false;
     size_t settingsCallsSeen = 0;
+    size_t idFaultsShown = 0;  // the host's distinct ID faults already reported
 };
 
 // Runs one command line. Errors are printed and counted; they never stop the session,
