@@ -1,6 +1,6 @@
 #include "panel/widget_labels.h"
 
-#include <vector>
+#include <charconv>
 
 #include "commands/color_rows.h"
 #include "storage/actor_storage.h"
@@ -10,19 +10,6 @@ namespace {
 
 constexpr int OutsideRow = -1;
 
-// One widget of a window: where its label lives, its button index in a row, and the
-// tag its label gets when it needs one.
-struct WindowWidget {
-    std::string* label;
-    int row;
-    std::string tag;
-};
-
-struct TakenId {
-    int row;
-    std::string id;
-};
-
 bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
 {
     for (const TakenId& item : taken)
@@ -31,33 +18,49 @@ bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
     return false;
 }
 
-// The first widget with an ID keeps its label; every later one with that ID, and one
-// outside a row with an empty ID, gets "##" and its tag, and a number after the tag
-// where even that is taken. All kept IDs are taken before any tag is given, so a tag
-// never takes the ID of a label that was unique.
-void makeIdsUnique(std::vector<WindowWidget>& widgets, std::vector<TakenId> taken)
+// `label` + "##" + the tag, its number, and " N" for the N-th try from 2.
+void tagLabel(std::string& candidate, const std::string& label, const WindowWidget& widget, int attempt)
 {
-    std::vector<WindowWidget*> renamed;
-    for (WindowWidget& widget : widgets) {
-        const std::string_view id = widgetIdPart(*widget.label);
-        if ((id.empty() && widget.row == OutsideRow) || isTaken(taken, widget.row, id))
-            renamed.push_back(&widget);
-        else
-            taken.push_back(TakenId{widget.row, std::string(id)});
-    }
-    for (WindowWidget* widget : renamed) {
-        const std::string base = *widget->label + "##" + widget->tag;
-        std::string label = base;
-        for (int number = 2; isTaken(taken, widget->row, widgetIdPart(label)); number++)
-            label = base + " " + std::to_string(number);
-        taken.push_back(TakenId{widget->row, std::string(widgetIdPart(label))});
-        *widget->label = label;
+    char digits[16];
+    candidate.assign(label).append("##").append(widget.tag);
+    for (const int number : {widget.tagNumber, attempt}) {
+        if (number <= 0)
+            continue;
+        candidate.append(" ").append(digits, std::to_chars(digits, digits + sizeof(digits), number).ptr);
     }
 }
 
-WindowWidget labelWidget(WidgetLabels& widgets, LabelId id, int row)
+// The first widget with an ID keeps its label; every later one with that ID, and one
+// outside a row with an empty ID, gets "##" and its tag, and a number after the tag
+// where even that is taken. The window's fixed IDs are in `taken` already, and all kept
+// IDs are taken before any tag is given, so a tag never takes the ID of a label that
+// was unique.
+void makeIdsUnique(WidgetLabels& widgets)
 {
-    return WindowWidget{&widgets.labels.entries[id], row, DefaultLabelTexts[id]};
+    std::vector<TakenId>& taken = widgets.taken;
+    widgets.renamed.clear();
+    for (WindowWidget& widget : widgets.window) {
+        const std::string_view id = widgetIdPart(*widget.label);
+        if ((id.empty() && widget.row == OutsideRow) || isTaken(taken, widget.row, id))
+            widgets.renamed.push_back(&widget);
+        else
+            taken.push_back(TakenId{widget.row, id});
+    }
+    for (WindowWidget* widget : widgets.renamed) {
+        std::string& candidate = widgets.candidate;
+        tagLabel(candidate, *widget->label, *widget, 0);
+        for (int attempt = 2; isTaken(taken, widget->row, widgetIdPart(candidate)); attempt++)
+            tagLabel(candidate, *widget->label, *widget, attempt);
+        *widget->label = candidate;
+        taken.push_back(TakenId{widget->row, widgetIdPart(*widget->label)});
+    }
+    widgets.window.clear();
+    taken.clear();
+}
+
+void addLabel(WidgetLabels& widgets, LabelId id, int row)
+{
+    widgets.window.push_back(WindowWidget{&widgets.labels.entries[id], row, DefaultLabelTexts[id], 0});
 }
 
 }  // namespace
@@ -71,49 +74,47 @@ std::string_view widgetIdPart(std::string_view label)
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls)
 {
     widgets.labels = labels;
+    widgets.window.clear();
+    widgets.taken.clear();
 
     // The panel's own window: the controls row above the two companion rows, whose fixed
-    // names are all different at each button index. The row's captions with its
-    // companions, by index; without them it is the window's only row.
-    std::vector<TakenId> companions;
+    // names differ at each button index. The row's captions by their index with the
+    // companions shown; without them it is the window's only row.
     for (int i = 0; i < CompanionCount; i++)
-        companions.push_back(TakenId{i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name});
-    std::vector<WindowWidget> window = {
-        labelWidget(widgets, LabelPauseGame, 0), labelWidget(widgets, LabelSelectPlayer, 1),
-        labelWidget(widgets, LabelSelectActor, 2), labelWidget(widgets, LabelResetAllMorphs, 3)};
-    makeIdsUnique(window, companions);
+        widgets.taken.push_back(TakenId{i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name});
+    addLabel(widgets, LabelPauseGame, 0);
+    addLabel(widgets, LabelSelectPlayer, 1);
+    addLabel(widgets, LabelSelectActor, 2);
+    addLabel(widgets, LabelResetAllMorphs, 3);
+    makeIdsUnique(widgets);
 
     // The split's first part: the colour rows' fixed buttons, their sliders and the
-    // configuration's sliders (all hundred, whichever the amount shows). The quick-morph
+    // configuration's sliders (all hundred, whatever the amount shows). The quick-morph
     // row is the part's only row, so its buttons never meet another ID.
-    std::vector<TakenId> colorButtons;
     for (const ColorRowDef& row : ColorRows) {
-        colorButtons.push_back(TakenId{OutsideRow, std::string(widgetIdPart(row.minusLabel))});
-        colorButtons.push_back(TakenId{OutsideRow, std::string(widgetIdPart(row.plusLabel))});
+        widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.minusLabel)});
+        widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.plusLabel)});
+        addLabel(widgets, row.sliderLabel, OutsideRow);
     }
-    window.clear();
-    for (const ColorRowDef& row : ColorRows)
-        window.push_back(labelWidget(widgets, row.sliderLabel, OutsideRow));
     for (int i = 0; i < SliderCount; i++) {
         widgets.sliders[i] = controls.sliders[i].name;
-        window.push_back(WindowWidget{&widgets.sliders[i], OutsideRow, "slider " + std::to_string(i + 1)});
+        widgets.window.push_back(WindowWidget{&widgets.sliders[i], OutsideRow, "slider", i + 1});
     }
-    makeIdsUnique(window, colorButtons);
+    makeIdsUnique(widgets);
     for (int i = 0; i < SliderCount; i++)
         controls.sliderCaptions[i] = widgets.sliders[i].c_str();
 
-    // The inner split's first part holds the box under the minilog alone, in one of its
-    // three captions.
+    // The inner split's first part holds the box under the minilog alone, under one of
+    // its three captions.
     for (LabelId caption : {LabelInput, LabelButtonAmountEditor, LabelSliderAmountEditor}) {
-        window = {labelWidget(widgets, caption, OutsideRow)};
-        makeIdsUnique(window, {});
+        addLabel(widgets, caption, OutsideRow);
+        makeIdsUnique(widgets);
     }
 
     // Its second part: the "Safe" row above the "Load" row.
-    window.clear();
     for (int i = 0; i < PresetSlotCount; i++)
-        window.push_back(labelWidget(widgets, static_cast<LabelId>(LabelSave1 + i), i));
+        addLabel(widgets, static_cast<LabelId>(LabelSave1 + i), i);
     for (int i = 0; i < PresetSlotCount; i++)
-        window.push_back(labelWidget(widgets, static_cast<LabelId>(LabelLoad1 + i), i));
-    makeIdsUnique(window, {});
+        addLabel(widgets, static_cast<LabelId>(LabelLoad1 + i), i);
+    makeIdsUnique(widgets);
 }
