@@ -423,3 +423,39 @@ TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
         EXPECT_EQ(simHost.frameWidgets.front().text, c.buffer.substr(0, strnlen(c.buffer.data(), 8))) << c.typed;
     }
 }
+
+TEST(Script, SharedOrEmptyIdsAndOverlongLogLinesFailTheSession)
+{
+    ScriptRig rig;
+    rig.host.draw = [](void*) {
+        const HostDrawApi& draw = panelHost->drawApi;
+        draw.button("A##1");
+        draw.button("B###1");  // another text, the same ID part as the next
+        draw.button("C###1");
+        draw.button("");
+        const char* const row[] = {"", "x"};
+        draw.buttonRow(row, 2);  // empty within a row is an ID of its own
+        draw.beginSplitA(0.5f, 0.3f);
+        draw.button("A##1");  // another window
+        draw.nextSplitA();
+        draw.endSplitA();
+    };
+    const std::string said = rig.run("frame 3");
+    EXPECT_EQ(rig.session.errors, 2) << said;
+    EXPECT_TRUE(contains(said, "\"B###1\" and \"C###1\" in the panel's window share one ID")) << said;
+    EXPECT_TRUE(contains(said, "\"\" in the panel's window has an empty ID")) << said;
+    EXPECT_TRUE(contains(rig.run("panel"), "ID fault: the widgets \"B###1\"")) << "named in the panel too";
+    EXPECT_EQ(rig.session.errors, 2) << "each fault is named once";
+
+    for (const size_t length : {HostLogLineLimit, HostLogLineLimit + 1}) {
+        ScriptRig logRig;
+        logRig.host.logApi.createLogBuffer("T", nullptr);
+        logRig.host.logApi.appendLog(1, std::string(length, 'l').c_str());
+        logRig.host.draw = [](void*) { panelHost->drawApi.showLog(1, false); };
+        const std::string shown = logRig.run("frame");
+        const bool ends = length > HostLogLineLimit;
+        EXPECT_EQ(logRig.session.quit, ends) << length;
+        EXPECT_EQ(contains(shown, "the game has ended: the host's log view drew a log line of 4096 bytes"), ends)
+            << shown;
+    }
+}
