@@ -26,10 +26,13 @@ struct PanelWriter {
     }
 };
 
+// A name as a script writes it: quoted where it begins with '#', which would start a comment.
+std::string scriptName(const std::string& name) { return name.rfind('#', 0) == 0 ? "\"" + name + "\"" : name; }
+
 // The name beside a widget's shown text, where the text alone does not pick it.
 std::string nameAfter(const NamedWidget& named)
 {
-    return named.name == shownLabel(named.label) ? "" : "(" + named.name + ")";
+    return named.name == shownLabel(named.label) ? "" : "(" + scriptName(named.name) + ")";
 }
 
 }  // namespace
@@ -163,9 +166,9 @@ std::string renderPanel(const SimHost& host)
     if (!firstWholeLabel.empty() || !firstPlace.empty())
         out.text += "\n";
     if (!firstWholeLabel.empty())
-        out.text += "\n[" + shownLabel(firstWholeLabel) + "](" + firstWholeLabel +
+        out.text += "\n[" + shownLabel(firstWholeLabel) + "](" + scriptName(firstWholeLabel) +
                     "): a text that several buttons show, with the whole label that presses this one: press " +
-                    firstWholeLabel;
+                    scriptName(firstWholeLabel);
     if (!firstPlace.empty()) {
         int place = 0;
         std::string label;
