@@ -10,6 +10,9 @@ namespace {
 
 constexpr int OutsideRow = -1;
 
+// A label as the host reads it: up to its first NUL, which a file's line may hold.
+std::string_view hostText(const std::string& label) { return std::string_view(label.c_str()); }
+
 bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
 {
     for (const TakenId& item : taken)
@@ -22,7 +25,7 @@ bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
 void tagLabel(std::string& candidate, const std::string& label, const WindowWidget& widget, int attempt)
 {
     char digits[16];
-    candidate.assign(label).append("##").append(widget.tag);
+    candidate.assign(hostText(label)).append("##").append(widget.tag);
     for (const int number : {widget.tagNumber, attempt}) {
         if (number <= 0)
             continue;
@@ -40,7 +43,7 @@ void makeIdsUnique(WidgetLabels& widgets)
     std::vector<TakenId>& taken = widgets.taken;
     widgets.renamed.clear();
     for (WindowWidget& widget : widgets.window) {
-        const std::string_view id = widgetIdPart(*widget.label);
+        const std::string_view id = widgetIdPart(hostText(*widget.label));
         if ((id.empty() && widget.row == OutsideRow) || isTaken(taken, widget.row, id))
             widgets.renamed.push_back(&widget);
         else

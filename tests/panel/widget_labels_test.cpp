@@ -51,6 +51,7 @@ TEST(WidgetLabels, NoSharedOrEmptyIdWhateverTheTextsHold)
     Lines names = validConfigLines();
     for (int k = 0; k < 100; k++)
         names[26 + 4 * static_cast<size_t>(k)] = k % 2 == 0 ? "Eye color" : "";  // a colour slider's caption, or none
+    names[26 + 4 * 5] = std::string("\0hidden", 7);  // the host reads a label up to its NUL: an empty one
     const struct {
         const char* name;
         const char* language;  // null: no file
