@@ -8,11 +8,10 @@
 #include <utility>
 #include <vector>
 
-// The colour commands the game knows, in the order a look is described.
-inline constexpr int ColorCommandCount = 5;
+#include "config/color_row_table.h"
 
 struct ActorLook {
-    std::string colors[ColorCommandCount];      // the last value per colour command, empty if never set
+    std::string colors[ColorRowCount];          // the last value per colour row's command, empty if never set
     std::map<std::string, std::string> morphs;  // morph name -> value text
 };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "config/color_row_table.h"
+
 // One reported problem, tied to a 0-based file line (or -1 for the whole file).
 struct Finding {
     std::string code;   // the plugin's code ("C011", "A003"), or the checker's key ("morph-blank")
@@ -44,7 +46,7 @@ struct PanelWidget {
 struct PanelSummary {
     std::string name;
     bool companions = false;
-    bool skintone = false, haircolor = false, browcolor = false, beardcolor = false, eyecolor = false;
+    bool colorRows[ColorRowCount] = {};  // by the rows of ColorRows
     bool input = false;
     int32_t buttonAmount = 0;
     int32_t sliderAmount = 0;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "base/text_lines.h"
+#include "config/color_row_table.h"
 #include "language/label_table.h"
 #include "shown_text.h"
 
@@ -28,44 +29,46 @@ std::string quotedText(const std::string& text) { return "\"" + visibleText(text
 // The entries the panel draws as widget labels, by the widget group they sit in. The host
 // tells widgets apart by the whole label; only the buttons of one row it also tells apart
 // by their place, so equal texts clash between groups, not within one.
-struct LabelGroup {
-    LabelId first;
-    LabelId last;
-    bool oneRow;  // the entries are buttons of one row; otherwise each is a widget of its own
+struct WidgetLabel {
+    LabelId id;
+    int group;
 };
 
-constexpr LabelGroup WidgetLabelGroups[] = {
-    {LabelPauseGame, LabelResetAllMorphs, true},   // the controls row
-    {LabelSkinTone, LabelEyeColor, false},         // the colour rows' sliders
-    {LabelSave1, LabelSave3, true},                // the presets' save row
-    {LabelLoad1, LabelLoad3, true},                // the presets' load row
-    {LabelInput, LabelInput, false},               // the input box
-};
+std::vector<WidgetLabel> widgetLabels()
+{
+    std::vector<WidgetLabel> labels;
+    int group = 0;
+    const auto addRow = [&](LabelId first, LabelId last) {
+        for (int id = first; id <= last; id++)
+            labels.push_back({static_cast<LabelId>(id), group});
+        group++;
+    };
+    addRow(LabelPauseGame, LabelResetAllMorphs);  // the controls row
+    for (const ColorRowDef& row : ColorRows)      // the colour rows' sliders
+        labels.push_back({row.sliderLabel, group++});
+    addRow(LabelSave1, LabelSave3);  // the presets' save row
+    addRow(LabelLoad1, LabelLoad3);  // the presets' load row
+    labels.push_back({LabelInput, group++});  // the input box
+    return labels;
+}
 
 // Each entry whose text another widget's label already has, naming that widget's line.
 void findEqualWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& check)
 {
-    struct Seen {
-        int line;
-        int group;
-    };
-    std::vector<std::pair<std::string, Seen>> seen;
-    int group = 0;
-    for (const LabelGroup& labels : WidgetLabelGroups) {
-        for (int id = labels.first; id <= labels.last; id++, group += labels.oneRow ? 0 : 1) {
-            const std::string& text = entries[static_cast<size_t>(id)];
-            if (text.empty())
-                continue;  // named as empty already
-            for (const auto& [earlier, where] : seen)
-                if (earlier == text && where.group != group) {
-                    check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
-                                              "is the label of line " + std::to_string(where.line) +
-                                                  " too, and the host cannot tell the two widgets apart"});
-                    break;
-                }
-            seen.push_back({text, Seen{id + 1, group}});
-        }
-        group += labels.oneRow ? 1 : 0;
+    std::vector<std::pair<std::string, WidgetLabel>> seen;
+    for (const WidgetLabel& label : widgetLabels()) {
+        const int id = label.id;
+        const std::string& text = entries[static_cast<size_t>(id)];
+        if (text.empty())
+            continue;  // named as empty already
+        for (const auto& [earlier, where] : seen)
+            if (earlier == text && where.group != label.group) {
+                check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
+                                          "is the label of line " + std::to_string(where.id + 1) +
+                                              " too, and the host cannot tell the two widgets apart"});
+                break;
+            }
+        seen.push_back({text, label});
     }
 }
 

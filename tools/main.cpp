@@ -8,14 +8,16 @@
 
 #include "config_check.h"
 #include "config_template.h"
+#include "language/label_table.h"
 #include "language_tool.h"
 
 namespace {
 
 constexpr int UsageError = 2;
 
-const char* const Usage =
-    "usage:\n"
+// The counts and the colour number come from the plugin's tables.
+const std::string Usage =
+    std::string("usage:\n"
     "  qav-config check FILE\n"
     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
     "      (with its line): the plugin's, and a morph too long for the game's console. Then the likely\n"
@@ -23,17 +25,20 @@ const char* const Usage =
     "      and the panel it gives. Control characters show as \\r, \\t or \\xNN.\n"
     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 the file cannot be read.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
-    "                      [--colors 1NNNNN] [--input 0|1] [-o FILE]\n"
+    "                      [--colors 1") + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
     "      to standard output or to FILE, and names on standard error the lines where the shown\n"
     "      controls' morph names go.\n"
-    "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors 111111 --input 1\n"
+    "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors " +
+    TemplateOptions().colors + " --input 1\n"
     "  qav-config language [-o FILE]\n"
-    "      Writes the content of language.txt, the 113 default texts in order, to standard output or FILE.\n"
+    "      Writes the content of language.txt, the " + std::to_string(LabelCount) +
+    " default texts in order, to standard output or FILE.\n"
     "  qav-config language --check FILE\n"
     "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
     "      characters) and the lines that differ from the defaults.\n"
-    "      Exit status: 0 for 113 lines that all show, 1 for any other count or a text that cannot show,\n"
+    "      Exit status: 0 for " + std::to_string(LabelCount) +
+    " lines that all show, 1 for any other count or a text that cannot show,\n"
     "      2 the file cannot be read.\n";
 
 int usageError(const std::string& message)

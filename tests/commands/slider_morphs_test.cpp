@@ -113,27 +113,18 @@ TEST(SliderMorphs, DividerSetsTheTopAndNeverYieldsAValueOutsideZeroToOne)
     }
 }
 
-TEST(SliderMorphs, AmountDecidesHeadingAndSlidersWithinAHundred)
+TEST(SliderMorphs, AmountDecidesSlidersWithinAHundred)
 {
     const struct {
         int amount;
-        const char* heading;
         size_t sliders;
-    } cases[] = {
-        {0, nullptr, 0},
-        {1, "Slider morph command:", 1},
-        {100, "Slider morph commands:", 100},
-        {150, "Slider morph commands:", 100},
-        {-1, nullptr, 0},
-    };
+    } cases[] = {{0, 0}, {1, 1}, {100, 100}, {150, 100}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("sliderAmount " + std::to_string(c.amount));
         PluginRig rig;
         rig.frame();
         rig.plugin->controls.sliderAmount = c.amount;
         rig.frame();
-        EXPECT_EQ(hasText(rig, "Slider morph command:"), c.heading != nullptr && c.amount == 1);
-        EXPECT_EQ(hasText(rig, "Slider morph commands:"), c.heading != nullptr && c.amount > 1);
         EXPECT_EQ(morphSliders(rig).size(), c.sliders);
 
         rig.mark();

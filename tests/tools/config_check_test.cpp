@@ -338,7 +338,7 @@ TEST(ConfigCheck, PanelIsDescribedAsThePluginLeavesIt)
     const PanelSummary& panel = check.panel;
     EXPECT_EQ(panel.name, "Test config");
     EXPECT_FALSE(panel.companions);
-    EXPECT_EQ((std::vector<bool>{panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor}),
+    EXPECT_EQ(std::vector<bool>(std::begin(panel.colorRows), std::end(panel.colorRows)),
               (std::vector<bool>{false, true, false, true, false}));
     EXPECT_FALSE(panel.input);
     ASSERT_EQ(panel.buttons.size(), 2u);
