@@ -74,7 +74,14 @@ void findEqualWidgetLabels(const std::vector<std::string>& entries, LanguageChec
 
 }  // namespace
 
-std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts, DefaultLabelTexts + LabelCount}; }
+std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts.begin(), DefaultLabelTexts.end()}; }
+
+void printLanguageGuide(std::ostream& out)
+{
+    out << "What each line of the language file is for (the file itself holds only the texts, one a line):\n";
+    for (const LabelRow& row : LabelRows)
+        out << "line " << row.id + 1 << ": " << quotedText(row.text) << "\n    " << row.context << "\n";
+}
 
 LanguageCheck checkLanguageFile(const std::string& path)
 {
@@ -122,9 +129,11 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
     if (check.lineCount == LabelCount)
         out << (check.problems.empty() ? ", complete\n" : ", but not every text shows as meant\n");
     else if (check.lineCount < LabelCount)
-        out << ", NOT 113: lines " << check.lineCount + 1 << " to 113 are missing and their texts will be empty\n";
+        out << ", NOT " << LabelCount << ": lines " << check.lineCount + 1 << " to " << LabelCount
+            << " are missing and their texts will be empty\n";
     else
-        out << ", NOT 113: lines 114 to " << check.lineCount << " are ignored; if a line was added in the middle, "
+        out << ", NOT " << LabelCount << ": lines " << LabelCount + 1 << " to " << check.lineCount
+            << " are ignored; if a line was added in the middle, "
             << "every text after it has moved one place down\n";
     for (const LanguageLineProblem& problem : check.problems) {
         out << "  line " << problem.place.line << " " << problem.what;
@@ -135,7 +144,7 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
     if (!check.problems.empty())
         out << "The panel shows nothing for an empty text, the host draws only UTF-8 text without control "
                "characters, and two widgets need two labels: save the file as UTF-8, one text a line.\n";
-    out << check.differences.size() << " of the first 113 lines differ from the defaults\n";
+    out << check.differences.size() << " of the first " << LabelCount << " lines differ from the defaults\n";
     for (const LanguageLineDifference& difference : check.differences)
         out << "  line " << difference.line << ": " << quotedText(difference.text) << "  (default "
             << quotedText(difference.defaultText) << ")\n";

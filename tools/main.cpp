@@ -33,7 +33,9 @@ const std::string Usage =
     TemplateOptions().colors + " --input 1\n"
     "  qav-config language [-o FILE]\n"
     "      Writes the content of language.txt, the " + std::to_string(LabelCount) +
-    " default texts in order, to standard output or FILE.\n"
+    " default texts in order, to standard output or FILE,\n"
+    "      and on standard error what each line is for: where it shows, what it does, and any\n"
+    "      length or blank that matters.\n"
     "  qav-config language --check FILE\n"
     "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
     "      characters) and the lines that differ from the defaults.\n"
@@ -101,10 +103,13 @@ int runLanguage(const std::vector<std::string>& args)
         printLanguageCheck(check, args[1], std::cout);
         return languageCheckStatus(check);
     }
-    if (args.empty())
-        return writeOutput("", joinFileLines(defaultLanguageLines()));
-    if (args.size() == 2 && args[0] == "-o")
-        return writeOutput(args[1], joinFileLines(defaultLanguageLines()));
+    // The file holds the texts alone; what each line is for goes to standard error.
+    if (args.empty() || (args.size() == 2 && args[0] == "-o")) {
+        const int status = writeOutput(args.empty() ? "" : args[1], joinFileLines(defaultLanguageLines()));
+        if (status == 0)
+            printLanguageGuide(std::cerr);
+        return status;
+    }
     return usageError("language takes -o FILE or --check FILE");
 }
 

@@ -46,7 +46,7 @@ inline void fillFullPanelFolder(const GameFolder& folder)
 {
     writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines(), "\r\n"));
     writePluginFile(folder, "language.txt",
-                    joinLines(std::vector<std::string>(DefaultLabelTexts, DefaultLabelTexts + LabelCount), "\r\n"));
+                    joinLines(std::vector<std::string>(DefaultLabelTexts.begin(), DefaultLabelTexts.end()), "\r\n"));
     const std::string values = valueFileText(typicalValues());
     for (const char* name : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave2_QAV.txt", "uSave3_QAV.txt"})
         writePluginFile(folder, name, values);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "config_template.h"
 #include "language/label_table.h"
@@ -100,4 +101,23 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
     lines = defaultLanguageLines();
     lines[LabelSave2] = lines[LabelSave1];
     EXPECT_TRUE(checkLanguageFile(writeLanguage(folder, lines)).problems.empty());
+}
+
+// The guide for translators names every line with its default text and what it is for.
+TEST(LanguageTool, GuideExplainsEveryLineInOrder)
+{
+    std::ostringstream out;
+    printLanguageGuide(out);
+    std::istringstream guide(out.str());
+    std::string heading, line, context;
+    std::getline(guide, heading);
+    int lines = 0;
+    while (std::getline(guide, line) && std::getline(guide, context)) {
+        lines++;
+        EXPECT_EQ(line, "line " + std::to_string(lines) + ": \"" + DefaultLabelTexts[lines - 1] + "\"");
+        EXPECT_GT(context.size(), 4u + 20u) << line;  // indented, and more than a word or two
+    }
+    EXPECT_EQ(lines, LabelCount);
+    EXPECT_NE(out.str().find("line 10: \"Safe 1\"\n    Presets section, button: saves"), std::string::npos);
+    EXPECT_NE(out.str().find("line 27: \"Selected:      \"\n"), std::string::npos) << "blanks kept";
 }
