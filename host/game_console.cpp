@@ -14,13 +14,7 @@ void appendItem(std::string& list, std::string_view name, std::string_view value
     list.append(name).append(" ").append(value);
 }
 
-struct Companion {
-    std::string_view formId;
-    std::string_view name;
-};
-
-// The game's companions, by the form ids its console knows them by.
-constexpr Companion Companions[] = {
+constexpr GameCompanion Companions[] = {
     {"00005788", "Barrett"}, {"0029D488", "Sam"},      {"001631C5", "Fan"},       {"0022198C", "Erick"},
     {"0017A859", "Ezekiel"}, {"00015064", "Gideon"},   {"0000563C", "Heller"},    {"0017A858", "Lyle"},
     {"000189B2", "Mathis"},  {"0016D16A", "Mickey"},   {"0029C982", "Moara"},     {"000C4632", "Rafael"},
@@ -76,9 +70,11 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
     }
 }
 
+std::span<const GameCompanion> gameCompanions() { return Companions; }
+
 std::string companionName(const std::string& formId)
 {
-    for (const Companion& companion : Companions)
+    for (const GameCompanion& companion : Companions)
         if (companion.formId == formId)
             return std::string(companion.name);
     return "";

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,13 @@ struct GameConsole {
 };
 
 void applyConsoleLine(GameConsole& game, const std::string& line);
+// The companions the game knows, by the form ids its console knows them by. The game's own
+// list, kept apart from the plugin's; a test holds the two together.
+struct GameCompanion {
+    std::string_view formId;
+    std::string_view name;
+};
+std::span<const GameCompanion> gameCompanions();
 // The companion the game knows by this form id ("00005986" -> "Sarah"), or an empty text.
 std::string companionName(const std::string& formId);
 // A reference as the game pane names it: a companion's form id with the name beside it.
