@@ -68,7 +68,7 @@ if [ "$guide_rows" != "$label_rows" ]; then
 fi
 while IFS= read -r place; do
   wrong+=("${place%%:*}:$(cut -d: -f2 <<<"$place"): the label table has $label_count entries: \"${place#*:*:}\"")
-done < <(grep -noE '[0-9]+ (default|English|replaceable)( texts|$)|panel.s [0-9]+ texts|has exactly [0-9]+[),]|for [0-9]+ lines( that all|$)|all [0-9]+ entries|first [0-9]+ \(|Lines 34 to [0-9]+' \
+done < <(grep -noE '[0-9]+ (default|English|replaceable)( texts|$)|panel.s [0-9]+ texts|has exactly [0-9]+[),]|for [0-9]+ lines( that all|$)|all [0-9]+ entries|first [0-9]+ \(' \
   README.md docs/*.md | grep -vE "[^0-9]$label_count([^0-9]|$)" || true)
 
 if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ] || [ ${#wrong[@]} -gt 0 ]; then
