@@ -204,7 +204,7 @@ inline constexpr LabelRow LabelRows[] = {
     {LabelStorageNotFound, "Storage not found!",
      "Minilog, after the code E001: a value file (a preset or an actor's values) does not exist yet."},
     {LabelStorageNotCreated, "Storage not created!",
-     "Minilog, after the code E002: a file could not be opened; follows the message that names the file."},
+     "Minilog, after the code E002: a file could not be opened or created. Alone for a value file that cannot be written; after E018 or E019 for the configuration or this language file."},
     {LabelWriteToStorageSuccessfully, "Write to storage successfully",
      "Never shown; the line must stay in its place."},
     {LabelReadingFromStorageSuccessfully, "Reading from storage successfully",
