@@ -137,7 +137,9 @@ report="$(run ./qav-config.exe check faulty.txt)" || status=$?
 expect_line "  C014 at line 27 (the plugin's line 26): the name of slider 1" "$report"
 
 # A translation: the default texts, one of them translated.
-run ./qav-config.exe language -o "$preview/language.txt"
+# The notes for translators come on standard error, beside the file.
+guide="$("$wine" ./qav-config.exe language -o "$preview/language.txt" 2>&1 >/dev/null | tr -d '\r')"
+expect_line 'line 10: "Safe 1"' "$guide"
 sed -i '16s/.*/Steuerung:/' "$preview/language.txt"
 report="$(run ./qav-config.exe language --check "$preview/language.txt")"
 expect_line "1 of the first $label_count lines differ from the defaults" "$report"
