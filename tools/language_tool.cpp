@@ -72,7 +72,7 @@ void findEqualWidgetLabels(const std::vector<std::string>& entries, LanguageChec
             if (earlier == text && where.group != label.group) {
                 check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
                                           "is the label of line " + std::to_string(where.id + 1) +
-                                              " too, and the host cannot tell the two widgets apart"});
+                                              " too, so two widgets show the same text"});
                 break;
             }
         seen.push_back({text, label});
@@ -135,7 +135,7 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
         if (caption != widgets.end())
             check.problems.push_back({{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
                                       "is " + caption->what +
-                                          " of the configuration too, and the host cannot tell the two widgets apart"});
+                                          " of the configuration too, so two widgets show the same text"});
     }
 }
 

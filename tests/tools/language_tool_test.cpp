@@ -73,9 +73,9 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         const char* text;
         const char* what;
     } cases[] = {
-        {13, "Safe 1", "is the label of line 10 too, and the host cannot tell the two widgets apart"},
-        {9, "Skin tone", "is the label of line 5 too, and the host cannot tell the two widgets apart"},
-        {25, "Pause game", "is the label of line 1 too, and the host cannot tell the two widgets apart"},
+        {13, "Safe 1", "is the label of line 10 too, so two widgets show the same text"},
+        {9, "Skin tone", "is the label of line 5 too, so two widgets show the same text"},
+        {25, "Pause game", "is the label of line 1 too, so two widgets show the same text"},
         {1, "", "is empty"},
         {25, "", "is empty"},
         {5, "Hautt\xF6ne", "is not UTF-8"},
@@ -124,7 +124,7 @@ TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
     ASSERT_EQ(check.problems.size(), 2u);
     EXPECT_EQ(check.problems[0].place.line, 5);
     EXPECT_EQ(check.problems[0].what,
-              "is slider 1's name on line 27 of the configuration too, and the host cannot tell the two widgets apart");
+              "is slider 1's name on line 27 of the configuration too, so two widgets show the same text");
     EXPECT_EQ(check.problems[1].place.line, 25);
     EXPECT_EQ(languageCheckStatus(check), 1);
 }
