@@ -123,12 +123,20 @@ inline void sameLine() { next(CallSameLine); }
 }  // namespace recording
 
 inline const HostDrawApi RecordingDrawApi = {
-    recording::separator,   recording::text,       recording::button,     nullptr,
-    recording::inputText,   recording::beginSplitA, recording::nextSplitA, recording::endSplitA,
-    recording::beginSplitB, recording::nextSplitB, recording::endSplitB,  recording::intSlider,
-    nullptr,                recording::showLog,    nullptr,               nullptr,
-    nullptr,                nullptr,               recording::buttonRow,  nullptr,
-    recording::sameLine,
+    .separator = recording::separator,
+    .text = recording::text,
+    .button = recording::button,
+    .inputText = recording::inputText,
+    .beginSplitA = recording::beginSplitA,
+    .nextSplitA = recording::nextSplitA,
+    .endSplitA = recording::endSplitA,
+    .beginSplitB = recording::beginSplitB,
+    .nextSplitB = recording::nextSplitB,
+    .endSplitB = recording::endSplitB,
+    .intSlider = recording::intSlider,
+    .showLog = recording::showLog,
+    .buttonRow = recording::buttonRow,
+    .sameLine = recording::sameLine,
 };
 
 // Calls the host's functions in the recorded order with the recorded arguments,
@@ -180,7 +188,9 @@ inline void replayFrame(RecordedFrame& frame, const HostDrawApi& draw)
         case CallSameLine:
             draw.sameLine();
             break;
-        default:
+        case CallAppendLog:  // not drawing calls: the recording table never notes them
+        case CallRunCommand:
+        case HostCallCount:
             break;
         }
     }

@@ -343,31 +343,37 @@ static void sameLine() { addWidget(WidgetKind::SameLine); }
 void bindSimHost(SimHost& host)
 {
     using namespace HostCalls;
-    host.registrationApi = HostRegistrationApi{registerMod, registerDrawCallback, registerExtraCallback,
-                                               registerHotkeyCallback, registerHotkey};
-    host.logApi = HostLogApi{createLogBuffer, nullptr, nullptr, appendLog};
-    host.consoleApi = HostConsoleApi{runCommand};
-    HostDrawApi& d = host.drawApi;
-    d = HostDrawApi{};
-    d.separator = separator;
-    d.text = text;
-    d.button = button;
-    d.inputText = inputText;
-    d.beginSplitA = beginSplitA;
-    d.nextSplitA = nextSplitA;
-    d.endSplitA = endSplitA;
-    d.beginSplitB = beginSplitB;
-    d.nextSplitB = nextSplitB;
-    d.endSplitB = endSplitB;
-    d.intSlider = intSlider;
-    d.showLog = showLog;
-    d.buttonRow = buttonRow;
-    d.sameLine = sameLine;
-    host.api = HostApi{};
-    host.api.logApi = &host.logApi;
-    host.api.drawApi = &host.drawApi;
-    host.api.registrationApi = &host.registrationApi;
-    host.api.consoleApi = &host.consoleApi;
+    host.registrationApi = HostRegistrationApi{
+        .registerMod = registerMod,
+        .registerDrawCallback = registerDrawCallback,
+        .registerExtraCallback = registerExtraCallback,
+        .registerHotkeyCallback = registerHotkeyCallback,
+        .registerHotkey = registerHotkey,
+    };
+    host.logApi = HostLogApi{.createLogBuffer = createLogBuffer, .appendLog = appendLog};
+    host.consoleApi = HostConsoleApi{.runCommand = runCommand};
+    host.drawApi = HostDrawApi{
+        .separator = separator,
+        .text = text,
+        .button = button,
+        .inputText = inputText,
+        .beginSplitA = beginSplitA,
+        .nextSplitA = nextSplitA,
+        .endSplitA = endSplitA,
+        .beginSplitB = beginSplitB,
+        .nextSplitB = nextSplitB,
+        .endSplitB = endSplitB,
+        .intSlider = intSlider,
+        .showLog = showLog,
+        .buttonRow = buttonRow,
+        .sameLine = sameLine,
+    };
+    host.api = HostApi{
+        .logApi = &host.logApi,
+        .drawApi = &host.drawApi,
+        .registrationApi = &host.registrationApi,
+        .consoleApi = &host.consoleApi,
+    };
     activeHost = &host;
 }
 

@@ -268,20 +268,22 @@ void sameLine()
 void useImGuiDrawing(HostDrawApi& draw)
 {
     using namespace DrawCalls;
-    draw.separator = separator;
-    draw.text = text;
-    draw.button = button;
-    draw.inputText = inputText;
-    draw.beginSplitA = beginSplitA;
-    draw.nextSplitA = nextSplitA;
-    draw.endSplitA = endSplitA;
-    draw.beginSplitB = beginSplitB;
-    draw.nextSplitB = nextSplitB;
-    draw.endSplitB = endSplitB;
-    draw.intSlider = intSlider;
-    draw.showLog = showLog;
-    draw.buttonRow = buttonRow;
-    draw.sameLine = sameLine;
+    draw = HostDrawApi{
+        .separator = separator,
+        .text = text,
+        .button = button,
+        .inputText = inputText,
+        .beginSplitA = beginSplitA,
+        .nextSplitA = nextSplitA,
+        .endSplitA = endSplitA,
+        .beginSplitB = beginSplitB,
+        .nextSplitB = nextSplitB,
+        .endSplitB = endSplitB,
+        .intSlider = intSlider,
+        .showLog = showLog,
+        .buttonRow = buttonRow,
+        .sameLine = sameLine,
+    };
 }
 
 // F1 to F6 fire the hotkeys in the order the plugin registered them, between its frames.

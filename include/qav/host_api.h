@@ -24,6 +24,17 @@
 // game's present call but delivers hotkeys (and the close that a hotkey causes)
 // from its raw-input hook, which may run on another thread: the callbacks must
 // not assume that they are never called at the same time.
+//
+// Each slot's contract line ends with the thread the host calls it on, in brackets:
+// [drawing thread] only from inside the draw or settings-edit callback, in the game's
+// present call; [input thread] from the hotkey callback's raw-input hook; [any] from any
+// callback or from the receiver.
+//
+// These tables only grow: a new slot goes at the end of its table, never between slots,
+// and no slot is removed or moved, since builds of the host and of mods that predate it
+// read the tables by position. The offset asserts at the end hold the positions.
+// Fill a table by field name: the placeholders start null, so the compiler's
+// missing-initializer warning names any real slot a table leaves out.
 #pragma once
 
 #include <cstddef>
@@ -32,11 +43,12 @@
 
 extern "C" {
 
-// The host passes its own context; the plugin ignores it.
+// The host passes its own context; the plugin ignores it. [drawing thread]
 typedef void (*HostDrawCallback)(void* context);
-// `action` is one of HostSettingsAction.
+// `action` is one of HostSettingsAction: read at load, write on a close (which a hotkey may
+// cause), edit while drawing. [any]
 typedef void (*HostExtraCallback)(uint32_t action);
-// `id` is the identifier the hotkey was registered with.
+// `id` is the identifier the hotkey was registered with. [input thread]
 typedef void (*HostHotkeyCallback)(uintptr_t id);
 
 // What the host asks of the settings callback.
@@ -62,28 +74,28 @@ inline constexpr size_t HostHotkeyNameMaximum = 31;
 
 struct HostRegistrationApi {
     // Registers a mod under `name`, 3 to 31 bytes, and returns its handle. The host keeps
-    // the pointer, not a copy: the text must live as long as the library.
+    // the pointer, not a copy: the text must live as long as the library. [any]
     uint32_t (*registerMod)(const char* name);                                  // 0
-    // `draw` runs once per frame while the window is open on this mod's tab.
+    // `draw` runs once per frame while the window is open on this mod's tab. [any]
     void (*registerDrawCallback)(uint32_t mod, HostDrawCallback draw);           // 1
-    // `extra` is the mod's settings callback: read at load, write on every close, edit in the settings pane.
+    // `extra` is the mod's settings callback: read at load, write on every close, edit in the settings pane. [any]
     void (*registerExtraCallback)(uint32_t mod, HostExtraCallback extra);        // 2
-    // `onHotkey` runs with the registered identifier whenever one of the mod's hotkeys is pressed.
+    // `onHotkey` runs with the registered identifier whenever one of the mod's hotkeys is pressed. [any]
     void (*registerHotkeyCallback)(uint32_t mod, HostHotkeyCallback onHotkey);   // 3
     // Adds a hotkey the user can bind, shown as `name` (1 to 31 bytes, copied into 32 bytes);
-    // `id` comes back to the hotkey callback.
+    // `id` comes back to the hotkey callback. [any]
     void (*registerHotkey)(uint32_t mod, const char* name, uintptr_t id);        // 4
 };
 
 struct HostLogApi {
     // Creates a log buffer shown as `name`; the host keeps the pointer, not a copy, so the
     // text must live as long as the library. The host appends every line to the file at
-    // `path` as well, or to no file when `path` is null. Returns its handle.
+    // `path` as well, or to no file when `path` is null. Returns its handle. [any]
     uint32_t (*createLogBuffer)(const char* name, const char* path);  // 0
-    const void* unused1;                                               // 1
-    const void* unused2;                                               // 2
+    const void* unused1 = nullptr;                                     // 1
+    const void* unused2 = nullptr;                                     // 2
     // Appends `text` as one new line to buffer `log`; the text is copied during the call.
-    // At most HostLogLineLimit bytes: a longer line ends the game when the log is drawn.
+    // At most HostLogLineLimit bytes: a longer line ends the game when the log is drawn. [any]
     void (*appendLog)(uint32_t log, const char* text);                  // 3
 };
 
@@ -91,24 +103,24 @@ struct HostConsoleApi {
     // Runs `line` in the game's console as if typed, and adds it to the console's history,
     // which the host keeps in a file. At most HostCommandLineLimit bytes: a longer line
     // ends the game. The host may keep the pointer. A line sent before the game's main
-    // menu has finished loading can freeze the game.
+    // menu has finished loading can freeze the game. [any]
     void (*runCommand)(const char* line);  // 0
 };
 
 struct HostDrawApi {
-    // A horizontal divider.
+    // A horizontal divider. [drawing thread]
     void (*separator)();                                                              // 0
     // Draws the text that `format` and its arguments give, formatted as printf does:
-    // a '%' in `format` reads an argument, so a text of unknown content goes as "%s", text.
+    // a '%' in `format` reads an argument, so a text of unknown content goes as "%s", text. [drawing thread]
     void (*text)(const char* format, ...);                                           // 1
-    // A button showing `label` up to any "##"; its ID tells it apart. True in the frame it is pressed.
+    // A button showing `label` up to any "##"; its ID tells it apart. True in the frame it is pressed. [drawing thread]
     bool (*button)(const char* label);                                                // 2
-    const void* unused3;                                                              // 3
+    const void* unused3 = nullptr;                                                    // 3
     // A one-line text box on `buffer` of `size` bytes. The host writes only what the user types
-    // (NUL-terminated within `size`); with `enterReturnsTrue` it returns true in the frame Enter confirms it.
+    // (NUL-terminated within `size`); with `enterReturnsTrue` it returns true in the frame Enter confirms it. [drawing thread]
     bool (*inputText)(const char* label, char* buffer, uint32_t size, bool enterReturnsTrue);  // 4
     // Split family A: begin opens the first part (`fraction` of the room, at least `minimum`),
-    // next opens the second, end closes the split. Family B divides the other way.
+    // next opens the second, end closes the split. Family B divides the other way. [drawing thread]
     void (*beginSplitA)(float fraction, float minimum);                               // 5
     void (*nextSplitA)();                                                             // 6
     void (*endSplitA)();                                                              // 7
@@ -118,32 +130,32 @@ struct HostDrawApi {
     // A drag widget on `*value` from `minimum` to `maximum`; writes the new value and returns
     // true in every frame in which the user changed it: each frame of a drag. When minimum
     // equals maximum a drag has no limit. Ctrl+click or a double-click opens a text field
-    // that writes the typed number at every keystroke, intermediate ones included, unclamped.
+    // that writes the typed number at every keystroke, intermediate ones included, unclamped. [drawing thread]
     bool (*intSlider)(const char* label, int32_t* value, int32_t minimum, int32_t maximum);  // 11
-    const void* unused12;                                                             // 12
+    const void* unused12 = nullptr;                                                   // 12
     // Shows the lines of buffer `log` in the room left, in a view the player can scroll.
-    // `scrollToEnd` true scrolls the view to the last line in this frame; false leaves it.
+    // `scrollToEnd` true scrolls the view to the last line in this frame; false leaves it. [drawing thread]
     void (*showLog)(uint32_t log, bool scrollToEnd);                                         // 13
-    const void* unused14;                                                             // 14
-    const void* unused15;                                                             // 15
-    const void* unused16;                                                             // 16
-    const void* unused17;                                                             // 17
+    const void* unused14 = nullptr;                                                   // 14
+    const void* unused15 = nullptr;                                                   // 15
+    const void* unused16 = nullptr;                                                   // 16
+    const void* unused17 = nullptr;                                                   // 17
     // One row of `count` buttons, each in the ID scope of its index (so equal labels in one
     // row stay apart, but the same label at the same index of another row in the window does not).
-    // Returns the index pressed this frame, or a value outside 0..count-1 when none.
+    // Returns the index pressed this frame, or a value outside 0..count-1 when none. [drawing thread]
     int32_t (*buttonRow)(const char* const* labels, uint32_t count);                  // 18
-    const void* unused19;                                                             // 19
-    // Puts the next widget on the same line as the last.
+    const void* unused19 = nullptr;                                                   // 19
+    // Puts the next widget on the same line as the last. [drawing thread]
     void (*sameLine)();                                                               // 20
 };
 
 struct HostApi {
-    const void* unused0;                            // 0
+    const void* unused0 = nullptr;                  // 0
     const HostLogApi* logApi;                       // 1
     const HostDrawApi* drawApi;                     // 2
     const HostRegistrationApi* registrationApi;     // 3
-    const void* unused4;                            // 4
-    const void* unused5;                            // 5
+    const void* unused4 = nullptr;                  // 4
+    const void* unused5 = nullptr;                  // 5
     const HostConsoleApi* consoleApi;               // 6
 };
 

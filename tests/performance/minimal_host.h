@@ -1,7 +1,9 @@
 // A host whose every operation does the least it can: it counts the call and
 // answers "nothing pressed, nothing changed", unless one slider change has been
-// armed. With it a frame costs the plugin's own work plus one indirect call per
-// widget. Header-only: the steady-frame test and the benchmarks share it.
+// armed; registration keeps the callbacks. With it a frame costs the plugin's own
+// work plus one indirect call per widget. Header-only: the steady-frame test, the
+// benchmarks and the two-thread session share it; a stand-in that needs one slot to
+// act otherwise copies these tables and replaces that slot by name.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,9 @@ struct MinimalHost {
     // One armed slider change: the slider whose label is this very pointer reports `armedValue`.
     const char* armedSlider = nullptr;
     int32_t armedValue = 0;
+    HostDrawCallback draw = nullptr;
+    HostExtraCallback extra = nullptr;
+    HostHotkeyCallback hotkey = nullptr;
 };
 
 // The plugin's callbacks carry no context, so there is one minimal host per process.
@@ -85,24 +90,41 @@ inline void appendLog(uint32_t, const char*) { minimalHost.calls[CallAppendLog]+
 inline void runCommand(const char*) { minimalHost.calls[CallRunCommand]++; }
 
 inline uint32_t registerMod(const char*) { return 1; }
-inline void registerDrawCallback(uint32_t, HostDrawCallback) {}
-inline void registerExtraCallback(uint32_t, HostExtraCallback) {}
-inline void registerHotkeyCallback(uint32_t, HostHotkeyCallback) {}
+inline void registerDrawCallback(uint32_t, HostDrawCallback draw) { minimalHost.draw = draw; }
+inline void registerExtraCallback(uint32_t, HostExtraCallback extra) { minimalHost.extra = extra; }
+inline void registerHotkeyCallback(uint32_t, HostHotkeyCallback hotkey) { minimalHost.hotkey = hotkey; }
 inline void registerHotkey(uint32_t, const char*, uintptr_t) {}
 inline uint32_t createLogBuffer(const char*, const char*) { return 1; }
 }  // namespace minimal
 
 inline const HostDrawApi MinimalDrawApi = {
-    minimal::separator,   minimal::text,      minimal::button,      nullptr,           minimal::inputText,
-    minimal::beginSplitA, minimal::nextSplitA, minimal::endSplitA,  minimal::beginSplitB, minimal::nextSplitB,
-    minimal::endSplitB,   minimal::intSlider, nullptr,              minimal::showLog,  nullptr,
-    nullptr,              nullptr,            nullptr,              minimal::buttonRow, nullptr,
-    minimal::sameLine,
+    .separator = minimal::separator,
+    .text = minimal::text,
+    .button = minimal::button,
+    .inputText = minimal::inputText,
+    .beginSplitA = minimal::beginSplitA,
+    .nextSplitA = minimal::nextSplitA,
+    .endSplitA = minimal::endSplitA,
+    .beginSplitB = minimal::beginSplitB,
+    .nextSplitB = minimal::nextSplitB,
+    .endSplitB = minimal::endSplitB,
+    .intSlider = minimal::intSlider,
+    .showLog = minimal::showLog,
+    .buttonRow = minimal::buttonRow,
+    .sameLine = minimal::sameLine,
 };
-inline const HostLogApi MinimalLogApi = {minimal::createLogBuffer, nullptr, nullptr, minimal::appendLog};
-inline const HostConsoleApi MinimalConsoleApi = {minimal::runCommand};
-inline const HostRegistrationApi MinimalRegistrationApi = {minimal::registerMod, minimal::registerDrawCallback,
-                                                           minimal::registerExtraCallback,
-                                                           minimal::registerHotkeyCallback, minimal::registerHotkey};
-inline const HostApi MinimalHostApi = {nullptr, &MinimalLogApi,     &MinimalDrawApi,     &MinimalRegistrationApi,
-                                       nullptr, nullptr,            &MinimalConsoleApi};
+inline const HostLogApi MinimalLogApi = {.createLogBuffer = minimal::createLogBuffer, .appendLog = minimal::appendLog};
+inline const HostConsoleApi MinimalConsoleApi = {.runCommand = minimal::runCommand};
+inline const HostRegistrationApi MinimalRegistrationApi = {
+    .registerMod = minimal::registerMod,
+    .registerDrawCallback = minimal::registerDrawCallback,
+    .registerExtraCallback = minimal::registerExtraCallback,
+    .registerHotkeyCallback = minimal::registerHotkeyCallback,
+    .registerHotkey = minimal::registerHotkey,
+};
+inline const HostApi MinimalHostApi = {
+    .logApi = &MinimalLogApi,
+    .drawApi = &MinimalDrawApi,
+    .registrationApi = &MinimalRegistrationApi,
+    .consoleApi = &MinimalConsoleApi,
+};
