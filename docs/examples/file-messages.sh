@@ -31,15 +31,17 @@ panel
 END
 rmdir $folder/uSave1_QAV.txt
 
-fresh 'E011: a damaged slot file: its first line reads 30abc, its second 50.5'
-printf '30abc\r\n50.5\r\n' > $folder/uSave1_QAV.txt
-sim <<'END'
+for damaged in 30abc 50.5; do
+  fresh "E011: a damaged slot file: its first line reads $damaged, its second 40"
+  printf '%s\r\n40\r\n' $damaged > $folder/uSave1_QAV.txt
+  sim <<'END'
 frame
 slide Brow height 70
 press Load 1
 frame
 panel
 END
+done
 
 fresh 'E016: the player'"'"'s file cannot be replaced (a folder holds its place); tried again at each save and on close'
 mkdir $folder/Save_QAV.txt
