@@ -1,7 +1,7 @@
 # The input box's keywords on the example configuration. A long report shows its first 4
-# lines; of 'panel' only the controls row, the colour rows, the companion rows' heading, the
+# lines; of 'panel' only the controls row, the companion rows' heading, the colour rows, the
 # input box and the headings of the quick morphs and sliders are kept.
-qav-sim <<'END' | awk -v most=4 -v keep='^\[Pause|Select a specific|Skin tone =|Eye color =|Input:|Amount:|Quick morph|Slider morph' -f "$examples/brief.awk"
+qav-sim <<'END' | awk -v most=4 -v keep='^\[Pause|Select a specific|Color command|Skin tone =| color =|Input:|Amount:|Quick morph|Slider morph' -f "$examples/brief.awk"
 frame
 type showConvert
 frame
@@ -15,6 +15,8 @@ frame
 panel
 type companionOn
 type EyecolorOff
+type HaircolorOff
+type BrowcolorOff
 frame
 panel
 type buttonAmount
