@@ -14,6 +14,6 @@ commands == 1 { next }
 command { command = 0; next }
 /^  console > / { sent++; next }
 /^  log     \|/ { if (++logged <= most || !most) print; next }
-/^qav-sim/ { print; next }
+/^qav-sim/ || /^error:/ { print; next }
 keep != "" && $0 ~ keep { print }
 END { flush() }
