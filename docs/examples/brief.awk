@@ -2,7 +2,7 @@
 # "Command executed:" line with the command logged after it, and the console lines are
 # left out, the console lines counted. Of 'panel' only the lines that match the pattern in
 # the variable keep (default: none). With the variable most set, a command shows at most
-# that many log lines, the rest counted.
+# that many log lines, the rest counted. qav-sim's own notes and errors stay.
 function flush() {
   if (logged > most && most) print "  log     | (" logged - most " more lines)"
   if (sent) print "  console > (" sent " line" (sent > 1 ? "s" : "") ")"
