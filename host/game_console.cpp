@@ -98,10 +98,23 @@ std::string referenceName(const std::string& reference)
     return name.empty() ? reference : reference + " " + name;
 }
 
+std::string gameEndingCause(const GameConsole& game)
+{
+    const std::string size = std::to_string(game.endingLine.size());
+    if (game.endedInLog)
+        return "the host's log view drew a log line of " + size + " bytes, and it takes at most " +
+               std::to_string(HostLogLineLimit) + " (its copy into a 4,096-byte buffer fails)";
+    return "the plugin sent a console line of " + size + " bytes, and the host takes at most " +
+           std::to_string(HostCommandLineLimit) + " (its copy into a 512-byte buffer fails)";
+}
+
 std::string describeGame(const GameConsole& game)
 {
     std::string text;
-    if (game.ended)
+    if (game.ended && game.endedInLog)
+        text += "The game has ended: its log view drew a log line of " + std::to_string(game.endingLine.size()) +
+                " bytes, and the host takes at most " + std::to_string(HostLogLineLimit) + ".\n";
+    else if (game.ended)
         text += "The game has ended: it was sent a console line of " + std::to_string(game.endingLine.size()) +
                 " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit) + ".\n";
     text += std::string("The game ") + (game.ended ? "was " : "is ") + (game.paused ? "paused" : "running") +

@@ -22,9 +22,13 @@ struct GameConsole {
     std::vector<std::pair<std::string, ActorLook>> looks;  // per reference, in the order first changed
     int otherLines = 0;  // lines this stand-in does not model (a raw command typed into the input line)
     int lookLines = 0;   // colour and morph lines: those that change a look
-    bool ended = false;  // a console line too long for the host ended the game
+    bool ended = false;  // a console line, or a drawn log line, too long for the host ended the game
+    bool endedInLog = false;  // the log view drew the ending line
     std::string endingLine;
 };
+
+// Why the game ended, as one clause: "the plugin sent a console line of N bytes, ...".
+std::string gameEndingCause(const GameConsole& game);
 
 void applyConsoleLine(GameConsole& game, const std::string& line);
 // The companion the game knows by this form id ("00005986" -> "Sarah"), or an empty text.

@@ -476,6 +476,12 @@ void warnText(Checker& c, int line, std::string_view text, bool nulFault = false
         c.warn(CheckCode::ControlCharacter, line,
                "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
                "box in a name and goes into the console line with a morph");
+    // Logged alone or after "error near ": the plugin cuts a log line at the host's limit.
+    const size_t room = LogLineLimit - std::string_view(DefaultLabelTexts[LabelErrorNear]).size();
+    if (text.size() > room)
+        c.warn("cut-in-log", line,
+               "at most " + std::to_string(room) + " bytes: the minilog takes lines of at most " +
+                   std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }
 
 // What the plugin does with a shown control's lines: it draws the name and sends

@@ -9,6 +9,7 @@
 #include "config_check.h"
 #include "language/label_table.h"
 #include "line_scan.h"
+#include "log/message_log.h"
 #include "shown_text.h"
 
 namespace {
@@ -98,6 +99,11 @@ LanguageCheck checkLanguageFile(const std::string& path)
         const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
         if (const char* what = lineProblem(line))
             check.problems.push_back({place, what});
+        // A message is logged after its five-character code; the minilog takes lines up to a limit.
+        if (line.size() + 5 > LogLineLimit)
+            check.problems.push_back({place, "is too long for the minilog, which takes lines of at most " +
+                                                 std::to_string(LogLineLimit) +
+                                                 " bytes: logged, it is cut there and ends in \" [...]\""});
         if (line != place.defaultText)
             check.differences.push_back(place);
         check.lineCount++;

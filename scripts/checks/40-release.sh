@@ -15,7 +15,7 @@ scripts/build.sh windows >/dev/null
 . scripts/lib/version.sh
 read_version build-windows
 version="$plugin_version"
-archive="build-windows/QAV-${version}-runtime-${game_runtime}.zip"
+archive="build-windows/QAV-${version}.zip"
 [ -f "$archive" ] || { echo "no archive $archive"; exit 1; }
 
 expect_files() {  # $1 archive, then every file it must hold, and no other

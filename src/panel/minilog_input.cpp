@@ -110,8 +110,12 @@ void actOnAmountEditor(PanelState& panel, Appearance& appearance)
 void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config)
 {
     const HostDrawApi& draw = *panel.drawApi;
-    draw.showLog(appearance.log.handle, panel.logShown);
+    // The host's flag scrolls the view to its end: only for lines the player has not seen
+    // yet, so that a view scrolled back stays where the player put it. Never the first time.
+    const uint32_t appended = appearance.log.linesAppended;
+    draw.showLog(appearance.log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
     panel.logShown = true;
+    panel.logLinesAtLastShow = appended;
     if (!panel.switches.showInput)
         return;
 

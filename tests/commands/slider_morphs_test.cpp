@@ -53,7 +53,9 @@ TEST(SliderMorphs, DefaultPanelShowsFortyThreeSlidersFromZeroToHundred)
     const std::vector<const Widget*> sliders = morphSliders(rig);
     ASSERT_EQ(sliders.size(), 43u);
     for (size_t i = 0; i < sliders.size(); i++) {
-        EXPECT_EQ(sliders[i]->label, "-##" + std::to_string(i + 1));
+        // The first five would share their IDs with the colour rows' minus buttons.
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(sliders[i]->label, i < 5 ? "-##" + number + "##slider " + number : "-##" + number);
         EXPECT_EQ(sliders[i]->minimum, 0);
         EXPECT_EQ(sliders[i]->maximum, 100);
     }
@@ -70,7 +72,7 @@ TEST(SliderMorphs, PositionSendsTheTenthBelowIt)
     rig.frame();
     rig.mark();
     for (const auto& example : examples) {
-        rig.slide("-##1", example.position);
+        rig.slide("-##1##slider 1", example.position);
         EXPECT_EQ(rig.newConsole(), Lines{std::string("ApplyChargenMorph -") + example.value});
         EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", std::string("ApplyChargenMorph -") + example.value}));
     }

@@ -143,8 +143,8 @@ TEST(AmountEditors, ButtonAmountStoresRefusesAndReturns)
 TEST(AmountEditors, SliderAmountReadsTheLeadingNumber)
 {
     PluginRig rig;
-    rig.frame();
     rig.plugin->labels.entries[LabelSliderAmountEditor] = "Regler";
+    rig.frame();
     rig.type("sliderAmount");
     rig.frame();
     EXPECT_EQ(inputBox(rig)->label, "Regler") << "a replaced caption, the keyword unchanged";

@@ -97,10 +97,10 @@ TEST(ActorStorage, ChangeIsWrittenIn160thFrameCountedFromTheLastChange)
         std::vector<std::pair<std::string, int>> edits;  // slider label and position; position -1 presses the label
         std::vector<int> saved;
     } cases[] = {
-        {"one slider move", {{"-##1", 55}}, valuesWith({{0, 55}})},
+        {"one slider move", {{"-##1##slider 1", 55}}, valuesWith({{0, 55}})},
         {"ten slider moves in a row",
-         {{"-##2", 1}, {"-##2", 2}, {"-##2", 3}, {"-##2", 4}, {"-##2", 5}, {"-##2", 6}, {"-##2", 7}, {"-##2", 8},
-          {"-##2", 9}, {"-##2", 10}},
+         {{"-##2##slider 2", 1}, {"-##2##slider 2", 2}, {"-##2##slider 2", 3}, {"-##2##slider 2", 4}, {"-##2##slider 2", 5}, {"-##2##slider 2", 6}, {"-##2##slider 2", 7}, {"-##2##slider 2", 8},
+          {"-##2##slider 2", 9}, {"-##2##slider 2", 10}},
          valuesWith({{1, 10}})},
         {"three colour presses", {{"+##3", -1}, {"+##3", -1}, {"+##3", -1}}, valuesWith({{107, 3}})},
         {"colour slider", {{"Eye color", 6}}, valuesWith({{109, 6}})},
@@ -129,7 +129,7 @@ TEST(ActorStorage, ClosingTheConsoleWritesAWaitingChangeAtOnce)
 {
     PluginRig rig;
     startWithSave(rig, uniformValues(0));
-    rig.slide("-##1", 30);
+    rig.slide("-##1##slider 1", 30);
     rig.frame(20);
     for (uint32_t ignored : {HostSettingsRead, HostSettingsEdit})
         rig.host.extra(ignored);
@@ -145,9 +145,9 @@ TEST(ActorStorage, SecondChangePostponesTheWrite)
 {
     PluginRig rig;
     startWithSave(rig, uniformValues(0));
-    rig.slide("-##1", 30);
+    rig.slide("-##1##slider 1", 30);
     rig.frame(99);
-    rig.slide("-##1", 60);  // the 101st frame after the first change
+    rig.slide("-##1##slider 1", 60);  // the 101st frame after the first change
     EXPECT_EQ(framesUntilActorWrite(rig), 159);
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 60}})));
 }
@@ -187,9 +187,9 @@ TEST(ActorStorage, QuickEditsThenASelectionChangeLoseNothing)
         SCOPED_TRACE(s.name);
         PluginRig rig;
         startWithSave(rig, valuesWith({{0, 20}, {5, 9}}));
-        rig.slide("-##1", 30);
+        rig.slide("-##1##slider 1", 30);
         rig.press("+##2");
-        rig.slide("-##3", 70);
+        rig.slide("-##3##slider 3", 70);
         rig.mark();
         if (s.typed) {
             rig.type(s.action);
@@ -218,7 +218,7 @@ TEST(ActorStorage, CompanionEditsGoToTheCompanionWhenThePlayerIsSelectedNext)
     rig.writeFile("00005986_QAV.txt", valueFileText(valuesWith({{0, 22}})));
     rig.press("Sarah");
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 22}}));
-    rig.slide("-##1", 33);
+    rig.slide("-##1##slider 1", 33);
     rig.press("Select player");
     EXPECT_EQ(rig.readFile("00005986_QAV.txt"), valueFileText(valuesWith({{0, 33}})));
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(player));
@@ -273,7 +273,7 @@ TEST(ActorStorage, MatchPresetNeverReusesAnEarlierSlotsValues)
     EXPECT_EQ(countOf(rig.newLog(), "E021 Storage for comparison not found!"), 3);
     EXPECT_EQ(shownPreset(rig), "");
 
-    rig.slide("-##4", 12);
+    rig.slide("-##4##slider 4", 12);
     rig.press("Safe 2");
     rig.press("Select player");
     EXPECT_EQ(shownPreset(rig), "2");
@@ -294,7 +294,7 @@ TEST(ActorStorage, CompanionSelectionComparesOnlyWhenItsFileWasFound)
 {
     PluginRig rig;
     rig.frame();
-    rig.slide("-##1", 10);
+    rig.slide("-##1##slider 1", 10);
     rig.press("Safe 1");
     rig.writeFile("0000563C_QAV.txt", valueFileText(valuesWith({{0, 10}})));
     rig.mark();
@@ -386,7 +386,7 @@ TEST(ActorStorage, ChangeClearsTheShownPresetAndAQuickMorphKeepsIt)
     EXPECT_EQ(shownPreset(rig), "2");
     rig.press("-##6");
     EXPECT_EQ(shownPreset(rig), "2");
-    rig.slide("-##1", 40);
+    rig.slide("-##1##slider 1", 40);
     EXPECT_EQ(shownPreset(rig), "");
 }
 
@@ -397,7 +397,7 @@ TEST(ActorStorage, ClosestActorChangesAreNotStoredForTheActorSelectedBefore)
     startWithSave(rig, player);
     const std::string save = rig.readFile("Save_QAV.txt");
     rig.press("Select actor");
-    rig.slide("-##1", 90);
+    rig.slide("-##1##slider 1", 90);
     rig.press("+##2");
     rig.press("-##6");
     rig.writeFile("uSave3_QAV.txt", valueFileText(uniformValues(1)));
@@ -409,7 +409,7 @@ TEST(ActorStorage, ClosestActorChangesAreNotStoredForTheActorSelectedBefore)
 
     rig.press("Select player");
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), player);
-    rig.slide("-##1", 91);
+    rig.slide("-##1##slider 1", 91);
     EXPECT_EQ(framesUntilActorWrite(rig), 159) << "selecting the player again stores its changes";
 }
 
