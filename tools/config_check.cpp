@@ -479,7 +479,7 @@ void warnText(Checker& c, int line, std::string_view text, bool nulFault = false
     // Logged alone or after "error near ": the plugin cuts a log line at the host's limit.
     const size_t room = LogLineLimit - std::string_view(DefaultLabelTexts[LabelErrorNear]).size();
     if (text.size() > room)
-        c.warn("cut-in-log", line,
+        c.warn(CheckCode::CutInLog, line,
                "at most " + std::to_string(room) + " bytes: the minilog takes lines of at most " +
                    std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }

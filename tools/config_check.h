@@ -28,6 +28,7 @@
     ROW(NulByte, "nul-byte") \
     ROW(NotUtf8, "not-utf8") \
     ROW(ControlCharacter, "control-character") \
+    ROW(CutInLog, "cut-in-log") \
     ROW(SameLabel, "same-label")
 
 enum class CheckCode : int {

@@ -354,7 +354,7 @@ TEST(ActorStorage, PresetSlotsWriteAndReadWithTheirCodesAndTexts)
         EXPECT_EQ(shownPreset(rig), n);
 
         fs::create_directory(rig.folder.pluginFolder() / file);
-        rig.slide("-##3", 10);
+        rig.slide("-##3##slider 3", 10);
         rig.mark();
         rig.press("Safe " + n);
         EXPECT_EQ(rig.newLog(), Lines{"E00" + std::to_string(slot + 5) + " Writing to uSave" + n + " fails!"});
@@ -435,7 +435,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance
     } chances[] = {
         {"the console's close", [](PluginRig& rig) { closeConsole(rig.host); }},
         {"a change of actor", [](PluginRig& rig) { rig.press("Select player"); }},
-        {"the next change's save", [](PluginRig& rig) { rig.slide("-##2", 20); rig.frame(SaveDelayFrames - 1); }},
+        {"the next change's save", [](PluginRig& rig) { rig.slide("-##2##slider 2", 20); rig.frame(SaveDelayFrames - 1); }},
     };
     for (const auto& chance : chances) {
         SCOPED_TRACE(chance.name);
@@ -444,7 +444,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance
         const std::string old = valueFileText(valuesWith({{0, 5}}));
         rig.writeFile("00005788_QAV.txt", old);
         rig.press("Barrett");
-        rig.slide("-##1", 95);
+        rig.slide("-##1##slider 1", 95);
         rig.frame(158);
         rig.mark();
         {
@@ -475,7 +475,7 @@ TEST(ActorStorage, SaveBlockedByAFolderSucceedsAtTheNextCloseOnceTheFolderIsGone
     startWithSave(rig, uniformValues(0));
     rig.removeFile("Save_QAV.txt");
     fs::create_directory(rig.folder.pluginFolder() / "Save_QAV.txt");
-    rig.slide("-##1", 40);
+    rig.slide("-##1##slider 1", 40);
     rig.frame(SaveDelayFrames + 20);
     closeConsole(rig.host);
     EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -0.4", "E016 Writing to Save fails!",
