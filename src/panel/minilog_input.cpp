@@ -33,23 +33,14 @@ struct Keyword {
     void (*act)(PanelState& panel, ConfigBuffer& config);
 };
 
-// Compared whole, exactly and with case, in this order; the first match acts.
+// Compared whole, exactly and with case, in this order; the first match acts. The colour
+// rows' keywords ("SkintoneOff", "SkintoneOn", ...) come from ColorRows.
 const Keyword Keywords[] = {
     {"initial", nullptr, nullptr, false, requestNewStartup},
     {"closeIn", &PanelSwitches::showInput, nullptr, false, nullptr},
     {"showConvert", nullptr, nullptr, false, requestConvertDetails},
     {"companionOff", &PanelSwitches::showCompanions, nullptr, false, nullptr},
     {"companionOn", &PanelSwitches::showCompanions, nullptr, true, nullptr},
-    {"SkintoneOff", &PanelSwitches::showSkintone, nullptr, false, nullptr},
-    {"SkintoneOn", &PanelSwitches::showSkintone, nullptr, true, nullptr},
-    {"HaircolorOff", &PanelSwitches::showHaircolor, nullptr, false, nullptr},
-    {"HaircolorOn", &PanelSwitches::showHaircolor, nullptr, true, nullptr},
-    {"BrowcolorOff", &PanelSwitches::showBrowcolor, nullptr, false, nullptr},
-    {"BrowcolorOn", &PanelSwitches::showBrowcolor, nullptr, true, nullptr},
-    {"BeardcolorOff", &PanelSwitches::showBeardcolor, nullptr, false, nullptr},
-    {"BeardcolorOn", &PanelSwitches::showBeardcolor, nullptr, true, nullptr},
-    {"EyecolorOff", &PanelSwitches::showEyecolor, nullptr, false, nullptr},
-    {"EyecolorOn", &PanelSwitches::showEyecolor, nullptr, true, nullptr},
     {"buttonAmount", nullptr, nullptr, false, editButtonAmount},
     {"sliderAmount", nullptr, nullptr, false, editSliderAmount},
     {"loadLanguage", nullptr, &PanelState::languageLoaded, false, nullptr},
@@ -79,6 +70,12 @@ void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& con
             panel.*keyword.requestFlag = keyword.value;
         else
             keyword.act(panel, config);
+        return;
+    }
+    int row = 0;
+    bool shown = false;
+    if (readColorRowKeyword(text, row, shown)) {
+        panel.switches.showColorRow[row] = shown;
         return;
     }
     // Any other text, the empty one included, runs as typed. The host gets a kept

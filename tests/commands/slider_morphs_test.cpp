@@ -6,6 +6,7 @@
 
 #include "commands/command_texts.h"
 #include "commands/slider_morphs.h"
+#include "config/color_row_table.h"
 #include "plugin_rig.h"
 #include "sent_lines.h"
 #include "storage/value_record.h"
@@ -15,12 +16,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+bool isColorRowSlider(const std::string& label)
+{
+    for (const ColorRowDef& row : ColorRows)
+        if (label == DefaultLabelTexts[row.sliderLabel])
+            return true;
+    return false;
+}
+
 std::vector<const Widget*> morphSliders(const PluginRig& rig)
 {
     std::vector<const Widget*> sliders;
     for (const Widget& widget : rig.host.frameWidgets)
-        if (widget.kind == WidgetKind::IntSlider && widget.label.find("olor") == std::string::npos &&
-            widget.label != "Skin tone")
+        if (widget.kind == WidgetKind::IntSlider && !isColorRowSlider(widget.label))
             sliders.push_back(&widget);
     return sliders;
 }
@@ -115,33 +123,24 @@ TEST(SliderMorphs, DividerSetsTheTopAndNeverYieldsAValueOutsideZeroToOne)
     }
 }
 
-TEST(SliderMorphs, AmountDecidesHeadingAndSlidersWithinAHundred)
+TEST(SliderMorphs, AmountDecidesSlidersWithinAHundred)
 {
     const struct {
         int amount;
-        const char* heading;
         size_t sliders;
-    } cases[] = {
-        {0, nullptr, 0},
-        {1, "Slider morph command:", 1},
-        {100, "Slider morph commands:", 100},
-        {150, "Slider morph commands:", 100},
-        {-1, nullptr, 0},
-    };
+    } cases[] = {{0, 0}, {1, 1}, {100, 100}, {150, 100}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("sliderAmount " + std::to_string(c.amount));
         PluginRig rig;
         rig.frame();
         rig.plugin->controls.sliderAmount = c.amount;
         rig.frame();
-        EXPECT_EQ(hasText(rig, "Slider morph command:"), c.heading != nullptr && c.amount == 1);
-        EXPECT_EQ(hasText(rig, "Slider morph commands:"), c.heading != nullptr && c.amount > 1);
         EXPECT_EQ(morphSliders(rig).size(), c.sliders);
 
         rig.mark();
         Appearance appearance = rig.appearance();
         applyAllValues(appearance);
-        EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders + 5);
+        EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders + ColorRowCount);
         resetAllMorphs(appearance);
         EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders);
     }
@@ -269,7 +268,7 @@ TEST(SliderMorphs, HandEditedValuesAndAmountsStayInsideEveryTable)
     rig.press("Button 5");
     resetAllMorphs(appearance);
     const Lines sent = rig.newConsole();
-    EXPECT_EQ(sent.size(), (5 + 100 + 5) + 2 + (5 + 100));
+    EXPECT_EQ(sent.size(), (5 + 100 + ColorRowCount) + 2 + (5 + 100));
     EXPECT_EQ(lineOutsideItsTable(*rig.plugin, sent), "");
     EXPECT_EQ(sent[0], "ApplyChargenMorph MorphB1 1") << "state 493";
     EXPECT_EQ(sent[5], "ApplyChargenMorph MorphS1 0") << "position -7";

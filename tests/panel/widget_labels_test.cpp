@@ -15,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines defaultLanguage() { return Lines(DefaultLabelTexts, DefaultLabelTexts + LabelCount); }
+Lines defaultLanguage() { return Lines(DefaultLabelTexts.begin(), DefaultLabelTexts.end()); }
 
 std::string joinedFaults(const SimHost& host)
 {

@@ -70,7 +70,7 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
 TEST(Frame, TextsWithPercentSignsShowAsWritten)
 {
     PluginRig rig;
-    std::vector<std::string> language(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+    std::vector<std::string> language(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
     language[LabelControls] = "Controls %s%s%s%s";
     language[LabelPresets] = "Presets (100%)";
     language[LabelPlayer] = "%n%p%x";

@@ -9,6 +9,7 @@
 #include "panel/panel_state.h"
 #include "plugin_rig.h"
 #include "storage/actor_storage.h"
+#include "storage/companion_table.h"
 #include "value_helpers.h"
 
 namespace fs = std::filesystem;
@@ -487,26 +488,17 @@ TEST(ActorStorage, SaveBlockedByAFolderSucceedsAtTheNextCloseOnceTheFolderIsGone
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 40}})));
 }
 
+// The companions' form ids and names are held against the game's own list in
+// game_console_test; here each one selects, reads and writes its own file.
 TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
 {
-    const struct {
-        const char* formId;
-        const char* name;
-    } companions[27] = {
-        {"00005788", "Barrett"},   {"0029D488", "Sam"},     {"001631C5", "Fan"},     {"0022198C", "Erick"},
-        {"0017A859", "Ezekiel"},   {"00015064", "Gideon"},  {"0000563C", "Heller"},  {"0017A858", "Lyle"},
-        {"000189B2", "Mathis"},    {"0016D16A", "Mickey"},  {"0029C982", "Moara"},   {"000C4632", "Rafael"},
-        {"00015063", "Simeon"},    {"000059A9", "Andreja"}, {"00005986", "Sarah"},   {"00299F66", "Amelia"},
-        {"0016B3D0", "Andromeda"}, {"001F0262", "Autumn"},  {"0020DC69", "Betty"},   {"001CDAFC", "Dani"},
-        {"002B17C4", "Hadrian"},   {"001D898E", "Jessamine"}, {"00005639", "Lin"},   {"00015062", "Marika"},
-        {"001593F8", "Omari"},     {"001A0CB1", "Rosie"},   {"00147954", "Sophia"},
-    };
+    const Companion* companions = CompanionTable;
     PluginRig rig;
     rig.frame();
     // Each companion's file holds its own number in slider 1 and the spare value 115.
-    for (int k = 0; k < 27; k++)
+    for (int k = 0; k < CompanionCount; k++)
         rig.writeFile(std::string(companions[k].formId) + "_QAV.txt", valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
-    for (int k = 0; k < 27; k++) {
+    for (int k = 0; k < CompanionCount; k++) {
         SCOPED_TRACE(companions[k].name);
         rig.mark();
         rig.press(companions[k].name);
@@ -527,7 +519,7 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
         rig.press("+##4");  // a change on this companion, written when the next one is selected
     }
     rig.press("Select player");
-    for (int k = 0; k < 27; k++)
+    for (int k = 0; k < CompanionCount; k++)
         EXPECT_EQ(rig.readFile(std::string(companions[k].formId) + "_QAV.txt"),
                   valueFileText(valuesWith({{0, k + 1}, {115, k + 1}, {ValueIndex::BeardColor, 1}})))
             << companions[k].name;
