@@ -188,7 +188,7 @@ inline constexpr LabelRow LabelRows[] = {
     {LabelSelected, "Selected:      ",
      "Presets section: put before the selected actor's name. Its blanks make it as long as line 28, so that the two names below each other line up."},
     {LabelLoadedPreset, "Loaded Preset: ",
-     "Presets section: put before the number of the preset last loaded. Keep it as long as line 27, ending in one blank."},
+     "Presets section: put before the number of the preset slot the look was last saved to or loaded from, or found equal to when its actor was selected; empty after any change. Keep it as long as line 27, ending in one blank."},
     {LabelLogicError, "logic error",
      "Minilog: logged before a console command that was too long to send, followed by \"error near \" and the command."},
     {LabelPlayer, "Player",
