@@ -1,9 +1,9 @@
 # Two archives, made by one cpack run (or the package target):
 #   cmake --build build-windows --target package
 #
-# QAV-<version>-runtime-<runtime>.zip, for players: its root stands for the game's Data
-# folder, so a mod manager (or a person) unpacks it into Data as it is. No path begins
-# with Data/.
+# QAV-<version>.zip, for players: its root stands for the game's Data folder, so a mod
+# manager (or a person) unpacks it into Data as it is. No path begins with Data/. It names
+# no game runtime: the plugin is version-independent and loads on every runtime.
 #
 # QAV-<version>-authoring-tools.zip, for configuration authors and translators: qav-config
 # and the headless qav-sim with the plugin beside it (where qav-sim looks for it), an
@@ -35,6 +35,6 @@ set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_COMPONENTS_ALL release authoring)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-set(CPACK_ARCHIVE_RELEASE_FILE_NAME "QAV-${PROJECT_VERSION}-runtime-${QAV_GAME_RUNTIME}")
+set(CPACK_ARCHIVE_RELEASE_FILE_NAME "QAV-${PROJECT_VERSION}")
 set(CPACK_ARCHIVE_AUTHORING_FILE_NAME "QAV-${PROJECT_VERSION}-authoring-tools")
 include(CPack)

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     logNameBanner(plugin.config, plugin.log);
     checkControls(plugin.panel.switches, plugin.controls, plugin.log);
     logConfigLengthReport(plugin.config, plugin.log);
-    // The panel as this configuration makes it, without a second read.
+    // The panel as this configuration makes it, without a second read: its widget labels
+    // follow the new names, as after the frame's own start-up.
+    buildWidgetLabels(plugin.widgets, plugin.labels, plugin.controls);
     plugin.panel.languageLoaded = true;
     plugin.panel.configConverted = true;
     drawFrames(session, 1);

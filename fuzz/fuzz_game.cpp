@@ -59,12 +59,20 @@ void removeGameFile(const char* path)
     fs::remove(path, ignored);
 }
 
-// The real host ends the game on a console line longer than it takes: so does every
-// fuzz target, at the very call, with the plugin's sending code on the stack.
+// The real host ends the game on a console line, or a drawn log line, longer than it
+// takes: so does every fuzz target, at the very call.
 static void abortOnGameEnd(const SimHost& host)
 {
-    std::fprintf(stderr, "the plugin sent a console line of %zu bytes (the host takes at most %zu), which ends the game: %.80s...\n",
-                 host.game.endingLine.size(), HostCommandLineLimit, host.game.endingLine.c_str());
+    std::fprintf(stderr, "the game ends: %s: %.80s...\n", gameEndingCause(host.game).c_str(),
+                 host.game.endingLine.c_str());
+    std::abort();
+}
+
+// Widgets that share an ID act together in the real host, and an empty ID is an error
+// of its widget library: both abort, with the drawing code on the stack.
+static void abortOnIdFault(const SimHost&, const std::string& fault)
+{
+    std::fprintf(stderr, "%s\n", fault.c_str());
     std::abort();
 }
 
@@ -72,6 +80,7 @@ void startFuzzSession(FuzzSession& session)
 {
     bindSimHost(session.host);
     session.host.gameEnded = abortOnGameEnd;
+    session.host.idFault = abortOnIdFault;
     receiveHostApi(session.plugin, &session.host.api);
 }
 

@@ -29,7 +29,8 @@ struct FuzzSession {
 };
 
 // Binds the host and registers the plugin with it, as the console host's receiver call does.
-// A console line too long for the host aborts the process, as it ends the game.
+// A console line or a drawn log line too long for the host aborts the process, as it
+// ends the game; so does a shared or empty widget ID.
 void startFuzzSession(FuzzSession& session);
 void drawFrames(FuzzSession& session, int count);
 

@@ -6,16 +6,6 @@
 
 namespace {
 
-struct ColorCommand {
-    std::string_view prefix;  // the command and its blank, as the plugin sends it
-    std::string_view shown;   // how a look names it
-};
-
-constexpr ColorCommand ColorCommands[ColorCommandCount] = {
-    {"SetSkinTone ", "skin tone"}, {"SetHairColor ", "hair"},        {"SetEyebrowColor ", "brows"},
-    {"SetFacialHairColor ", "beard"}, {"SetEyeColor ", "eyes"},
-};
-
 // Adds "name value" to a list written "a 1, b 2".
 void appendItem(std::string& list, std::string_view name, std::string_view value)
 {
@@ -24,13 +14,7 @@ void appendItem(std::string& list, std::string_view name, std::string_view value
     list.append(name).append(" ").append(value);
 }
 
-struct Companion {
-    std::string_view formId;
-    std::string_view name;
-};
-
-// The game's companions, by the form ids its console knows them by.
-constexpr Companion Companions[] = {
+constexpr GameCompanion Companions[] = {
     {"00005788", "Barrett"}, {"0029D488", "Sam"},      {"001631C5", "Fan"},       {"0022198C", "Erick"},
     {"0017A859", "Ezekiel"}, {"00015064", "Gideon"},   {"0000563C", "Heller"},    {"0017A858", "Lyle"},
     {"000189B2", "Mathis"},  {"0016D16A", "Mickey"},   {"0029C982", "Moara"},     {"000C4632", "Rafael"},
@@ -73,10 +57,12 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
         else
             lookOf(game, game.picked).morphs[rest.substr(0, blank)] = rest.substr(blank + 1);
     } else {
-        for (int i = 0; i < ColorCommandCount; i++) {
-            if (startsWith(line, ColorCommands[i].prefix)) {
+        // The colour commands the game knows are those of the plugin's colour rows.
+        for (int i = 0; i < ColorRowCount; i++) {
+            const std::string_view prefix = ColorRows[i].commandText;
+            if (startsWith(line, prefix)) {
                 game.lookLines++;
-                lookOf(game, game.picked).colors[i] = line.substr(ColorCommands[i].prefix.size());
+                lookOf(game, game.picked).colors[i] = line.substr(prefix.size());
                 return;
             }
         }
@@ -84,9 +70,11 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
     }
 }
 
+std::span<const GameCompanion> gameCompanions() { return Companions; }
+
 std::string companionName(const std::string& formId)
 {
-    for (const Companion& companion : Companions)
+    for (const GameCompanion& companion : Companions)
         if (companion.formId == formId)
             return std::string(companion.name);
     return "";
@@ -98,10 +86,23 @@ std::string referenceName(const std::string& reference)
     return name.empty() ? reference : reference + " " + name;
 }
 
+std::string gameEndingCause(const GameConsole& game)
+{
+    const std::string size = std::to_string(game.endingLine.size());
+    if (game.endedInLog)
+        return "the host's log view drew a log line of " + size + " bytes, and it takes at most " +
+               std::to_string(HostLogLineLimit) + " (its copy into a 4,096-byte buffer fails)";
+    return "the plugin sent a console line of " + size + " bytes, and the host takes at most " +
+           std::to_string(HostCommandLineLimit) + " (its copy into a 512-byte buffer fails)";
+}
+
 std::string describeGame(const GameConsole& game)
 {
     std::string text;
-    if (game.ended)
+    if (game.ended && game.endedInLog)
+        text += "The game has ended: its log view drew a log line of " + std::to_string(game.endingLine.size()) +
+                " bytes, and the host takes at most " + std::to_string(HostLogLineLimit) + ".\n";
+    else if (game.ended)
         text += "The game has ended: it was sent a console line of " + std::to_string(game.endingLine.size()) +
                 " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit) + ".\n";
     text += std::string("The game ") + (game.ended ? "was " : "is ") + (game.paused ? "paused" : "running") +
@@ -111,9 +112,9 @@ std::string describeGame(const GameConsole& game)
     for (const auto& [reference, look] : game.looks) {
         text += referenceName(reference) + ":\n";
         std::string colors;
-        for (int i = 0; i < ColorCommandCount; i++)
+        for (int i = 0; i < ColorRowCount; i++)
             if (!look.colors[i].empty())
-                appendItem(colors, ColorCommands[i].shown, look.colors[i]);
+                appendItem(colors, ColorRows[i].lookName, look.colors[i]);
         if (!colors.empty())
             text += "  colours: " + colors + "\n";
         std::string morphs;

@@ -4,15 +4,16 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// The colour commands the game knows, in the order a look is described.
-inline constexpr int ColorCommandCount = 5;
+#include "config/color_row_table.h"
 
 struct ActorLook {
-    std::string colors[ColorCommandCount];      // the last value per colour command, empty if never set
+    std::string colors[ColorRowCount];          // the last value per colour row's command, empty if never set
     std::map<std::string, std::string> morphs;  // morph name -> value text
 };
 
@@ -22,11 +23,22 @@ struct GameConsole {
     std::vector<std::pair<std::string, ActorLook>> looks;  // per reference, in the order first changed
     int otherLines = 0;  // lines this stand-in does not model (a raw command typed into the input line)
     int lookLines = 0;   // colour and morph lines: those that change a look
-    bool ended = false;  // a console line too long for the host ended the game
+    bool ended = false;  // a console line, or a drawn log line, too long for the host ended the game
+    bool endedInLog = false;  // the log view drew the ending line
     std::string endingLine;
 };
 
+// Why the game ended, as one clause: "the plugin sent a console line of N bytes, ...".
+std::string gameEndingCause(const GameConsole& game);
+
 void applyConsoleLine(GameConsole& game, const std::string& line);
+// The companions the game knows, by the form ids its console knows them by. The game's own
+// list, kept apart from the plugin's; a test holds the two together.
+struct GameCompanion {
+    std::string_view formId;
+    std::string_view name;
+};
+std::span<const GameCompanion> gameCompanions();
 // The companion the game knows by this form id ("00005986" -> "Sarah"), or an empty text.
 std::string companionName(const std::string& formId);
 // A reference as the game pane names it: a companion's form id with the name beside it.

@@ -26,10 +26,13 @@ struct PanelWriter {
     }
 };
 
+// A name as a script writes it: quoted where it begins with '#', which would start a comment.
+std::string scriptName(const std::string& name) { return name.rfind('#', 0) == 0 ? "\"" + name + "\"" : name; }
+
 // The name beside a widget's shown text, where the text alone does not pick it.
 std::string nameAfter(const NamedWidget& named)
 {
-    return named.name == shownLabel(named.label) ? "" : "(" + named.name + ")";
+    return named.name == shownLabel(named.label) ? "" : "(" + scriptName(named.name) + ")";
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders)
     return named;
 }
 
-std::string renderPanel(const SimHost& host, int logLines)
+std::string renderPanel(const SimHost& host)
 {
     PanelWriter out;
     const std::vector<NamedWidget> buttons = nameWidgets(host, false);
@@ -122,11 +125,18 @@ std::string renderPanel(const SimHost& host, int logLines)
             break;
         case WidgetKind::ShowLog: {
             const std::vector<std::string>& lines = pluginLog(host);
-            const size_t first = lines.size() - std::min(lines.size(), static_cast<size_t>(std::max(logLines, 0)));
-            out.put(first > 0 ? "| (the last " + std::to_string(lines.size() - first) + " of " +
-                                    std::to_string(lines.size()) + " log lines; 'log' prints them all)"
-                              : "| (" + std::to_string(lines.size()) + " log lines)");
-            for (size_t i = first; i < lines.size(); i++)
+            const size_t count = std::min(widget.logLineCount, lines.size());
+            const size_t first = std::min(widget.firstLineInView, count);
+            const size_t end = std::min(count, first + host.logViewLines);
+            if (end - first == count)
+                out.put("| (" + std::to_string(count) + " log lines)");
+            else if (end == count)
+                out.put("| (the last " + std::to_string(end - first) + " of " + std::to_string(count) +
+                        " log lines; 'log' prints them all)");
+            else
+                out.put("| (lines " + std::to_string(first + 1) + " to " + std::to_string(end) + " of " +
+                        std::to_string(count) + " in view; 'scroll' moves the view, 'log' prints them all)");
+            for (size_t i = first; i < end; i++)
                 out.put("| " + lines[i]);
             break;
         }
@@ -156,9 +166,9 @@ std::string renderPanel(const SimHost& host, int logLines)
     if (!firstWholeLabel.empty() || !firstPlace.empty())
         out.text += "\n";
     if (!firstWholeLabel.empty())
-        out.text += "\n[" + shownLabel(firstWholeLabel) + "](" + firstWholeLabel +
+        out.text += "\n[" + shownLabel(firstWholeLabel) + "](" + scriptName(firstWholeLabel) +
                     "): a text that several buttons show, with the whole label that presses this one: press " +
-                    firstWholeLabel;
+                    scriptName(firstWholeLabel);
     if (!firstPlace.empty()) {
         int place = 0;
         std::string label;
@@ -167,5 +177,7 @@ std::string renderPanel(const SimHost& host, int logLines)
                     "their place among them in drawing order: press " + firstPlace + " presses number " +
                     std::to_string(place);
     }
+    for (const std::string& fault : host.idFaults)
+        out.text += "\nID fault: " + fault;
     return out.text + "\n";
 }

@@ -7,8 +7,9 @@
 
 #include "sim_host.h"
 
-// `logLines` is how many of the log's last lines the minilog shows.
-std::string renderPanel(const SimHost& host, int logLines);
+// The minilog shows the lines that were in its view when the frame drew it; shared and
+// empty widget IDs of the frame follow the panel.
+std::string renderPanel(const SimHost& host);
 
 // A button (single or in a row) or a slider of the last frame, with the name that
 // picks it in a script: the text it shows where no other widget of its kind shows

@@ -19,10 +19,22 @@ const char* const ScriptHelp =
     "Commands, one per line:\n"
     "  frame [N]            draw N frames (default 1); the panel saves changed values in the\n"
     "                       160th frame counted from the last change's own\n"
-    "  panel                print the panel as the last frame drew it\n"
+    "  panel                print the panel as the last frame drew it, with the minilog's lines in\n"
+    "                       view, and any widgets that share an ID or have an empty one\n"
     "  press LABEL          press the button that shows LABEL, in the next frame\n"
     "  slide LABEL VALUE    move the slider LABEL to VALUE, in the next frame; the host keeps\n"
     "                       VALUE within the slider's range\n"
+    "  drag LABEL VALUE [FRAMES]\n"
+    "                       drag the slider LABEL to VALUE with the mouse, one step a frame over\n"
+    "                       FRAMES frames (default: one frame per unit of the way); the slider\n"
+    "                       changes, and the plugin sends a line, in every frame of the drag\n"
+    "  edit LABEL TEXT      Ctrl+click the slider LABEL and type TEXT into its text field, one\n"
+    "                       keystroke a frame, then Enter: the host writes the number typed so far\n"
+    "                       at every keystroke, not held within the slider's range (edit Jaw 999\n"
+    "                       sets 9, then 99, then 999)\n"
+    "  scroll N             turn the mouse wheel over the minilog by N lines, in the next frame:\n"
+    "                       negative scrolls back to earlier lines. The view stays where it is\n"
+    "                       until the plugin asks the host to scroll to the end\n"
     "  type TEXT            type TEXT into the input box and press Enter; the box holds 31\n"
     "                       characters. Quote TEXT to keep blanks at either end: type \" initial\".\n"
     "                       The plugin does a keyword's work in the frame after. TEXT goes to the\n"
@@ -57,8 +69,11 @@ const char* const ScriptHelp =
     "While the console is closed, 'press', 'slide' and 'type' are errors, since nothing is\n"
     "shown to act on; 'frame' lets game frames pass without the panel, and 'panel' says that\n"
     "none is shown.\n"
-    "A console line longer than 511 bytes ends the game, as in the real one: qav-sim says so\n"
-    "and stops with an error.\n"
+    "A console line longer than 511 bytes ends the game, as in the real one, and so does a log\n"
+    "line longer than 4095 bytes once the minilog draws it: qav-sim says so and stops with an error.\n"
+    "Two widgets that share an ID in one window (the host's buttons and sliders act together\n"
+    "then), and a widget with an empty ID outside a button row, are errors too: qav-sim names\n"
+    "each once, and the session fails.\n"
     "When the session ends (quit, or the end of the commands) after a press, slide or hotkey\n"
     "sent the game a colour or morph line, and since then no file in Data/SFSE/Plugins/QAV/ was\n"
     "written and the console was not closed, qav-sim says that the game would lose that change.\n";
@@ -351,6 +366,146 @@ std::string quietTypeNote(const ScriptSession& session, const std::string& typed
            "that begins with no such number changes nothing";
 }
 
+// Splits "LABEL WORD" at its last blank; false when there is none or no label before it.
+bool splitLastWord(const std::string& text, std::string& label, std::string& word)
+{
+    const size_t blank = text.find_last_of(" \t");
+    if (blank == std::string::npos)
+        return false;
+    label = trim(text.substr(0, blank));
+    word = text.substr(blank + 1);
+    return !label.empty();
+}
+
+// Draws one frame for each action in turn; stops with an error where a frame draws no
+// such slider, and stops when the game ends.
+void actOnSliderFrames(ScriptSession& session, const NamedWidget& slider, const std::vector<UserAction>& actions)
+{
+    for (const UserAction& action : actions) {
+        session.host.action = action;
+        drawFrame(session.host);
+        if (session.host.game.ended)
+            break;
+        if (!session.host.actionLanded) {
+            fail(session, "the frame drew no \"" + slider.name + "\" to act on, so the rest did not happen");
+            break;
+        }
+    }
+    if (!printNews(session))
+        say(session, "nothing new: the slider did not change, so the plugin sent no console line");
+}
+
+void commandDrag(ScriptSession& session, const std::string& argument)
+{
+    const std::string usage = "usage: drag LABEL VALUE [FRAMES], for example: drag Hair color 11 (VALUE a whole "
+                              "number, FRAMES from 1 to 10000)";
+    std::string label;
+    std::string last;
+    long value = 0;
+    long frames = 0;
+    if (!splitLastWord(argument, label, last) || !parseInteger(last, value)) {
+        fail(session, usage);
+        return;
+    }
+    // Two numbers at the end: VALUE and FRAMES.
+    std::string before;
+    std::string valueWord;
+    if (splitLastWord(label, before, valueWord) && parseInteger(valueWord, frames)) {
+        std::swap(frames, value);
+        label = before;
+        if (frames < 1 || frames > 10000) {
+            fail(session, usage);
+            return;
+        }
+    }
+    if (value < INT32_MIN || value > INT32_MAX) {
+        fail(session, usage);
+        return;
+    }
+    if (refuseWhileClosed(session, "drag"))
+        return;
+    ensureFirstFrame(session);
+    NamedWidget slider;
+    if (!resolveWidget(session, unquote(label), true, slider))
+        return;
+    const Widget& widget = *slider.widget;
+    const int64_t start = widget.value;
+    // A drag widget holds the value within its range, unless the range is empty.
+    const bool limited = widget.minimum < widget.maximum;
+    const int64_t target = limited ? std::clamp<int64_t>(value, widget.minimum, widget.maximum) : value;
+    if (target != value)
+        say(session, "note: \"" + slider.name + "\" runs from " + std::to_string(widget.minimum) + " to " +
+                         std::to_string(widget.maximum) + ": the drag stops at " + std::to_string(target));
+    if (frames == 0)
+        frames = static_cast<long>(std::clamp<int64_t>(target > start ? target - start : start - target, 1, 10000));
+    std::vector<UserAction> actions;
+    for (long step = 1; step <= frames; step++) {
+        UserAction action;
+        action.kind = UserAction::Slide;
+        action.label = slider.label;
+        action.occurrence = slider.occurrence;
+        action.value = static_cast<int32_t>(start + (target - start) * step / frames);
+        actions.push_back(action);
+    }
+    actOnSliderFrames(session, slider, actions);
+}
+
+void commandEdit(ScriptSession& session, const std::string& argument)
+{
+    std::string label;
+    std::string text;
+    if (!splitLastWord(argument, label, text)) {
+        fail(session, "usage: edit LABEL TEXT, for example: edit Hair color 99 (TEXT the keys typed, no blank)");
+        return;
+    }
+    if (refuseWhileClosed(session, "edit"))
+        return;
+    ensureFirstFrame(session);
+    NamedWidget slider;
+    if (!resolveWidget(session, unquote(label), true, slider))
+        return;
+    std::vector<UserAction> actions;
+    for (size_t typed = 1; typed <= text.size(); typed++) {
+        UserAction action;
+        action.kind = UserAction::Key;
+        action.label = slider.label;
+        action.occurrence = slider.occurrence;
+        action.text = text.substr(0, typed);
+        actions.push_back(action);
+    }
+    actOnSliderFrames(session, slider, actions);
+}
+
+void commandScroll(ScriptSession& session, const std::string& argument)
+{
+    long lines = 0;
+    if (!parseInteger(argument, lines) || lines < -1000000 || lines > 1000000) {
+        fail(session, "usage: scroll N, for example: scroll -5 (N lines from -1000000 to 1000000; negative "
+                      "scrolls back)");
+        return;
+    }
+    if (refuseWhileClosed(session, "scroll"))
+        return;
+    ensureFirstFrame(session);
+    UserAction action;
+    action.kind = UserAction::Scroll;
+    action.value = static_cast<int32_t>(lines);
+    session.host.action = action;
+    drawFrame(session.host);
+    const Widget* view = nullptr;
+    for (const Widget& widget : session.host.frameWidgets)
+        if (widget.kind == WidgetKind::ShowLog)
+            view = &widget;
+    if (view == nullptr) {
+        fail(session, "the frame drew no minilog to scroll");
+        return;
+    }
+    printNews(session);
+    const size_t end = std::min(view->logLineCount, view->firstLineInView + session.host.logViewLines);
+    say(session, "the minilog shows lines " + std::to_string(std::min(view->firstLineInView + 1, end)) + " to " +
+                     std::to_string(end) + " of " + std::to_string(view->logLineCount) + " ('panel' prints them)");
+}
+
 void commandType(ScriptSession& session, const std::string& argument)
 {
     if (refuseWhileClosed(session, "type into"))
@@ -493,7 +648,8 @@ void watchSaving(ScriptSession& session, const std::string& command, const std::
     if (written || writes > session.settingsCallsSeen)
         session.unsavedChange.clear();
     session.settingsCallsSeen = writes;
-    const bool userAction = command == "press" || command == "slide" || command == "hotkey";
+    const bool userAction = command == "press" || command == "slide" || command == "drag" || command == "edit" ||
+                            command == "hotkey";
     if (userAction && session.host.game.lookLines > lookLinesBefore && !written)
         session.unsavedChange = line;
 }
@@ -504,10 +660,17 @@ void reportGameEnd(ScriptSession& session)
     if (!game.ended || session.quit)
         return;
     const std::string& line = game.endingLine;
-    fail(session, "the game has ended: the plugin sent a console line of " + std::to_string(line.size()) +
-                      " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit) +
-                      " (its copy into a 512-byte buffer fails), so the session stops here: \"" + line.substr(0, 60) + "...\"");
+    fail(session, "the game has ended: " + gameEndingCause(game) + ", so the session stops here: \"" +
+                      line.substr(0, 60) + "...\"");
     session.quit = true;
+}
+
+// Names each shared or empty ID once, the first time a frame draws it.
+void reportIdFaults(ScriptSession& session)
+{
+    const std::vector<std::string>& faults = session.host.distinctIdFaults;
+    for (; session.idFaultsShown < faults.size(); session.idFaultsShown++)
+        fail(session, faults[session.idFaultsShown]);
 }
 
 }  // namespace
@@ -572,6 +735,12 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
         commandPress(session, argument);
     } else if (command == "slide") {
         commandSlide(session, argument);
+    } else if (command == "drag") {
+        commandDrag(session, argument);
+    } else if (command == "edit") {
+        commandEdit(session, argument);
+    } else if (command == "scroll") {
+        commandScroll(session, argument);
     } else if (command == "type") {
         commandType(session, argument);
     } else if (command == "hotkey") {
@@ -585,7 +754,7 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
             say(session, "the console is closed: the host shows no panel ('open' opens it)");
         } else {
             ensureFirstFrame(session);
-            printText(session, renderPanel(session.host, 8));
+            printText(session, renderPanel(session.host));
         }
     } else if (command == "log") {
         printLines(session, "  log     | ", pluginLog(session.host), 0);
@@ -606,6 +775,7 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
         fail(session, "unknown command \"" + command + "\" (type 'help' for the list)");
     }
     watchSaving(session, command, line, lookLinesBefore);
+    reportIdFaults(session);
     reportGameEnd(session);
 }
 

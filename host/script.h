@@ -34,6 +34,7 @@ struct ScriptSession {
     // The amount editor the input box shows ("buttonAmount" or "sliderAmount"), empty
     // while it is the input line.
     std::string amountEditor{};
+    size_t idFaultsShown = 0;  // the host's distinct ID faults already reported
 };
 
 // Runs one command line. Errors are printed and counted; they never stop the session,

@@ -45,11 +45,15 @@ struct Widget {
     std::string text;                 // an input box's buffer after the call, up to its first NUL or its end
     uint32_t size = 0;                // an input box's buffer size in bytes
     bool acted = false;               // the user's action landed on this widget
+    size_t logLineCount = 0;          // a log view's lines when it was drawn
+    size_t firstLineInView = 0;       // and the first of them in view, from 0
 };
 
 struct LogBuffer {
     std::string name;
     std::vector<std::string> lines;
+    bool holdsOverlongLine = false;  // a line longer than HostLogLineLimit: drawing the buffer ends the game
+    size_t firstLineInView = 0;      // where the player's view of the buffer stands, from 0
 };
 
 struct HotkeyRecord {
@@ -61,8 +65,11 @@ struct HotkeyRecord {
 // whole label (as the plugin gave it) equals `label`. Where several widgets of the
 // action's kind have that very label (two buttons of one row, say), `occurrence`
 // picks one of them in drawing order, from 0.
+// Slide sets a slider to `value` as one frame of a mouse drag does (held within its range
+// when it has one); Key is one keystroke into a slider's text field, `text` being all that
+// is typed so far; Scroll turns the mouse wheel over the log view by `value` lines.
 struct UserAction {
-    enum Kind { None, Press, Slide, Type } kind = None;
+    enum Kind { None, Press, Slide, Type, Key, Scroll } kind = None;
     std::string label;
     int32_t value = 0;
     std::string text;
@@ -99,10 +106,20 @@ struct SimHost {
     bool actionLanded = false;
     int actionCandidates = 0;  // widgets of this frame with the action's kind and label so far
     bool consoleOpen = true;   // the console window is open on the plugin's tab
+    size_t logViewLines = 8;   // how many lines the log view shows at once
+    // The widget IDs of this frame, by window, and what went wrong with them.
+    std::vector<std::string> openWindows;  // the split parts the plugin is drawing into, innermost last
+    std::vector<std::string> frameIds;     // "window|row|id" of every widget so far
+    std::vector<std::string> frameIdLabels;
+    std::vector<std::string> idFaults;     // this frame's shared and empty IDs, as sentences
+    std::vector<std::string> distinctIdFaults;  // every different one since the host was bound, in order
     std::vector<uint32_t> settingsCalls;  // every action the settings callback was called with, in order
     GameConsole game;
-    // Called once when the game ends (a console line longer than HostCommandLineLimit).
+    // Called once when the game ends (a console line longer than HostCommandLineLimit, or
+    // a log buffer with a line longer than HostLogLineLimit drawn).
     void (*gameEnded)(const SimHost& host) = nullptr;
+    // Called for every shared or empty widget ID, as soon as the widget is drawn.
+    void (*idFault)(const SimHost& host, const std::string& fault) = nullptr;
     FrameView view;
 };
 
@@ -126,3 +143,8 @@ std::string formatHostText(const char* format, va_list arguments);
 
 // The text a host shows for a label: the part before "##".
 std::string shownLabel(const std::string& label);
+// The part of a label the host's widgets hash into the ID: all of it, or from the first "###" on.
+std::string idPartOfLabel(const std::string& label);
+// What a slider's text field makes of the typed text, as "%d" reads it: false when it
+// holds no number yet.
+bool typedSliderValue(const std::string& text, int32_t& value);

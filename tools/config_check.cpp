@@ -9,6 +9,7 @@
 
 #include "base/integers.h"
 #include "base/text_lines.h"
+#include "color_row_words.h"
 #include "commands/command_texts.h"
 #include "config/config_convert.h"
 #include "config/config_layout.h"
@@ -42,13 +43,16 @@ struct FixedLineRole {
     const char* should;
 };
 
-constexpr FixedLineRole FixedLineRoles[] = {
+const std::string ColorNumberShould = "a number from " + std::to_string(LowestColorConfiguration) + " to " +
+                                      std::to_string(HighestColorConfiguration) + ": 1, then one digit each for the " +
+                                      colorRowNames(" and ") + " colour rows (1 shows the row, 0 hides it)";
+
+const FixedLineRole FixedLineRoles[] = {
     {Line::Name, "the configuration's name", "any text that is not empty"},
     {Line::AfterName, "the separator after the name", EmptyLine},
     {Line::SelectActor, "the companion selection switch", SwitchShould},
     {Line::ColorConfiguration, "the colour configuration number",
-     "a number from 100000 to 111111: 1, then one digit each for the skin tone, hair, brow, beard and eye colour rows "
-     "(1 shows the row, 0 hides it)"},
+     ColorNumberShould.c_str()},
     {Line::InputState, "the input line switch", SwitchShould},
     {Line::AfterSwitches, "the separator after the switches", EmptyLine},
     {Line::ButtonAmount, "the button amount", "a number from 0 to 5: how many buttons the panel shows"},
@@ -433,8 +437,6 @@ constexpr std::string_view LongestSliderValue = "0.1";
 // How much of a morph the report shows.
 constexpr size_t ShownMorphBytes = 60;
 
-constexpr const char* ColorRowNames[] = {"skin tone", "hair", "brow", "beard", "eye"};
-
 // A button or slider the panel shows, with the name and morph the plugin took from the file.
 struct ShownControl {
     int nameLine;
@@ -476,6 +478,12 @@ void warnText(Checker& c, int line, std::string_view text, bool nulFault = false
         c.warn(CheckCode::ControlCharacter, line,
                "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
                "box in a name and goes into the console line with a morph");
+    // Logged alone or after "error near ": the plugin cuts a log line at the host's limit.
+    const size_t room = LogLineLimit - std::string_view(DefaultLabelTexts[LabelErrorNear]).size();
+    if (text.size() > room)
+        c.warn(CheckCode::CutInLog, line,
+               "at most " + std::to_string(room) + " bytes: the minilog takes lines of at most " +
+                   std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }
 
 // What the plugin does with a shown control's lines: it draws the name and sends
@@ -551,20 +559,18 @@ std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const Conversio
         addRow("the companion", {names.begin() + FirstRowCompanions, names.end()});
     }
 
-    const bool colorRows[] = {switches.showSkintone, switches.showHaircolor, switches.showBrowcolor,
-                              switches.showBeardcolor, switches.showEyecolor};
-    for (int i = 0; i < 5; i++) {
-        if (!colorRows[i])
+    for (int i = 0; i < ColorRowCount; i++) {
+        if (!switches.showColorRow[i])
             continue;
-        const std::string row = "the " + std::string(ColorRowNames[i]) + " row's ";
-        for (const char* step : {"-", "+"}) {
-            const std::string label = step + ("##" + std::to_string(i + 1));
+        const ColorRowDef& colorRow = ColorRows[i];
+        const std::string row = "the " + std::string(colorRow.reportName) + " row's ";
+        for (const auto& [step, label] : {std::pair{"-", colorRow.minusLabel}, std::pair{"+", colorRow.plusLabel}}) {
             std::string what = row;
             what.append("\"").append(step).append("\" button (\"").append(label).append("\")");
             widgets.push_back({label, -1, -1, what});
         }
-        const std::string& slider = labels.entries[LabelSkinTone + i];
-        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\"", LabelSkinTone + i});
+        const std::string& slider = labels.entries[colorRow.sliderLabel];
+        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\"", colorRow.sliderLabel});
     }
 
     const auto control = [](const char* kind, int k, int line) {
@@ -657,11 +663,7 @@ PanelSummary summarizePanel(const PluginFiles& plugin)
     PanelSummary summary;
     summary.name = plugin.config.configName;
     summary.companions = panel.showCompanions;
-    summary.skintone = panel.showSkintone;
-    summary.haircolor = panel.showHaircolor;
-    summary.browcolor = panel.showBrowcolor;
-    summary.beardcolor = panel.showBeardcolor;
-    summary.eyecolor = panel.showEyecolor;
+    std::copy(std::begin(panel.showColorRow), std::end(panel.showColorRow), std::begin(summary.colorRows));
     summary.input = panel.showInput;
     summary.buttonAmount = table.buttonAmount;
     summary.sliderAmount = table.sliderAmount;
@@ -788,11 +790,10 @@ const char* shownOrHidden(bool shown) { return shown ? "shown" : "hidden"; }
 
 void printPanel(const PanelSummary& panel, std::ostream& out)
 {
-    const bool colorRows[] = {panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor};
     std::string rows;
-    for (int i = 0; i < 5; i++)
-        if (colorRows[i])
-            rows += (rows.empty() ? "" : ", ") + std::string(ColorRowNames[i]);
+    for (int i = 0; i < ColorRowCount; i++)
+        if (panel.colorRows[i])
+            rows += (rows.empty() ? "" : ", ") + std::string(ColorRows[i].reportName);
     out << "The panel:\n"
         << "  name:                " << visibleStart(panel.name, ShownLineBytes)
         << (panel.name == HiddenBannerName ? "  (this name hides the name banner: the minilog shows no name)" : "")

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "config/color_row_table.h"
+
 // The checker's own findings: each one's enum value and the name the report prints, in one row.
 #define QAV_CHECK_CODES(ROW) \
     ROW(Utf16, "utf-16") \
@@ -28,6 +30,7 @@
     ROW(NulByte, "nul-byte") \
     ROW(NotUtf8, "not-utf8") \
     ROW(ControlCharacter, "control-character") \
+    ROW(CutInLog, "cut-in-log") \
     ROW(SameLabel, "same-label")
 
 enum class CheckCode : int {
@@ -84,7 +87,7 @@ bool labelsClash(const PanelWidget& a, const PanelWidget& b);
 struct PanelSummary {
     std::string name;
     bool companions = false;
-    bool skintone = false, haircolor = false, browcolor = false, beardcolor = false, eyecolor = false;
+    bool colorRows[ColorRowCount] = {};  // by the rows of ColorRows
     bool input = false;
     int32_t buttonAmount = 0;
     int32_t sliderAmount = 0;

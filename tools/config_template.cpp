@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "color_row_words.h"
 #include "config/config_convert.h"
 #include "config/config_layout.h"
 #include "shown_text.h"
@@ -27,7 +28,7 @@ bool readAmount(const std::string& text, int low, int high, int& value)
 // 1, then five digits of 0 or 1: the colour rows' switches.
 bool validColors(const std::string& text)
 {
-    if (text.size() != 6 || text[0] != '1')
+    if (text.size() != static_cast<size_t>(ColorRowCount) + 1 || text[0] != '1')
         return false;
     for (char digit : text)
         if (digit != '0' && digit != '1')
@@ -69,8 +70,8 @@ std::string setTemplateOption(TemplateOptions& options, const std::string& optio
             return "--companions: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";
     } else if (option == "--colors") {
         if (!validColors(value))
-            return "--colors: expected 1 and five digits of 0 or 1 (skin tone, hair, brow, beard, eye), got \"" +
-                   value + "\"";
+            return std::string("--colors: expected 1 and ") + colorDigitCountWord() + " digits of 0 or 1 (" +
+                   colorRowNames(", ") + "), got \"" + value + "\"";
         options.colors = value;
     } else if (option == "--input") {
         if (!readSwitch(value, options.input))

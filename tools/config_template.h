@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "config/color_row_table.h"
+
 struct TemplateOptions {
     std::string name = "My configuration";
     int buttons = 0;
     int sliders = 0;
     bool companions = true;
-    std::string colors = "111111";
+    std::string colors = std::to_string(HighestColorConfiguration);  // every colour row shown
     bool input = true;
 };
 

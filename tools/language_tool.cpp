@@ -7,8 +7,10 @@
 
 #include "base/text_lines.h"
 #include "config_check.h"
+#include "config/color_row_table.h"
 #include "language/label_table.h"
 #include "line_scan.h"
+#include "log/message_log.h"
 #include "shown_text.h"
 
 namespace {
@@ -34,50 +36,59 @@ std::string quotedText(const std::string& text) { return "\"" + visibleText(text
 // The entries the panel draws as widget labels, by the widget group they sit in. The host
 // tells widgets apart by the whole label; only the buttons of one row it also tells apart
 // by their place, so equal texts clash between groups, not within one.
-struct LabelGroup {
-    LabelId first;
-    LabelId last;
-    bool oneRow;  // the entries are buttons of one row; otherwise each is a widget of its own
+struct WidgetLabel {
+    LabelId id;
+    int group;
 };
 
-constexpr LabelGroup WidgetLabelGroups[] = {
-    {LabelPauseGame, LabelResetAllMorphs, true},   // the controls row
-    {LabelSkinTone, LabelEyeColor, false},         // the colour rows' sliders
-    {LabelSave1, LabelSave3, true},                // the presets' save row
-    {LabelLoad1, LabelLoad3, true},                // the presets' load row
-    {LabelInput, LabelInput, false},               // the input box
-};
+std::vector<WidgetLabel> widgetLabels()
+{
+    std::vector<WidgetLabel> labels;
+    int group = 0;
+    const auto addRow = [&](LabelId first, LabelId last) {
+        for (int id = first; id <= last; id++)
+            labels.push_back({static_cast<LabelId>(id), group});
+        group++;
+    };
+    addRow(LabelPauseGame, LabelResetAllMorphs);  // the controls row
+    for (const ColorRowDef& row : ColorRows)      // the colour rows' sliders
+        labels.push_back({row.sliderLabel, group++});
+    addRow(LabelSave1, LabelSave3);  // the presets' save row
+    addRow(LabelLoad1, LabelLoad3);  // the presets' load row
+    labels.push_back({LabelInput, group++});  // the input box
+    return labels;
+}
 
 // Each entry whose text another widget's label already has, naming that widget's line.
 void findEqualWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& check)
 {
-    struct Seen {
-        int line;
-        int group;
-    };
-    std::vector<std::pair<std::string, Seen>> seen;
-    int group = 0;
-    for (const LabelGroup& labels : WidgetLabelGroups) {
-        for (int id = labels.first; id <= labels.last; id++, group += labels.oneRow ? 0 : 1) {
-            const std::string& text = entries[static_cast<size_t>(id)];
-            if (text.empty())
-                continue;  // named as empty already
-            for (const auto& [earlier, where] : seen)
-                if (earlier == text && where.group != group) {
-                    check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
-                                              "is the label of line " + std::to_string(where.line) +
-                                                  " too, and the host cannot tell the two widgets apart"});
-                    break;
-                }
-            seen.push_back({text, Seen{id + 1, group}});
-        }
-        group += labels.oneRow ? 1 : 0;
+    std::vector<std::pair<std::string, WidgetLabel>> seen;
+    for (const WidgetLabel& label : widgetLabels()) {
+        const int id = label.id;
+        const std::string& text = entries[static_cast<size_t>(id)];
+        if (text.empty())
+            continue;  // named as empty already
+        for (const auto& [earlier, where] : seen)
+            if (earlier == text && where.group != label.group) {
+                check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
+                                          "is the label of line " + std::to_string(where.id + 1) +
+                                              " too, so two widgets show the same text"});
+                break;
+            }
+        seen.push_back({text, label});
     }
 }
 
 }  // namespace
 
-std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts, DefaultLabelTexts + LabelCount}; }
+std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts.begin(), DefaultLabelTexts.end()}; }
+
+void printLanguageGuide(std::ostream& out)
+{
+    out << "What each line of the language file is for (the file itself holds only the texts, one a line):\n";
+    for (const LabelRow& row : LabelRows)
+        out << "line " << row.id + 1 << ": " << quotedText(row.text) << "\n    " << row.context << "\n";
+}
 
 LanguageCheck checkLanguageFile(const std::string& path)
 {
@@ -98,6 +109,11 @@ LanguageCheck checkLanguageFile(const std::string& path)
         const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
         if (const char* what = lineProblem(line))
             check.problems.push_back({place, what});
+        // A message is logged after its five-character code; the minilog takes lines up to a limit.
+        if (line.size() + 5 > LogLineLimit)
+            check.problems.push_back({place, "is too long for the minilog, which takes lines of at most " +
+                                                 std::to_string(LogLineLimit) +
+                                                 " bytes: logged, it is cut there and ends in \" [...]\""});
         if (line != place.defaultText)
             check.differences.push_back(place);
         check.lineCount++;
@@ -119,7 +135,7 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
         if (caption != widgets.end())
             check.problems.push_back({{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
                                       "is " + caption->what +
-                                          " of the configuration too, and the host cannot tell the two widgets apart"});
+                                          " of the configuration too, so two widgets show the same text"});
     }
 }
 
@@ -140,9 +156,11 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
     if (check.lineCount == LabelCount)
         out << (check.problems.empty() ? ", complete\n" : ", but not every text shows as meant\n");
     else if (check.lineCount < LabelCount)
-        out << ", NOT 113: lines " << check.lineCount + 1 << " to 113 are missing and their texts will be empty\n";
+        out << ", NOT " << LabelCount << ": lines " << check.lineCount + 1 << " to " << LabelCount
+            << " are missing and their texts will be empty\n";
     else
-        out << ", NOT 113: lines 114 to " << check.lineCount << " are ignored; if a line was added in the middle, "
+        out << ", NOT " << LabelCount << ": lines " << LabelCount + 1 << " to " << check.lineCount
+            << " are ignored; if a line was added in the middle, "
             << "every text after it has moved one place down\n";
     for (const LanguageLineProblem& problem : check.problems) {
         out << "  line " << problem.place.line << " " << problem.what;
@@ -153,7 +171,7 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
     if (!check.problems.empty())
         out << "The panel shows nothing for an empty text, the host draws only UTF-8 text without control "
                "characters, and two widgets need two labels: save the file as UTF-8, one text a line.\n";
-    out << check.differences.size() << " of the first 113 lines differ from the defaults\n";
+    out << check.differences.size() << " of the first " << LabelCount << " lines differ from the defaults\n";
     for (const LanguageLineDifference& difference : check.differences)
         out << "  line " << difference.line << ": " << quotedText(difference.text) << "  (default "
             << quotedText(difference.defaultText) << ")\n";

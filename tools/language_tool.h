@@ -1,6 +1,7 @@
-// The language file's 113 lines: the defaults to translate from, and a check of a
-// translation's length, of texts that cannot work on the panel (alone, or with the
-// captions of a configuration), and of the lines that differ from the defaults.
+// The language file's lines, one per label: the defaults to translate from with what
+// each is for, and a check of a translation's length, of texts that cannot work on the
+// panel (alone, or with the captions of a configuration), and of the lines that differ
+// from the defaults.
 #pragma once
 
 #include <iosfwd>
@@ -15,7 +16,7 @@ struct LanguageLineDifference {
     std::string defaultText;
 };
 
-// A text among the first 113 that the plugin takes but the panel cannot show as meant.
+// A text among the first LabelCount that the plugin takes but the panel cannot show as meant.
 struct LanguageLineProblem {
     LanguageLineDifference place;
     std::string what;  // "is empty", "is not UTF-8", ...
@@ -26,16 +27,19 @@ struct LanguageCheck {
     std::string unreadableReason;
     int lineCount = 0;
     std::vector<LanguageLineProblem> problems;
-    std::vector<LanguageLineDifference> differences;  // within the first 113 lines
+    std::vector<LanguageLineDifference> differences;  // within the first LabelCount lines
 };
 
 // The default texts in order, one a line.
 std::vector<std::string> defaultLanguageLines();
+// For translators: each line's number, default text, and where it shows, what it does
+// and any length or blank that matters.
+void printLanguageGuide(std::ostream& out);
 LanguageCheck checkLanguageFile(const std::string& path);
 // Adds a problem for each of the panel's own labels that a configuration's caption equals:
 // `widgets` are those of a configuration checked with this language file.
 void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, LanguageCheck& check);
-// 0 for a file of exactly 113 lines without a problem, 1 for any other length or a problem,
+// 0 for a file of exactly LabelCount lines without a problem, 1 for any other length or a problem,
 // 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out);

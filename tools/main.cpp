@@ -11,6 +11,7 @@
 
 #include "config_check.h"
 #include "config_template.h"
+#include "language/label_table.h"
 #include "language_tool.h"
 #include "utf8_paths.h"
 
@@ -18,8 +19,9 @@ namespace {
 
 constexpr int UsageError = 2;
 
-const char* const Usage =
-    "usage:\n"
+// The counts and the colour number come from the plugin's tables.
+const std::string Usage =
+    std::string("usage:\n"
     "  qav-config check FILE [--language LANGUAGE]\n"
     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
     "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
@@ -30,18 +32,23 @@ const char* const Usage =
     "      caption equal to a translated label is found.\n"
     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
-    "                      [--colors 1NNNNN] [--input 0|1] [-o FILE]\n"
+    "                      [--colors 1") + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
     "      to standard output or to FILE, and names on standard error the lines where the shown\n"
     "      controls' morph names go.\n"
-    "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors 111111 --input 1\n"
+    "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors " +
+    TemplateOptions().colors + " --input 1\n"
     "  qav-config language [-o FILE]\n"
-    "      Writes the content of language.txt, the 113 default texts in order, to standard output or FILE.\n"
+    "      Writes the content of language.txt, the " + std::to_string(LabelCount) +
+    " default texts in order, to standard output or FILE,\n"
+    "      and on standard error what each line is for: where it shows, what it does, and any\n"
+    "      length or blank that matters.\n"
     "  qav-config language --check FILE [--config CONFIG]\n"
     "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
     "      characters, a byte-order mark, a label another widget has; with --config, also a caption\n"
     "      of that configuration) and the lines that differ from the defaults.\n"
-    "      Exit status: 0 for 113 lines that all show, 1 for any other count or a text that cannot show,\n"
+    "      Exit status: 0 for " + std::to_string(LabelCount) +
+    " lines that all show, 1 for any other count or a text that cannot show,\n"
     "      2 a file cannot be read.\n";
 
 int usageError(const std::string& message)
@@ -153,8 +160,13 @@ int runLanguage(const std::vector<std::string>& args)
     const auto given = [&](const char* name) { return read.options.count(name) != 0; };
     if (!read.files.empty() || (given("-o") && given("--check")) || (given("--config") && !given("--check")))
         return usageError("language takes -o FILE or --check FILE [--config CONFIG]");
-    if (!given("--check"))
-        return writeOutput(given("-o") ? read.options.at("-o") : "", joinFileLines(defaultLanguageLines()));
+    // The file holds the texts alone; what each line is for goes to standard error.
+    if (!given("--check")) {
+        const int status = writeOutput(given("-o") ? read.options.at("-o") : "", joinFileLines(defaultLanguageLines()));
+        if (status == 0)
+            printLanguageGuide(std::cerr);
+        return status;
+    }
 
     const std::string& checked = read.options.at("--check");
     LanguageCheck check = checkLanguageFile(pathForNarrowCalls(checked));

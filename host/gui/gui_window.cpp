@@ -212,30 +212,28 @@ void endSplitB()
 bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maximum)
 {
     const bool scripted = gui.recording.intSlider(label, value, minimum, maximum);
-    int shown = *value;
     const OwnIdScope scope(label);
-    const bool moved = ImGui::SliderInt(label, &shown, minimum, maximum);
-    if (moved)
-        *value = std::clamp(shown, minimum, maximum);  // Ctrl+click lets the user type any number
+    // The host's slot is this drag widget with these arguments: a drag changes the value in
+    // every frame of it, and Ctrl+click opens a text field that writes every keystroke's
+    // number unclamped, as the host does.
+    const bool moved = ImGui::DragInt(label, value, 1.0f, minimum, maximum);
     return moved || scripted;
 }
 
-// A scrolling view of the buffer that follows its end as lines arrive.
-void showLog(uint32_t log, bool flag)
+// A scrolling view of the buffer that the player can scroll; the plugin's flag scrolls
+// it to the end in this frame, as the host's does.
+void showLog(uint32_t log, bool scrollToEnd)
 {
-    gui.recording.showLog(log, flag);
+    gui.recording.showLog(log, scrollToEnd);
     const std::vector<LogBuffer>& logs = gui.host->logs;
     const float height = ImGui::GetContentRegionAvail().y - ImGui::GetFrameHeightWithSpacing();
     ImGui::BeginChild("##log", ImVec2(0, std::max(height, ImGui::GetTextLineHeight() * 3)), true,
                       ImGuiWindowFlags_HorizontalScrollbar);
     if (log >= 1 && log <= logs.size()) {
-        const std::vector<std::string>& lines = logs[log - 1].lines;
-        int& linesSeen = *ImGui::GetStateStorage()->GetIntRef(ImGui::GetID("##lines seen"), 0);
-        for (const std::string& line : lines)
+        for (const std::string& line : logs[log - 1].lines)
             ImGui::TextUnformatted(line.c_str());
-        if (static_cast<size_t>(linesSeen) != lines.size())
+        if (scrollToEnd)
             ImGui::SetScrollHereY(1.0f);
-        linesSeen = static_cast<int>(lines.size());
     }
     ImGui::EndChild();
 }
@@ -441,8 +439,7 @@ bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error)
     }
     error = gui.screenshotError;
     if (host.game.ended)
-        error = "the game has ended: the plugin sent a console line of " + std::to_string(host.game.endingLine.size()) +
-                " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit);
+        error = "the game has ended: " + gameEndingCause(host.game);
     return error.empty();
 }
 

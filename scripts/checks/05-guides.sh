@@ -3,7 +3,9 @@
 # authoring guide (outside code blocks and code spans) is a text of the plugin's sources, or
 # two of them joined, after an optional message code: a typo such as "Controls:" for the
 # panel's "Controlls:" fails here. The user guide also explains every message code and lists
-# every companion with its form id and file.
+# every companion with its form id and file. The authoring guide gives every line of the
+# language file with its default text and its note from the label table, and wherever the
+# guides and README give the number of labels, it is the table's.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 guides=(docs/user-guide.md docs/authoring-guide.md)
@@ -46,9 +48,33 @@ while read -r form_id name; do
   grep -qF "| \`$form_id\` | \"$name\" | \`${form_id}_QAV.txt\` |" docs/user-guide.md || missing+=("companion $name ($form_id)")
 done < <(grep -o 'COMPANION("[0-9A-F]*", "[^"]*")' src/storage/companion_table.cpp | sed 's/COMPANION("\(.*\)", "\(.*\)")/\1 \2/')
 
-if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ]; then
+wrong=()
+# The label table's rows, {LabelId, "text", "note"}: their string literals in order, text then note.
+label_rows="$(awk '/^inline constexpr LabelRow LabelRows\[\] = \{/ { inside = 1; next }
+  inside && /^\};/ { exit }
+  inside {
+    line = $0
+    while (match(line, /"([^"\\]|\\.)*"/)) {
+      text = substr(line, RSTART + 1, RLENGTH - 2); gsub(/\\"/, "\"", text); gsub(/\\\\/, "\\", text)
+      line = substr(line, RSTART + RLENGTH)
+      if (++count % 2) printf "| %d | \"%s\" | ", (count + 1) / 2, text; else print text " |"
+    }
+  }' src/language/label_table.h)"
+label_count="$(grep -c . <<<"$label_rows")"
+guide_rows="$(grep -E '^\| [0-9]+ \| "' docs/authoring-guide.md || true)"
+if [ "$guide_rows" != "$label_rows" ]; then
+  diff <(echo "$label_rows") <(echo "$guide_rows") | head -20 || true
+  wrong+=("docs/authoring-guide.md, \"What each line is for\", does not list the language file's lines as the label table has them (< table, > guide)")
+fi
+while IFS= read -r place; do
+  wrong+=("${place%%:*}:$(cut -d: -f2 <<<"$place"): the label table has $label_count entries: \"${place#*:*:}\"")
+done < <(grep -noE '[0-9]+ (default|English|replaceable)( texts|$)|panel.s [0-9]+ texts|has exactly [0-9]+[),]|for [0-9]+ lines( that all|$)|all [0-9]+ entries|first [0-9]+ \(' \
+  README.md docs/*.md | grep -vE "[^0-9]$label_count([^0-9]|$)" || true)
+
+if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ] || [ ${#wrong[@]} -gt 0 ]; then
   [ -z "$unquoted" ] || echo "$unquoted"
   for item in "${missing[@]}"; do echo "docs/user-guide.md does not explain the $item"; done
+  for item in "${wrong[@]}"; do echo "$item"; done
   exit 1
 fi
-echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes and $(grep -o 'COMPANION("[0-9A-F]' src/storage/companion_table.cpp | wc -l) companions covered"
+echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes, $(grep -o 'COMPANION("[0-9A-F]' src/storage/companion_table.cpp | wc -l) companions and the $label_count language lines covered"

@@ -15,7 +15,7 @@ scripts/build.sh windows >/dev/null
 . scripts/lib/version.sh
 read_version build-windows
 version="$plugin_version"
-archive="build-windows/QAV-${version}-runtime-${game_runtime}.zip"
+archive="build-windows/QAV-${version}.zip"
 [ -f "$archive" ] || { echo "no archive $archive"; exit 1; }
 
 expect_files() {  # $1 archive, then every file it must hold, and no other
@@ -44,6 +44,7 @@ cmp "$game/Data/SFSE/Plugins/QAV.dll" build-windows/QAV.dll
 
 # The bundled files are clean, and so is a template.
 qav_config=build/qav-config
+label_count="$($qav_config language 2>/dev/null | wc -l)"  # one line per label, as the plugin's table has them
 expect_status() {  # $1 expected exit status, then the command
   local want="$1" status=0
   shift
@@ -62,7 +63,7 @@ expect_clean() {  # $1 configuration file: the report's first line says clean, w
 }
 expect_clean "$plugin_folder/Config_QAV.txt"
 language_report="$($qav_config language --check "$plugin_folder/language.txt")"
-grep -q '^0 of the first 113 lines differ' <<<"$language_report" || { echo "$language_report"; exit 1; }
+grep -q "^0 of the first $label_count lines differ" <<<"$language_report" || { echo "$language_report"; exit 1; }
 # Checked together, the bundled files clash in no label; an unknown option is named as one.
 expect_status 0 $qav_config check "$plugin_folder/Config_QAV.txt" --language "$plugin_folder/language.txt"
 expect_status 0 $qav_config language --check "$plugin_folder/language.txt" --config "$plugin_folder/Config_QAV.txt"
@@ -145,10 +146,12 @@ report="$(run ./qav-config.exe check faulty.txt)" || status=$?
 expect_line "  C014 at line 27 (the plugin's line 26): the name of slider 1" "$report"
 
 # A translation: the default texts, one of them translated.
-run ./qav-config.exe language -o "$preview/language.txt"
+# The notes for translators come on standard error, beside the file.
+guide="$("$wine" ./qav-config.exe language -o "$preview/language.txt" 2>&1 >/dev/null | tr -d '\r')"
+expect_line 'line 10: "Safe 1"' "$guide"
 sed -i '16s/.*/Steuerung:/' "$preview/language.txt"
 report="$(run ./qav-config.exe language --check "$preview/language.txt")"
-expect_line "1 of the first 113 lines differ from the defaults" "$report"
+expect_line "1 of the first $label_count lines differ from the defaults" "$report"
 expect_line '  line 16: "Steuerung:"  (default "Controlls:")' "$report"
 
 # The preview shows both: the template's name and controls, under the translated heading.

@@ -5,8 +5,11 @@
 
 #include "commands/command_runner.h"
 #include "config/control_table.h"
+#include "language/label_table.h"
 #include "log/message_log.h"
 #include "storage/actor_storage.h"
+
+struct HostDrawApi;
 
 // A button row's result when none of its buttons is pressed.
 inline constexpr int NoRowChoice = -1;
@@ -17,3 +20,6 @@ struct Appearance {
     CommandRunner& commands;
     MessageLog& log;
 };
+
+// A section's heading by how many rows it shows: none at 0, the singular at 1, the plural above.
+void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural);

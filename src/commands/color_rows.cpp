@@ -3,22 +3,9 @@
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
 
-const ColorRowDef ColorRows[ColorRowCount] = {
-    {&PanelSwitches::showSkintone, "-##1", "+##1", LabelSkinTone, ValueIndex::SkinTone, CommandText::SetSkinTone,
-     DigitTexts, DigitTextCount, 8},
-    {&PanelSwitches::showHaircolor, "-##2", "+##2", LabelHairColor, ValueIndex::HairColor, CommandText::SetHairColor,
-     HairColorNames, HairColorCount, HairColorCount - 1},
-    {&PanelSwitches::showBrowcolor, "-##3", "+##3", LabelBrowColor, ValueIndex::BrowColor,
-     CommandText::SetEyebrowColor, HairColorNames, HairColorCount, HairColorCount - 1},
-    {&PanelSwitches::showBeardcolor, "-##4", "+##4", LabelBeardColor, ValueIndex::BeardColor,
-     CommandText::SetFacialHairColor, HairColorNames, HairColorCount, HairColorCount - 1},
-    {&PanelSwitches::showEyecolor, "-##5", "+##5", LabelEyeColor, ValueIndex::EyeColor, CommandText::SetEyeColor,
-     EyeColorNames, EyeColorCount, EyeColorCount - 1},
-};
-
 void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value)
 {
-    sendComposedCommand(appearance.commands, appearance.log, row.prefix,
+    sendComposedCommand(appearance.commands, appearance.log, row.commandText,
                         tableText(row.valueTexts, row.valueTextCount, value));
 }
 
@@ -26,15 +13,12 @@ void drawColorSection(const HostDrawApi& draw, const LabelTable& labels, const P
                       Appearance& appearance)
 {
     int shown = 0;
-    for (const ColorRowDef& row : ColorRows)
-        shown += switches.*row.showFlag ? 1 : 0;
-    if (shown >= 2)
-        drawPlainText(draw, labelText(labels, LabelColorCommands));
-    else if (shown == 1)
-        drawPlainText(draw, labelText(labels, LabelColorCommand));
-    for (const ColorRowDef& row : ColorRows)
-        if (switches.*row.showFlag)
-            drawColorRow(draw, labels, appearance, row);
+    for (bool rowShown : switches.showColorRow)
+        shown += rowShown ? 1 : 0;
+    drawCountHeading(draw, labels, shown, LabelColorCommand, LabelColorCommands);
+    for (int i = 0; i < ColorRowCount; i++)
+        if (switches.showColorRow[i])
+            drawColorRow(draw, labels, appearance, ColorRows[i]);
 }
 
 static void storeColorChange(Appearance& appearance, const ColorRowDef& row, int32_t value)

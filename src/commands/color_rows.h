@@ -1,28 +1,14 @@
-// The five colour rows: minus, plus and a slider over the colour's index.
+// The colour rows of ColorRows: minus, plus and a slider over the colour's index.
 #pragma once
 
 #include <cstdint>
 
 #include "commands/appearance.h"
+#include "config/color_row_table.h"
 #include "config/panel_switches.h"
 #include "language/label_table.h"
 
 struct HostDrawApi;
-
-struct ColorRowDef {
-    bool PanelSwitches::*showFlag;
-    const char* minusLabel;
-    const char* plusLabel;
-    LabelId sliderLabel;
-    int valueIndex;
-    const char* prefix;
-    const char* const* valueTexts;
-    int32_t valueTextCount;
-    int32_t topIndex;  // the row's own end; the skin tone row stops below its table's end
-};
-
-inline constexpr int ColorRowCount = 5;
-extern const ColorRowDef ColorRows[ColorRowCount];
 
 void drawColorSection(const HostDrawApi& draw, const LabelTable& labels, const PanelSwitches& switches,
                       Appearance& appearance);

@@ -9,9 +9,9 @@ void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Ap
     const ControlTable& controls = appearance.controls;
     const int shown = shownButtonCount(controls);
     choice = NoRowChoice;
+    drawCountHeading(draw, labels, shown, LabelQuickMorphCommand, LabelQuickMorphCommands);
     if (shown == 0)
         return;
-    drawPlainText(draw, labelText(labels, shown == 1 ? LabelQuickMorphCommand : LabelQuickMorphCommands));
     choice = draw.buttonRow(controls.buttonCaptions.data(), static_cast<uint32_t>(shown));
     if (choice >= 0 && choice < shown)
         toggleQuickMorph(appearance, choice + 1);

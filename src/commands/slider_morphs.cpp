@@ -31,9 +31,9 @@ void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appear
 {
     const ControlTable& controls = appearance.controls;
     const int shown = shownSliderCount(controls);
+    drawCountHeading(draw, labels, shown, LabelSliderMorphCommand, LabelSliderMorphCommands);
     if (shown == 0)
         return;
-    drawPlainText(draw, labelText(labels, shown == 1 ? LabelSliderMorphCommand : LabelSliderMorphCommands));
     const ValueRecord& current = appearance.values.currentValues;
     for (int i = 1; i <= shown; i++)
         drawSlider(draw, controls, current, appearance, i);

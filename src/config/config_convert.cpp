@@ -11,9 +11,6 @@ namespace {
 
 namespace Line = ConfigLine;
 
-constexpr int32_t LowestColorConfiguration = 100000;
-constexpr int32_t HighestColorConfiguration = 111111;
-
 // How each fault is logged: the code line "Config conversion aborted: " and a second
 // line of two labels; a block fault puts "error near " on the code line and shows
 // the block's morph, `morphOffset` lines above the fault's line, below it.
@@ -111,11 +108,8 @@ void convertColorConfiguration(Conversion& c)
         reportFault(c, MessageCode::C031, Line::ColorConfiguration, LineContent::ColorNumber);
         return;
     }
-    switches.showSkintone = (number / 10000) % 10 != 0;
-    switches.showHaircolor = (number / 1000) % 10 != 0;
-    switches.showBrowcolor = (number / 100) % 10 != 0;
-    switches.showBeardcolor = (number / 10) % 10 != 0;
-    switches.showEyecolor = number % 10 != 0;
+    for (int i = 0; i < ColorRowCount; i++)
+        switches.showColorRow[i] = colorRowDigitOn(number, ColorRows[i]);
     c.result.colorConfigurationTaken = true;
     if (c.detail)
         logColorConfigurationDetail(switches, c.log);

@@ -18,7 +18,7 @@ enum class LineContent {
     Text,         // any text that is not empty: the name, a caption
     Empty,        // nothing: a separator
     Switch,       // exactly 0 or 1
-    ColorNumber,  // a number from 100000 to 111111
+    ColorNumber,  // a number from LowestColorConfiguration to HighestColorConfiguration
     Number,       // a number: an amount
     Divider,      // a number: a slider's divider
 };

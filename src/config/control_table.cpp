@@ -48,8 +48,9 @@ int32_t sliderTop(const SliderDef& slider) { return 10 * clampIndex(slider.divid
 
 ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& table, MessageLog& log)
 {
-    const bool anySwitch = switches.showCompanions || switches.showSkintone || switches.showHaircolor ||
-                           switches.showBrowcolor || switches.showBeardcolor || switches.showEyecolor;
+    bool anySwitch = switches.showCompanions;
+    for (bool shown : switches.showColorRow)
+        anySwitch = anySwitch || shown;
     ControlCheck check;
     check.noControls = !anySwitch && table.buttonAmount == 0 && table.sliderAmount == 0;
     check.buttonsTooHigh = table.buttonAmount > ButtonCount;

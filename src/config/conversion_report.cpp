@@ -3,8 +3,9 @@
 #include <string_view>
 
 #include "base/integers.h"
-#include "log/message_log.h"
+#include "config/color_row_table.h"
 #include "config/config_layout.h"
+#include "log/message_log.h"
 
 namespace {
 
@@ -40,17 +41,9 @@ void logColorConfigurationDetail(const PanelSwitches& panel, MessageLog& log)
 {
     logLabels(log, LabelLine3, LabelColorConfigurationNumber);
     logNumber(log, panel.colorConfiguration);
-    const struct {
-        LabelId label;
-        bool value;
-    } rows[] = {
-        {LabelExtractSkintoneState, panel.showSkintone},   {LabelExtractHaircolorState, panel.showHaircolor},
-        {LabelExtractBrowcolorState, panel.showBrowcolor}, {LabelExtractBeardcolorState, panel.showBeardcolor},
-        {LabelExtractEyecolorState, panel.showEyecolor},
-    };
-    for (const auto& row : rows) {
-        logLabels(log, LabelLine3, row.label);
-        logSwitch(log, row.value);
+    for (int i = 0; i < ColorRowCount; i++) {
+        logLabels(log, LabelLine3, ColorRows[i].extractStateLabel);
+        logSwitch(log, panel.showColorRow[i]);
     }
     logSpacer(log);
 }
@@ -101,7 +94,8 @@ void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIn
 void logSentenceCatalogue(MessageLog& log)
 {
     // Each entry is one log line: a code (or nothing) joined to one or two labels.
-    // A sample number stands between "line " and its label where `sample` is set.
+    // A sample number stands between "line " and its label where `sample` is set; the
+    // colour rows' entry stands for one line per row, with the row's detail label.
     struct Sentence {
         const char* code;
         LabelId first;
@@ -110,6 +104,7 @@ void logSentenceCatalogue(MessageLog& log)
     };
     constexpr LabelId None = LabelCount;
     constexpr int NoSample = 0;
+    constexpr int EachColorRow = -1;
     static constexpr Sentence Catalogue[] = {
         {"", LabelLine0, NoSample, LabelCommaName},
         {MessageCode::C000, LabelConfigConversionAborted, NoSample, None},
@@ -122,11 +117,7 @@ void logSentenceCatalogue(MessageLog& log)
         {MessageCode::C031, LabelConfigConversionAborted, NoSample, None},
         {"", LabelColorConfigurationNumber, NoSample, LabelNotValid},
         {"", LabelLine3, NoSample, LabelColorConfigurationNumber},
-        {"", LabelLine3, NoSample, LabelExtractSkintoneState},
-        {"", LabelLine3, NoSample, LabelExtractHaircolorState},
-        {"", LabelLine3, NoSample, LabelExtractBrowcolorState},
-        {"", LabelLine3, NoSample, LabelExtractBeardcolorState},
-        {"", LabelLine3, NoSample, LabelExtractEyecolorState},
+        {"", LabelLine3, EachColorRow, None},
         {"", LabelLine4, NoSample, LabelInputState},
         {MessageCode::C004, LabelConfigConversionAborted, NoSample, None},
         {"", LabelErrorIn, NoSample, LabelLine4},
@@ -151,9 +142,13 @@ void logSentenceCatalogue(MessageLog& log)
         {MessageCode::C015, LabelConfigConversionAborted, NoSample, LabelErrorNear},
         {MessageCode::C100, LabelConfigConversionFaulty, NoSample, None},
     };
-    static_assert(sizeof(Catalogue) / sizeof(Catalogue[0]) == 39);
 
     for (const Sentence& sentence : Catalogue) {
+        if (sentence.sample == EachColorRow) {
+            for (const ColorRowDef& row : ColorRows)
+                logLabels(log, sentence.first, row.extractStateLabel);
+            continue;
+        }
         const std::string_view second = sentence.second == None ? std::string_view() : labelOf(log, sentence.second);
         if (sentence.sample != NoSample)
             logJoined(log, labelOf(log, sentence.first), numberText(sentence.sample).view(), second);

@@ -4,13 +4,17 @@
 
 #include <cstdint>
 
+#include "config/color_row_table.h"
+
 struct PanelSwitches {
     bool showCompanions = true;
-    bool showSkintone = true;
-    bool showHaircolor = true;
-    bool showBrowcolor = true;
-    bool showBeardcolor = true;
-    bool showEyecolor = true;
+    bool showColorRow[ColorRowCount];  // by the rows of ColorRows; every row starts shown
     bool showInput = true;
     int32_t colorConfiguration = 0;  // the colour configuration number as last read
+
+    PanelSwitches()
+    {
+        for (bool& shown : showColorRow)
+            shown = true;
+    }
 };

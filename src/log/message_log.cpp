@@ -13,11 +13,31 @@ const char* composeMessage(MessageLog& log, std::string_view first, std::string_
 
 std::string_view labelOf(const MessageLog& log, LabelId label) { return log.labels->entries[label]; }
 
+size_t keptLogBytes(std::string_view text)
+{
+    if (text.size() <= LogLineLimit)
+        return text.size();
+    size_t kept = LogLineLimit - LogCutMark.size();
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+        kept--;  // text[kept] continues a character: the cut goes before that character
+    return kept;
+}
+
 void logText(MessageLog& log, const char* text)
 {
     if (log.host == nullptr)
         return;  // nothing can be logged before the host has handed over its table
-    log.host->appendLog(log.handle, text);
+    const std::string_view line(text);
+    const size_t kept = keptLogBytes(line);
+    log.linesAppended++;
+    if (kept == line.size()) {
+        log.host->appendLog(log.handle, text);
+        return;
+    }
+    // Rare enough to build the cut line on its own; `text` may be the scratch line itself.
+    std::string cut(line.substr(0, kept));
+    cut.append(LogCutMark);
+    log.host->appendLog(log.handle, cut.c_str());
 }
 
 void logLabel(MessageLog& log, LabelId label) { logText(log, labelText(*log.labels, label)); }

@@ -2,6 +2,7 @@
 // A coded line is a five-character code ("E016 ") followed directly by its text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,12 +46,23 @@ inline constexpr const char* A003 = "A003 ";
 inline constexpr const char* A004 = "A004 ";
 }  // namespace MessageCode
 
+// The host's log view copies each line it shows into a 4,096-byte buffer, and a longer
+// line ends the game: a line longer than this is cut at a character boundary and ends in
+// the cut mark, within the limit.
+inline constexpr size_t LogLineLimit = 4095;
+inline constexpr std::string_view LogCutMark = " [...]";
+
 struct MessageLog {
     const HostLogApi* host = nullptr;    // null until the host hands over its table: nothing is logged
     uint32_t handle = 0;                 // the buffer the host created for the plugin
     const LabelTable* labels = nullptr;  // labelled lines take the entry's text at the moment they are logged
     std::string scratch;                 // reused for every composed line, so logging does not allocate once warm
+    uint32_t linesAppended = 0;          // counts every line handed to the host; wraps, compared only for change
 };
+
+// How many bytes of `text` a log line keeps: all of them up to the limit; else the most,
+// ending on a UTF-8 character boundary, that leave room for the cut mark.
+size_t keptLogBytes(std::string_view text);
 
 // Joins two or three texts into the log's scratch line; valid until the next composition.
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,

@@ -33,23 +33,14 @@ struct Keyword {
     void (*act)(PanelState& panel, ConfigBuffer& config);
 };
 
-// Compared whole, exactly and with case, in this order; the first match acts.
+// Compared whole, exactly and with case, in this order; the first match acts. The colour
+// rows' keywords ("SkintoneOff", "SkintoneOn", ...) come from ColorRows.
 const Keyword Keywords[] = {
     {"initial", nullptr, nullptr, false, requestNewStartup},
     {"closeIn", &PanelSwitches::showInput, nullptr, false, nullptr},
     {"showConvert", nullptr, nullptr, false, requestConvertDetails},
     {"companionOff", &PanelSwitches::showCompanions, nullptr, false, nullptr},
     {"companionOn", &PanelSwitches::showCompanions, nullptr, true, nullptr},
-    {"SkintoneOff", &PanelSwitches::showSkintone, nullptr, false, nullptr},
-    {"SkintoneOn", &PanelSwitches::showSkintone, nullptr, true, nullptr},
-    {"HaircolorOff", &PanelSwitches::showHaircolor, nullptr, false, nullptr},
-    {"HaircolorOn", &PanelSwitches::showHaircolor, nullptr, true, nullptr},
-    {"BrowcolorOff", &PanelSwitches::showBrowcolor, nullptr, false, nullptr},
-    {"BrowcolorOn", &PanelSwitches::showBrowcolor, nullptr, true, nullptr},
-    {"BeardcolorOff", &PanelSwitches::showBeardcolor, nullptr, false, nullptr},
-    {"BeardcolorOn", &PanelSwitches::showBeardcolor, nullptr, true, nullptr},
-    {"EyecolorOff", &PanelSwitches::showEyecolor, nullptr, false, nullptr},
-    {"EyecolorOn", &PanelSwitches::showEyecolor, nullptr, true, nullptr},
     {"buttonAmount", nullptr, nullptr, false, editButtonAmount},
     {"sliderAmount", nullptr, nullptr, false, editSliderAmount},
     {"loadLanguage", nullptr, &PanelState::languageLoaded, false, nullptr},
@@ -81,6 +72,12 @@ void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& con
             keyword.act(panel, config);
         return;
     }
+    int row = 0;
+    bool shown = false;
+    if (readColorRowKeyword(text, row, shown)) {
+        panel.switches.showColorRow[row] = shown;
+        return;
+    }
     // Any other text, the empty one included, runs as typed. The host gets a kept
     // copy, since the box's buffer changes with the next keystroke.
     sendCommandUnlogged(appearance.commands, appearance.log, text);
@@ -110,8 +107,12 @@ void actOnAmountEditor(PanelState& panel, Appearance& appearance)
 void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config)
 {
     const HostDrawApi& draw = *panel.drawApi;
-    draw.showLog(appearance.log.handle, panel.logShown);
+    // The host's flag scrolls the view to its end: only for lines the player has not seen
+    // yet, so that a view scrolled back stays where the player put it. Never the first time.
+    const uint32_t appended = appearance.log.linesAppended;
+    draw.showLog(appearance.log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
     panel.logShown = true;
+    panel.logLinesAtLastShow = appended;
     if (!panel.switches.showInput)
         return;
 

@@ -29,6 +29,7 @@ struct PanelState {
     bool showConfigLength = false;
     bool showSentences = false;
     bool logShown = false;
+    uint32_t logLinesAtLastShow = 0;  // the log's count of appended lines when the minilog last showed it
     // The first frame's file work has run, in that frame or for an earlier hotkey.
     bool firstFileWorkDone = false;
     AmountInputMode amountInputMode = AmountInputMode::InputLine;

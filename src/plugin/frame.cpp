@@ -47,12 +47,15 @@ void runStartupSequence(Plugin& plugin)
 void runPendingFileWork(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
+    const bool textsRead = !panel.languageLoaded || !panel.configConverted;
     if (!panel.languageLoaded) {
         loadLanguage(plugin);
         panel.languageLoaded = true;
     }
     if (!panel.configConverted)
         runStartupSequence(plugin);
+    if (textsRead)
+        buildWidgetLabels(plugin.widgets, plugin.labels, plugin.controls);
     panel.firstFileWorkDone = true;
 }
 
@@ -78,7 +81,7 @@ void drawPanel(Plugin& plugin)
     if (panel.drawApi == nullptr)
         return;
     const HostDrawApi& draw = *panel.drawApi;
-    const LabelTable& labels = plugin.labels;
+    const LabelTable& labels = plugin.widgets.labels;
 
     if (panel.showConfigLength) {
         logConfigLengthReport(plugin.config, plugin.log);

@@ -5,5 +5,6 @@ Plugin::Plugin()
     resetControlTable(controls);
     resetLabelTable(labels);
     resetConfigBuffer(config);
+    buildWidgetLabels(widgets, labels, controls);
     log.labels = &labels;
 }

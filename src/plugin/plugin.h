@@ -10,6 +10,7 @@
 #include "language/label_table.h"
 #include "log/message_log.h"
 #include "panel/panel_state.h"
+#include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
 
 struct Plugin {
@@ -18,6 +19,7 @@ struct Plugin {
     ValueStore values;
     ConfigBuffer config;
     LabelTable labels;
+    WidgetLabels widgets;  // the labels as the host's widgets get them, rebuilt after every read of the texts
     MessageLog log;
     CommandRunner commands;
 

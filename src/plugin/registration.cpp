@@ -8,9 +8,6 @@
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
-const char* const HotkeyNames[HotkeyCount] = {"Toggle Game Pause", "Button morph 1", "Button morph 2",
-                                              "Button morph 3",    "Button morph 4", "Button morph 5"};
-
 bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallbacks& callbacks)
 {
     if (hostApi == nullptr || hostApi->logApi == nullptr || hostApi->drawApi == nullptr ||

@@ -1,10 +1,11 @@
-// The five colour rows: headings, ranges, steps at the ends, the line each index
-// sends, the change mark, and indices from hand-edited files.
+// The five colour rows: keywords, ranges, steps at the ends, the line each index
+// sends, the change mark, and indices from hand-edited files. Each row is written out
+// below as the panel must show it; the heading is in section_heading_test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "commands/command_texts.h"
+#include "config/color_row_table.h"
 #include "commands/slider_morphs.h"
 #include "plugin_rig.h"
 #include "sent_lines.h"
@@ -37,42 +38,6 @@ std::string minus(const RowCase& row) { return "-##" + std::to_string(row.number
 std::string plus(const RowCase& row) { return "+##" + std::to_string(row.number); }
 
 }  // namespace
-
-TEST(ColorRows, HeadingIsSingularOrPluralByCountAndAbsentAtZero)
-{
-    const struct {
-        bool skin, hair, brow, beard, eye;
-        const char* heading;
-        int rows;
-    } cases[] = {
-        {true, true, true, true, true, "Color commands:", 5},
-        {false, false, false, false, true, "Color command:", 1},
-        {false, true, false, false, true, "Color commands:", 2},
-        {true, false, false, false, false, "Color command:", 1},
-        {false, false, false, false, false, nullptr, 0},
-    };
-    for (const auto& c : cases) {
-        PluginRig rig;
-        rig.frame();
-        PanelState& panel = rig.plugin->panel;
-        panel.switches.showSkintone = c.skin;
-        panel.switches.showHaircolor = c.hair;
-        panel.switches.showBrowcolor = c.brow;
-        panel.switches.showBeardcolor = c.beard;
-        panel.switches.showEyecolor = c.eye;
-        rig.frame();
-        const Lines texts = rig.frameTexts();
-        const long singular = std::count(texts.begin(), texts.end(), "Color command:");
-        const long plural = std::count(texts.begin(), texts.end(), "Color commands:");
-        SCOPED_TRACE(c.heading == nullptr ? "no heading" : c.heading);
-        EXPECT_EQ(singular, c.heading != nullptr && std::string(c.heading) == "Color command:" ? 1 : 0);
-        EXPECT_EQ(plural, c.heading != nullptr && std::string(c.heading) == "Color commands:" ? 1 : 0);
-        int rows = 0;
-        for (const RowCase& row : Rows)
-            rows += rig.findWidget(WidgetKind::IntSlider, row.sliderLabel) != nullptr ? 1 : 0;
-        EXPECT_EQ(rows, c.rows);
-    }
-}
 
 TEST(ColorRows, KeywordsSwitchRowsOffUntilOneIsLeft)
 {

@@ -67,27 +67,18 @@ TEST(QuickMorphs, PressWritesTheSelectedCompanionsFileWithTheConfiguredMorph)
     EXPECT_FALSE(rig.fileExists("Save_QAV.txt"));
 }
 
-TEST(QuickMorphs, AmountDecidesHeadingAndButtonsWithinFive)
+TEST(QuickMorphs, AmountDecidesButtonsWithinFive)
 {
     const struct {
         int amount;
-        const char* heading;
         size_t buttons;
-    } cases[] = {
-        {0, nullptr, 0},  {1, "Quick morph command:", 1}, {2, "Quick morph commands:", 2},
-        {5, "Quick morph commands:", 5}, {7, "Quick morph commands:", 5}, {-1, nullptr, 0},
-    };
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 5}, {7, 5}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("buttonAmount " + std::to_string(c.amount));
         PluginRig rig;
         rig.frame();
         rig.plugin->controls.buttonAmount = c.amount;
         rig.frame();
-        const Lines texts = rig.frameTexts();
-        const bool singular = std::find(texts.begin(), texts.end(), "Quick morph command:") != texts.end();
-        const bool plural = std::find(texts.begin(), texts.end(), "Quick morph commands:") != texts.end();
-        EXPECT_EQ(singular, c.heading != nullptr && std::string(c.heading) == "Quick morph command:");
-        EXPECT_EQ(plural, c.heading != nullptr && std::string(c.heading) == "Quick morph commands:");
         const Widget* row = quickMorphRow(rig);
         EXPECT_EQ(row == nullptr ? 0u : row->labels.size(), c.buttons);
 

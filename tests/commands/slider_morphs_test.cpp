@@ -6,6 +6,7 @@
 
 #include "commands/command_texts.h"
 #include "commands/slider_morphs.h"
+#include "config/color_row_table.h"
 #include "plugin_rig.h"
 #include "sent_lines.h"
 #include "storage/value_record.h"
@@ -15,12 +16,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+bool isColorRowSlider(const std::string& label)
+{
+    for (const ColorRowDef& row : ColorRows)
+        if (label == DefaultLabelTexts[row.sliderLabel])
+            return true;
+    return false;
+}
+
 std::vector<const Widget*> morphSliders(const PluginRig& rig)
 {
     std::vector<const Widget*> sliders;
     for (const Widget& widget : rig.host.frameWidgets)
-        if (widget.kind == WidgetKind::IntSlider && widget.label.find("olor") == std::string::npos &&
-            widget.label != "Skin tone")
+        if (widget.kind == WidgetKind::IntSlider && !isColorRowSlider(widget.label))
             sliders.push_back(&widget);
     return sliders;
 }
@@ -53,7 +61,9 @@ TEST(SliderMorphs, DefaultPanelShowsFortyThreeSlidersFromZeroToHundred)
     const std::vector<const Widget*> sliders = morphSliders(rig);
     ASSERT_EQ(sliders.size(), 43u);
     for (size_t i = 0; i < sliders.size(); i++) {
-        EXPECT_EQ(sliders[i]->label, "-##" + std::to_string(i + 1));
+        // The first five would share their IDs with the colour rows' minus buttons.
+        const std::string number = std::to_string(i + 1);
+        EXPECT_EQ(sliders[i]->label, i < 5 ? "-##" + number + "##slider " + number : "-##" + number);
         EXPECT_EQ(sliders[i]->minimum, 0);
         EXPECT_EQ(sliders[i]->maximum, 100);
     }
@@ -70,7 +80,7 @@ TEST(SliderMorphs, PositionSendsTheTenthBelowIt)
     rig.frame();
     rig.mark();
     for (const auto& example : examples) {
-        rig.slide("-##1", example.position);
+        rig.slide("-##1##slider 1", example.position);
         EXPECT_EQ(rig.newConsole(), Lines{std::string("ApplyChargenMorph -") + example.value});
         EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", std::string("ApplyChargenMorph -") + example.value}));
     }
@@ -113,33 +123,24 @@ TEST(SliderMorphs, DividerSetsTheTopAndNeverYieldsAValueOutsideZeroToOne)
     }
 }
 
-TEST(SliderMorphs, AmountDecidesHeadingAndSlidersWithinAHundred)
+TEST(SliderMorphs, AmountDecidesSlidersWithinAHundred)
 {
     const struct {
         int amount;
-        const char* heading;
         size_t sliders;
-    } cases[] = {
-        {0, nullptr, 0},
-        {1, "Slider morph command:", 1},
-        {100, "Slider morph commands:", 100},
-        {150, "Slider morph commands:", 100},
-        {-1, nullptr, 0},
-    };
+    } cases[] = {{0, 0}, {1, 1}, {100, 100}, {150, 100}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE("sliderAmount " + std::to_string(c.amount));
         PluginRig rig;
         rig.frame();
         rig.plugin->controls.sliderAmount = c.amount;
         rig.frame();
-        EXPECT_EQ(hasText(rig, "Slider morph command:"), c.heading != nullptr && c.amount == 1);
-        EXPECT_EQ(hasText(rig, "Slider morph commands:"), c.heading != nullptr && c.amount > 1);
         EXPECT_EQ(morphSliders(rig).size(), c.sliders);
 
         rig.mark();
         Appearance appearance = rig.appearance();
         applyAllValues(appearance);
-        EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders + 5);
+        EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders + ColorRowCount);
         resetAllMorphs(appearance);
         EXPECT_EQ(rig.newConsole().size(), 4 + c.sliders);
     }
@@ -267,7 +268,7 @@ TEST(SliderMorphs, HandEditedValuesAndAmountsStayInsideEveryTable)
     rig.press("Button 5");
     resetAllMorphs(appearance);
     const Lines sent = rig.newConsole();
-    EXPECT_EQ(sent.size(), (5 + 100 + 5) + 2 + (5 + 100));
+    EXPECT_EQ(sent.size(), (5 + 100 + ColorRowCount) + 2 + (5 + 100));
     EXPECT_EQ(lineOutsideItsTable(*rig.plugin, sent), "");
     EXPECT_EQ(sent[0], "ApplyChargenMorph MorphB1 1") << "state 493";
     EXPECT_EQ(sent[5], "ApplyChargenMorph MorphS1 0") << "position -7";

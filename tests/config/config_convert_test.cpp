@@ -32,6 +32,12 @@ static std::vector<std::string> conversionLines(const std::vector<std::string>& 
     return std::vector<std::string>(read, close);
 }
 
+// The colour rows' switches, in the rows' order.
+static std::vector<bool> shownColorRows(const PanelSwitches& switches)
+{
+    return std::vector<bool>(std::begin(switches.showColorRow), std::end(switches.showColorRow));
+}
+
 static bool lastConversionFaulty(const PluginRig& rig)
 {
     const std::vector<std::string> lines = conversionLines(rig.log());
@@ -50,9 +56,7 @@ TEST(ConfigConversion, TheWorkedExampleGivesExactlyItsControls)
     const PanelState& panel = plugin.panel;
     EXPECT_TRUE(panel.switches.showCompanions);
     EXPECT_EQ(panel.switches.colorConfiguration, 111011);
-    EXPECT_EQ((std::vector<bool>{panel.switches.showSkintone, panel.switches.showHaircolor, panel.switches.showBrowcolor, panel.switches.showBeardcolor,
-                                 panel.switches.showEyecolor}),
-              (std::vector<bool>{true, true, false, true, true}));
+    EXPECT_EQ(shownColorRows(panel.switches), (std::vector<bool>{true, true, false, true, true}));
     EXPECT_FALSE(panel.switches.showInput);
     EXPECT_FALSE(lastConversionFaulty(rig));
 
@@ -164,9 +168,9 @@ TEST(ConfigConversion, AMissingFileKeepsTheDefaultSwitchesAndName)
     EXPECT_EQ(plugin.controls.buttonAmount, 4);
     EXPECT_EQ(plugin.controls.sliderAmount, 43);
     const PanelState& panel = plugin.panel;
-    for (bool shown : {panel.switches.showCompanions, panel.switches.showSkintone, panel.switches.showHaircolor, panel.switches.showBrowcolor,
-                       panel.switches.showBeardcolor, panel.switches.showEyecolor, panel.switches.showInput})
-        EXPECT_TRUE(shown);
+    EXPECT_TRUE(panel.switches.showCompanions);
+    EXPECT_EQ(shownColorRows(panel.switches), std::vector<bool>(ColorRowCount, true));
+    EXPECT_TRUE(panel.switches.showInput);
     EXPECT_EQ(plugin.config.configName, "no name given");
 }
 
@@ -226,8 +230,7 @@ TEST(ConfigConversion, NumberLinesAndTheColourDigits)
         const PanelState& panel = rig.plugin->panel;
         EXPECT_EQ(lastConversionFaulty(rig), c.fault) << c.line3;
         EXPECT_EQ(panel.switches.colorConfiguration, c.stored) << c.line3;
-        EXPECT_EQ((std::vector<bool>{panel.switches.showSkintone, panel.switches.showHaircolor, panel.switches.showBrowcolor,
-                                     panel.switches.showBeardcolor, panel.switches.showEyecolor}),
+        EXPECT_EQ(shownColorRows(panel.switches),
                   (std::vector<bool>{c.skintone, c.haircolor, c.browcolor, c.beardcolor, c.eyecolor}))
             << c.line3;
         if (!c.fault) {

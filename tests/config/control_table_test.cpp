@@ -26,12 +26,18 @@ std::string configWith(std::initializer_list<std::pair<size_t, std::string>> cha
     return joinLines(lines);
 }
 
+// A slider's caption is its name, with a "##" tag after it where the name alone would
+// share an ID with another widget of its window.
 void expectCaptionsReferToNames(const ControlTable& table)
 {
     for (int i = 0; i < ButtonCount; i++)
         EXPECT_EQ(table.buttonCaptions[static_cast<size_t>(i)], table.buttons[static_cast<size_t>(i)].name.c_str());
-    for (int i = 0; i < SliderCount; i++)
-        EXPECT_EQ(table.sliderCaptions[static_cast<size_t>(i)], table.sliders[static_cast<size_t>(i)].name.c_str());
+    for (int i = 0; i < SliderCount; i++) {
+        const std::string& name = table.sliders[static_cast<size_t>(i)].name;
+        const std::string caption = table.sliderCaptions[static_cast<size_t>(i)];
+        EXPECT_EQ(caption.substr(0, name.size()), name);
+        EXPECT_TRUE(caption.size() == name.size() || caption.compare(name.size(), 2, "##") == 0) << caption;
+    }
 }
 
 }  // namespace

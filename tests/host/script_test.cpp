@@ -32,8 +32,9 @@ SimHost* panelHost = nullptr;
 PanelSeen seen;
 
 // Two buttons show "-", one "+", a row shows two more and another row two with the
-// same label; sliders, two of them showing "-"; an input box; buttons that send a
-// line of any length, pause the game and save a file.
+// same label; sliders, two of them showing "-" in the left part of a split; in its right
+// part an input box and buttons that send a line of any length, pause the game and save
+// a file.
 void drawStandInPanel(void*)
 {
     const HostDrawApi& draw = panelHost->drawApi;
@@ -58,8 +59,10 @@ void drawStandInPanel(void*)
     const int32_t twin = draw.buttonRow(twins, 2);
     if (twin >= 0 && twin < 2)
         seen.pressed = "Jaw at " + std::to_string(twin);
+    draw.beginSplitA(0.5f, 0.3f);  // a window of their own: the same labels as the buttons, other IDs
     for (int i = 0; i < 2; i++)
         draw.intSlider(i == 0 ? "-##1" : "-##2", &seen.tones[i], 0, 20);
+    draw.nextSplitA();
     seen.confirmed = draw.inputText("Input", seen.input, sizeof seen.input, true);
     seen.input[sizeof seen.input - 1] = '\0';  // as the plugin does: the text ends inside the buffer
     if (draw.button("Send"))
@@ -68,6 +71,7 @@ void drawStandInPanel(void*)
         panelHost->consoleApi.runCommand("ToggleGamePause");
     if (draw.button("Save"))
         std::ofstream("Data/SFSE/Plugins/QAV/Save_QAV.txt") << seen.shade << "\n";
+    draw.endSplitA();
 }
 
 void onHotkey(uintptr_t id) { seen.hotkeys.push_back(id); }
@@ -368,13 +372,13 @@ TEST(PanelText, ShowsTextsBeforeTheMarkAndWholeLabelsWhereTextsRepeat)
 {
     ScriptRig rig;
     rig.run("slide Shade 7");
-    const std::string panel = renderPanel(rig.host, 8);
+    const std::string panel = renderPanel(rig.host);
     const char* const placeNote = "[Jaw](1:Jaw): buttons with the very same label, told apart by their place among "
                                   "them in drawing order: press 1:Jaw presses number 1\n";
     for (const char* expected : {"Heading:\n", "[-](-##1) [+] Shade = 7  (0..10)\n", "[-](-##2)\n",
                                  "[Wide jaw] [Narrow chin]\n", "Input: []\n",
                                  "[-](-##1): a text that several buttons show,", "presses this one: press -##1\n",
-                                 "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "-(-##1) = 0  (0..20)\n-(-##2) = 0  (0..20)\n", placeNote})
+                                 "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "  -(-##1) = 0  (0..20)\n  -(-##2) = 0  (0..20)\n", placeNote})
         EXPECT_NE(panel.find(expected), std::string::npos) << expected << "\nin:\n" << panel;
     EXPECT_EQ(panel.find("+##1"), std::string::npos) << "a text shown once needs no whole label";
 }
@@ -435,5 +439,41 @@ TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
         drawFrame(simHost);
         EXPECT_EQ(std::string(buffer, sizeof buffer), c.buffer) << c.typed;
         EXPECT_EQ(simHost.frameWidgets.front().text, c.buffer.substr(0, strnlen(c.buffer.data(), 8))) << c.typed;
+    }
+}
+
+TEST(Script, SharedOrEmptyIdsAndOverlongLogLinesFailTheSession)
+{
+    ScriptRig rig;
+    rig.host.draw = [](void*) {
+        const HostDrawApi& draw = panelHost->drawApi;
+        draw.button("A##1");
+        draw.button("B###1");  // another text, the same ID part as the next
+        draw.button("C###1");
+        draw.button("");
+        const char* const row[] = {"", "x"};
+        draw.buttonRow(row, 2);  // empty within a row is an ID of its own
+        draw.beginSplitA(0.5f, 0.3f);
+        draw.button("A##1");  // another window
+        draw.nextSplitA();
+        draw.endSplitA();
+    };
+    const std::string said = rig.run("frame 3");
+    EXPECT_EQ(rig.session.errors, 2) << said;
+    EXPECT_TRUE(contains(said, "\"B###1\" and \"C###1\" in the panel's window share one ID")) << said;
+    EXPECT_TRUE(contains(said, "\"\" in the panel's window has an empty ID")) << said;
+    EXPECT_TRUE(contains(rig.run("panel"), "ID fault: the widgets \"B###1\"")) << "named in the panel too";
+    EXPECT_EQ(rig.session.errors, 2) << "each fault is named once";
+
+    for (const size_t length : {HostLogLineLimit, HostLogLineLimit + 1}) {
+        ScriptRig logRig;
+        logRig.host.logApi.createLogBuffer("T", nullptr);
+        logRig.host.logApi.appendLog(1, std::string(length, 'l').c_str());
+        logRig.host.draw = [](void*) { panelHost->drawApi.showLog(1, false); };
+        const std::string shown = logRig.run("frame");
+        const bool ends = length > HostLogLineLimit;
+        EXPECT_EQ(logRig.session.quit, ends) << length;
+        EXPECT_EQ(contains(shown, "the game has ended: the host's log view drew a log line of 4096 bytes"), ends)
+            << shown;
     }
 }

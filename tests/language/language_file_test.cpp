@@ -8,7 +8,7 @@
 
 static std::vector<std::string> defaultLanguageLines()
 {
-    return std::vector<std::string>(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+    return std::vector<std::string>(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
 }
 
 // Everything the second frame draws, as kind and labels, and the log without its first two lines.

@@ -55,27 +55,32 @@ TEST(InputLine, OtherTextRunsAsAConsoleCommandAndIsLoggedOnce)
 
 TEST(InputLine, VisibilityKeywordsSetTheirSwitchQuietly)
 {
+    // A switch of the panel: the companion selection, or colour row `colorRow`.
     struct SwitchCase {
         const char* keyword;
-        bool PanelSwitches::*flag;
+        int colorRow;  // -1: the companion selection
         bool value;
     };
     const SwitchCase cases[] = {
-        {"companionOff", &PanelSwitches::showCompanions, false}, {"companionOn", &PanelSwitches::showCompanions, true},
-        {"SkintoneOff", &PanelSwitches::showSkintone, false},    {"SkintoneOn", &PanelSwitches::showSkintone, true},
-        {"HaircolorOff", &PanelSwitches::showHaircolor, false},  {"HaircolorOn", &PanelSwitches::showHaircolor, true},
-        {"BrowcolorOff", &PanelSwitches::showBrowcolor, false},  {"BrowcolorOn", &PanelSwitches::showBrowcolor, true},
-        {"BeardcolorOff", &PanelSwitches::showBeardcolor, false}, {"BeardcolorOn", &PanelSwitches::showBeardcolor, true},
-        {"EyecolorOff", &PanelSwitches::showEyecolor, false},    {"EyecolorOn", &PanelSwitches::showEyecolor, true},
+        {"companionOff", -1, false}, {"companionOn", -1, true},   {"SkintoneOff", 0, false},  {"SkintoneOn", 0, true},
+        {"HaircolorOff", 1, false},  {"HaircolorOn", 1, true},    {"BrowcolorOff", 2, false}, {"BrowcolorOn", 2, true},
+        {"BeardcolorOff", 3, false}, {"BeardcolorOn", 3, true},   {"EyecolorOff", 4, false},  {"EyecolorOn", 4, true},
     };
     PluginRig rig;
     rig.frame();
     for (const SwitchCase& c : cases) {
         rig.mark();
         rig.type(c.keyword);
-        EXPECT_EQ(rig.plugin->panel.switches.*c.flag, c.value) << c.keyword;
+        const PanelSwitches& switches = rig.plugin->panel.switches;
+        EXPECT_EQ(c.colorRow < 0 ? switches.showCompanions : switches.showColorRow[c.colorRow], c.value) << c.keyword;
         EXPECT_TRUE(rig.newLog().empty()) << c.keyword;
         EXPECT_TRUE(rig.newConsole().empty()) << c.keyword;
+    }
+    // Near misses are console commands: the keywords are compared whole and with case.
+    for (const char* typed : {"skintoneOff", "SkintoneOff ", "Skintone", "SkintoneOnn", "EyecolorOF"}) {
+        rig.mark();
+        rig.type(typed);
+        EXPECT_EQ(rig.newConsole(), std::vector<std::string>{typed}) << typed;
     }
 
     // Sections above the box follow from the next frame on.
@@ -143,8 +148,8 @@ TEST(AmountEditors, ButtonAmountStoresRefusesAndReturns)
 TEST(AmountEditors, SliderAmountReadsTheLeadingNumber)
 {
     PluginRig rig;
-    rig.frame();
     rig.plugin->labels.entries[LabelSliderAmountEditor] = "Regler";
+    rig.frame();
     rig.type("sliderAmount");
     rig.frame();
     EXPECT_EQ(inputBox(rig)->label, "Regler") << "a replaced caption, the keyword unchanged";

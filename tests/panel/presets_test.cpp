@@ -159,8 +159,7 @@ TEST(Presets, SelectedLineFollowsTheCompanionSwitchInTheSameFrame)
 TEST(Presets, AReplacedCaptionStillWritesItsSlot)
 {
     PluginRig rig;
-    rig.frame();
-    rig.plugin->labels.entries[LabelSave1] = "Sichern 1";
+    rig.plugin->labels.entries[LabelSave1] = "Sichern 1";  // kept: no language file is found
     rig.frame();
     rig.press("Sichern 1");
     EXPECT_TRUE(rig.fileExists("uSave1_QAV.txt"));

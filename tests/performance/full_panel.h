@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/color_row_table.h"
 #include "config/config_layout.h"
 #include "minimal_host.h"
 #include "plugin/plugin.h"
@@ -31,8 +32,8 @@ inline std::vector<int> typicalValues()
         values[ValueIndex::FirstSlider + i] = 55;
     for (int n = 0; n < ButtonCount; n++)
         values[ValueIndex::FirstButton + n] = n % 2;
-    for (int index = ValueIndex::SkinTone; index <= ValueIndex::EyeColor; index++)
-        values[index] = 3;
+    for (const ColorRowDef& row : ColorRows)
+        values[row.valueIndex] = 3;
     return values;
 }
 
@@ -46,7 +47,7 @@ inline void fillFullPanelFolder(const GameFolder& folder)
 {
     writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines(), "\r\n"));
     writePluginFile(folder, "language.txt",
-                    joinLines(std::vector<std::string>(DefaultLabelTexts, DefaultLabelTexts + LabelCount), "\r\n"));
+                    joinLines(std::vector<std::string>(DefaultLabelTexts.begin(), DefaultLabelTexts.end()), "\r\n"));
     const std::string values = valueFileText(typicalValues());
     for (const char* name : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave2_QAV.txt", "uSave3_QAV.txt"})
         writePluginFile(folder, name, values);

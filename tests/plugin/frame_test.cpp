@@ -70,7 +70,7 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
 TEST(Frame, TextsWithPercentSignsShowAsWritten)
 {
     PluginRig rig;
-    std::vector<std::string> language(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+    std::vector<std::string> language(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
     language[LabelControls] = "Controls %s%s%s%s";
     language[LabelPresets] = "Presets (100%)";
     language[LabelPlayer] = "%n%p%x";
@@ -81,13 +81,29 @@ TEST(Frame, TextsWithPercentSignsShowAsWritten)
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
 }
 
-TEST(Frame, MinilogFlagIsFalseOnlyInTheFirstFrame)
+// The flag scrolls the host's view to its end: only for lines the view has not shown yet,
+// so that a player who scrolled back can read on.
+TEST(Frame, MinilogScrollsToTheEndOnlyForLinesNotShownYet)
 {
     PluginRig rig;
+    const auto scrolls = [&rig] { return rig.findWidget(WidgetKind::ShowLog, "")->flag; };
     rig.frame();
-    EXPECT_FALSE(rig.findWidget(WidgetKind::ShowLog, "")->flag);
+    EXPECT_FALSE(scrolls()) << "never in the first frame";
+    rig.frame(3);
+    EXPECT_FALSE(scrolls()) << "the first frame showed the start-up lines";
+    rig.hotkey(5);  // "this combo is not provided!" between two frames
     rig.frame();
-    EXPECT_TRUE(rig.findWidget(WidgetKind::ShowLog, "")->flag);
+    EXPECT_TRUE(scrolls());
+    rig.frame();
+    EXPECT_FALSE(scrolls());
+    rig.press("Pause game");  // logs above the minilog, in the frame itself
+    EXPECT_TRUE(scrolls());
+    rig.press("Safe 1");  // logs below the minilog: shown from the next frame on
+    EXPECT_FALSE(scrolls());
+    rig.frame();
+    EXPECT_TRUE(scrolls());
+    rig.frame();
+    EXPECT_FALSE(scrolls());
 }
 
 TEST(Frame, AQuietFrameSendsAndLogsNothing)

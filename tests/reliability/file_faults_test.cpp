@@ -104,7 +104,7 @@ const FileFault FileFaults[] = {
      },
      [](PluginRig& rig) {
          rig.frame();
-         rig.slide("-##1", 30);  // without a configuration the sliders keep their default names
+         rig.slide("-##1##slider 1", 30);  // without a configuration the sliders keep their default names
          rig.frame(SaveDelayFrames - 1);
          rig.press("Safe 1");
          rig.press("Select player");
@@ -172,7 +172,8 @@ const FileFault FileFaults[] = {
      [](PluginRig& rig) {
          rig.frame();
          // Compared as a flag: a failure must not print ten megabytes.
-         EXPECT_TRUE(rig.log().end()[-6] == std::string(HugeLineSize, 'h')) << "the name banner shows the whole name";
+         EXPECT_TRUE(rig.log().end()[-6] == std::string(LogLineLimit - LogCutMark.size(), 'h') + " [...]")
+             << "the name banner shows the name as far as the host's log view takes it";
      },
      {"Config conversion successfully"}, OldValues.c_str()},
     {"huge language line",
@@ -224,7 +225,8 @@ const FileFault FileFaults[] = {
          rig.type("loadLanguage");
          rig.frame();
          EXPECT_EQ(rig.frameTexts()[0], "S16");
-         EXPECT_NE(rig.findWidget(WidgetKind::InputText, ""), nullptr) << "entries past the shorter file are empty";
+         EXPECT_NE(rig.findWidget(WidgetKind::InputText, "##Input"), nullptr)
+             << "entries past the shorter file are empty; the box's empty caption gets a tag for its ID";
          rig.writeFile("language.txt", joinLines(languageLines(113, "G")));
          rig.type("loadLanguage");
          rig.frame();

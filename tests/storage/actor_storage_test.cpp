@@ -9,6 +9,7 @@
 #include "panel/panel_state.h"
 #include "plugin_rig.h"
 #include "storage/actor_storage.h"
+#include "storage/companion_table.h"
 #include "value_helpers.h"
 
 namespace fs = std::filesystem;
@@ -97,10 +98,10 @@ TEST(ActorStorage, ChangeIsWrittenIn160thFrameCountedFromTheLastChange)
         std::vector<std::pair<std::string, int>> edits;  // slider label and position; position -1 presses the label
         std::vector<int> saved;
     } cases[] = {
-        {"one slider move", {{"-##1", 55}}, valuesWith({{0, 55}})},
+        {"one slider move", {{"-##1##slider 1", 55}}, valuesWith({{0, 55}})},
         {"ten slider moves in a row",
-         {{"-##2", 1}, {"-##2", 2}, {"-##2", 3}, {"-##2", 4}, {"-##2", 5}, {"-##2", 6}, {"-##2", 7}, {"-##2", 8},
-          {"-##2", 9}, {"-##2", 10}},
+         {{"-##2##slider 2", 1}, {"-##2##slider 2", 2}, {"-##2##slider 2", 3}, {"-##2##slider 2", 4}, {"-##2##slider 2", 5}, {"-##2##slider 2", 6}, {"-##2##slider 2", 7}, {"-##2##slider 2", 8},
+          {"-##2##slider 2", 9}, {"-##2##slider 2", 10}},
          valuesWith({{1, 10}})},
         {"three colour presses", {{"+##3", -1}, {"+##3", -1}, {"+##3", -1}}, valuesWith({{107, 3}})},
         {"colour slider", {{"Eye color", 6}}, valuesWith({{109, 6}})},
@@ -129,7 +130,7 @@ TEST(ActorStorage, ClosingTheConsoleWritesAWaitingChangeAtOnce)
 {
     PluginRig rig;
     startWithSave(rig, uniformValues(0));
-    rig.slide("-##1", 30);
+    rig.slide("-##1##slider 1", 30);
     rig.frame(20);
     for (uint32_t ignored : {HostSettingsRead, HostSettingsEdit})
         rig.host.extra(ignored);
@@ -145,9 +146,9 @@ TEST(ActorStorage, SecondChangePostponesTheWrite)
 {
     PluginRig rig;
     startWithSave(rig, uniformValues(0));
-    rig.slide("-##1", 30);
+    rig.slide("-##1##slider 1", 30);
     rig.frame(99);
-    rig.slide("-##1", 60);  // the 101st frame after the first change
+    rig.slide("-##1##slider 1", 60);  // the 101st frame after the first change
     EXPECT_EQ(framesUntilActorWrite(rig), 159);
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 60}})));
 }
@@ -187,9 +188,9 @@ TEST(ActorStorage, QuickEditsThenASelectionChangeLoseNothing)
         SCOPED_TRACE(s.name);
         PluginRig rig;
         startWithSave(rig, valuesWith({{0, 20}, {5, 9}}));
-        rig.slide("-##1", 30);
+        rig.slide("-##1##slider 1", 30);
         rig.press("+##2");
-        rig.slide("-##3", 70);
+        rig.slide("-##3##slider 3", 70);
         rig.mark();
         if (s.typed) {
             rig.type(s.action);
@@ -218,7 +219,7 @@ TEST(ActorStorage, CompanionEditsGoToTheCompanionWhenThePlayerIsSelectedNext)
     rig.writeFile("00005986_QAV.txt", valueFileText(valuesWith({{0, 22}})));
     rig.press("Sarah");
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 22}}));
-    rig.slide("-##1", 33);
+    rig.slide("-##1##slider 1", 33);
     rig.press("Select player");
     EXPECT_EQ(rig.readFile("00005986_QAV.txt"), valueFileText(valuesWith({{0, 33}})));
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(player));
@@ -273,7 +274,7 @@ TEST(ActorStorage, MatchPresetNeverReusesAnEarlierSlotsValues)
     EXPECT_EQ(countOf(rig.newLog(), "E021 Storage for comparison not found!"), 3);
     EXPECT_EQ(shownPreset(rig), "");
 
-    rig.slide("-##4", 12);
+    rig.slide("-##4##slider 4", 12);
     rig.press("Safe 2");
     rig.press("Select player");
     EXPECT_EQ(shownPreset(rig), "2");
@@ -294,7 +295,7 @@ TEST(ActorStorage, CompanionSelectionComparesOnlyWhenItsFileWasFound)
 {
     PluginRig rig;
     rig.frame();
-    rig.slide("-##1", 10);
+    rig.slide("-##1##slider 1", 10);
     rig.press("Safe 1");
     rig.writeFile("0000563C_QAV.txt", valueFileText(valuesWith({{0, 10}})));
     rig.mark();
@@ -354,7 +355,7 @@ TEST(ActorStorage, PresetSlotsWriteAndReadWithTheirCodesAndTexts)
         EXPECT_EQ(shownPreset(rig), n);
 
         fs::create_directory(rig.folder.pluginFolder() / file);
-        rig.slide("-##3", 10);
+        rig.slide("-##3##slider 3", 10);
         rig.mark();
         rig.press("Safe " + n);
         EXPECT_EQ(rig.newLog(), Lines{"E00" + std::to_string(slot + 5) + " Writing to uSave" + n + " fails!"});
@@ -386,7 +387,7 @@ TEST(ActorStorage, ChangeClearsTheShownPresetAndAQuickMorphKeepsIt)
     EXPECT_EQ(shownPreset(rig), "2");
     rig.press("-##6");
     EXPECT_EQ(shownPreset(rig), "2");
-    rig.slide("-##1", 40);
+    rig.slide("-##1##slider 1", 40);
     EXPECT_EQ(shownPreset(rig), "");
 }
 
@@ -397,7 +398,7 @@ TEST(ActorStorage, ClosestActorChangesAreNotStoredForTheActorSelectedBefore)
     startWithSave(rig, player);
     const std::string save = rig.readFile("Save_QAV.txt");
     rig.press("Select actor");
-    rig.slide("-##1", 90);
+    rig.slide("-##1##slider 1", 90);
     rig.press("+##2");
     rig.press("-##6");
     rig.writeFile("uSave3_QAV.txt", valueFileText(uniformValues(1)));
@@ -409,7 +410,7 @@ TEST(ActorStorage, ClosestActorChangesAreNotStoredForTheActorSelectedBefore)
 
     rig.press("Select player");
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), player);
-    rig.slide("-##1", 91);
+    rig.slide("-##1##slider 1", 91);
     EXPECT_EQ(framesUntilActorWrite(rig), 159) << "selecting the player again stores its changes";
 }
 
@@ -435,7 +436,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance
     } chances[] = {
         {"the console's close", [](PluginRig& rig) { closeConsole(rig.host); }},
         {"a change of actor", [](PluginRig& rig) { rig.press("Select player"); }},
-        {"the next change's save", [](PluginRig& rig) { rig.slide("-##2", 20); rig.frame(SaveDelayFrames - 1); }},
+        {"the next change's save", [](PluginRig& rig) { rig.slide("-##2##slider 2", 20); rig.frame(SaveDelayFrames - 1); }},
     };
     for (const auto& chance : chances) {
         SCOPED_TRACE(chance.name);
@@ -444,7 +445,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance
         const std::string old = valueFileText(valuesWith({{0, 5}}));
         rig.writeFile("00005788_QAV.txt", old);
         rig.press("Barrett");
-        rig.slide("-##1", 95);
+        rig.slide("-##1##slider 1", 95);
         rig.frame(158);
         rig.mark();
         {
@@ -475,7 +476,7 @@ TEST(ActorStorage, SaveBlockedByAFolderSucceedsAtTheNextCloseOnceTheFolderIsGone
     startWithSave(rig, uniformValues(0));
     rig.removeFile("Save_QAV.txt");
     fs::create_directory(rig.folder.pluginFolder() / "Save_QAV.txt");
-    rig.slide("-##1", 40);
+    rig.slide("-##1##slider 1", 40);
     rig.frame(SaveDelayFrames + 20);
     closeConsole(rig.host);
     EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "ApplyChargenMorph -0.4", "E016 Writing to Save fails!",
@@ -487,26 +488,17 @@ TEST(ActorStorage, SaveBlockedByAFolderSucceedsAtTheNextCloseOnceTheFolderIsGone
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(valuesWith({{0, 40}})));
 }
 
+// The companions' form ids and names are held against the game's own list in
+// game_console_test; here each one selects, reads and writes its own file.
 TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
 {
-    const struct {
-        const char* formId;
-        const char* name;
-    } companions[27] = {
-        {"00005788", "Barrett"},   {"0029D488", "Sam"},     {"001631C5", "Fan"},     {"0022198C", "Erick"},
-        {"0017A859", "Ezekiel"},   {"00015064", "Gideon"},  {"0000563C", "Heller"},  {"0017A858", "Lyle"},
-        {"000189B2", "Mathis"},    {"0016D16A", "Mickey"},  {"0029C982", "Moara"},   {"000C4632", "Rafael"},
-        {"00015063", "Simeon"},    {"000059A9", "Andreja"}, {"00005986", "Sarah"},   {"00299F66", "Amelia"},
-        {"0016B3D0", "Andromeda"}, {"001F0262", "Autumn"},  {"0020DC69", "Betty"},   {"001CDAFC", "Dani"},
-        {"002B17C4", "Hadrian"},   {"001D898E", "Jessamine"}, {"00005639", "Lin"},   {"00015062", "Marika"},
-        {"001593F8", "Omari"},     {"001A0CB1", "Rosie"},   {"00147954", "Sophia"},
-    };
+    const Companion* companions = CompanionTable;
     PluginRig rig;
     rig.frame();
     // Each companion's file holds its own number in slider 1 and the spare value 115.
-    for (int k = 0; k < 27; k++)
+    for (int k = 0; k < CompanionCount; k++)
         rig.writeFile(std::string(companions[k].formId) + "_QAV.txt", valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
-    for (int k = 0; k < 27; k++) {
+    for (int k = 0; k < CompanionCount; k++) {
         SCOPED_TRACE(companions[k].name);
         rig.mark();
         rig.press(companions[k].name);
@@ -527,7 +519,7 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
         rig.press("+##4");  // a change on this companion, written when the next one is selected
     }
     rig.press("Select player");
-    for (int k = 0; k < 27; k++)
+    for (int k = 0; k < CompanionCount; k++)
         EXPECT_EQ(rig.readFile(std::string(companions[k].formId) + "_QAV.txt"),
                   valueFileText(valuesWith({{0, k + 1}, {115, k + 1}, {ValueIndex::BeardColor, 1}})))
             << companions[k].name;

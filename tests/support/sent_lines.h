@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/command_texts.h"
+#include "config/color_row_table.h"
 #include "plugin/plugin.h"
 
 namespace sent_lines_detail {
@@ -37,18 +38,6 @@ inline bool morphLineInTable(const Plugin& plugin, std::string_view rest)
 inline std::string lineOutsideItsTable(const Plugin& plugin, const std::vector<std::string>& lines)
 {
     using namespace sent_lines_detail;
-    struct ColorPrefix {
-        std::string_view prefix;
-        const char* const* table;
-        int count;
-    };
-    const ColorPrefix colors[] = {
-        {CommandText::SetSkinTone, DigitTexts, DigitTextCount},
-        {CommandText::SetHairColor, HairColorNames, HairColorCount},
-        {CommandText::SetEyebrowColor, HairColorNames, HairColorCount},
-        {CommandText::SetFacialHairColor, HairColorNames, HairColorCount},
-        {CommandText::SetEyeColor, EyeColorNames, EyeColorCount},
-    };
     const std::string_view morph = CommandText::ApplyChargenMorph;
     for (const std::string& line : lines) {
         const std::string_view text = line;
@@ -57,10 +46,12 @@ inline std::string lineOutsideItsTable(const Plugin& plugin, const std::vector<s
                 return line;
             continue;
         }
-        for (const ColorPrefix& color : colors)
-            if (text.substr(0, color.prefix.size()) == color.prefix &&
-                !inTable(text.substr(color.prefix.size()), color.table, color.count))
+        for (const ColorRowDef& row : ColorRows) {
+            const std::string_view prefix = row.commandText;
+            if (text.substr(0, prefix.size()) == prefix &&
+                !inTable(text.substr(prefix.size()), row.valueTexts, row.valueTextCount))
                 return line;
+        }
     }
     return "";
 }

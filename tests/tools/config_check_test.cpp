@@ -475,7 +475,7 @@ TEST(ConfigCheck, NulInAMorphIsAFault)
 TEST(ConfigCheck, LanguageFileGivesThePanelsLabels)
 {
     PluginRig rig;
-    std::vector<std::string> language(DefaultLabelTexts, DefaultLabelTexts + LabelCount);
+    std::vector<std::string> language(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
     language[LabelSkinTone] = "Slider 1";
     rig.writeFile("language.txt", joinLines(language));
     const std::string languagePath = (rig.folder.pluginFolder() / "language.txt").string();
@@ -515,7 +515,7 @@ TEST(ConfigCheck, PanelIsDescribedAsThePluginLeavesIt)
     const PanelSummary& panel = check.panel;
     EXPECT_EQ(panel.name, "Test config");
     EXPECT_FALSE(panel.companions);
-    EXPECT_EQ((std::vector<bool>{panel.skintone, panel.haircolor, panel.browcolor, panel.beardcolor, panel.eyecolor}),
+    EXPECT_EQ(std::vector<bool>(std::begin(panel.colorRows), std::end(panel.colorRows)),
               (std::vector<bool>{false, true, false, true, false}));
     EXPECT_FALSE(panel.input);
     ASSERT_EQ(panel.buttons.size(), 2u);

@@ -66,8 +66,8 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
         EXPECT_EQ(check.panel.sliders.size(), static_cast<size_t>(c.sliders));
         EXPECT_EQ(check.panel.companions, c.companions);
         EXPECT_EQ(check.panel.input, c.input);
-        EXPECT_EQ(check.panel.skintone, options.colors[1] == '1');
-        EXPECT_EQ(check.panel.eyecolor, options.colors[5] == '1');
+        for (int i = 0; i < ColorRowCount; i++)
+            EXPECT_EQ(check.panel.colorRows[i], options.colors[ColorRows[i].colorDigit - 1] == '1') << options.colors;
     }
 }
 

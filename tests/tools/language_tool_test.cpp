@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "config_check.h"
 #include "config_template.h"
@@ -72,9 +73,9 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         const char* text;
         const char* what;
     } cases[] = {
-        {13, "Safe 1", "is the label of line 10 too, and the host cannot tell the two widgets apart"},
-        {9, "Skin tone", "is the label of line 5 too, and the host cannot tell the two widgets apart"},
-        {25, "Pause game", "is the label of line 1 too, and the host cannot tell the two widgets apart"},
+        {13, "Safe 1", "is the label of line 10 too, so two widgets show the same text"},
+        {9, "Skin tone", "is the label of line 5 too, so two widgets show the same text"},
+        {25, "Pause game", "is the label of line 1 too, so two widgets show the same text"},
         {1, "", "is empty"},
         {25, "", "is empty"},
         {5, "Hautt\xF6ne", "is not UTF-8"},
@@ -123,7 +124,26 @@ TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
     ASSERT_EQ(check.problems.size(), 2u);
     EXPECT_EQ(check.problems[0].place.line, 5);
     EXPECT_EQ(check.problems[0].what,
-              "is slider 1's name on line 27 of the configuration too, and the host cannot tell the two widgets apart");
+              "is slider 1's name on line 27 of the configuration too, so two widgets show the same text");
     EXPECT_EQ(check.problems[1].place.line, 25);
     EXPECT_EQ(languageCheckStatus(check), 1);
+}
+
+// The guide for translators names every line with its default text and what it is for.
+TEST(LanguageTool, GuideExplainsEveryLineInOrder)
+{
+    std::ostringstream out;
+    printLanguageGuide(out);
+    std::istringstream guide(out.str());
+    std::string heading, line, context;
+    std::getline(guide, heading);
+    int lines = 0;
+    while (std::getline(guide, line) && std::getline(guide, context)) {
+        lines++;
+        EXPECT_EQ(line, "line " + std::to_string(lines) + ": \"" + DefaultLabelTexts[lines - 1] + "\"");
+        EXPECT_GT(context.size(), 4u + 20u) << line;  // indented, and more than a word or two
+    }
+    EXPECT_EQ(lines, LabelCount);
+    EXPECT_NE(out.str().find("line 10: \"Safe 1\"\n    Presets section, button: saves"), std::string::npos);
+    EXPECT_NE(out.str().find("line 27: \"Selected:      \"\n"), std::string::npos) << "blanks kept";
 }

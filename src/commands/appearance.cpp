@@ -1,0 +1,9 @@
+#include "commands/appearance.h"
+
+#include "qav/host_api.h"
+
+void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural)
+{
+    if (count > 0)
+        drawPlainText(draw, labelText(labels, count == 1 ? singular : plural));
+}

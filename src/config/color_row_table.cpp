@@ -1,0 +1,17 @@
+#include "config/color_row_table.h"
+
+bool readColorRowKeyword(std::string_view text, int& row, bool& shown)
+{
+    for (int i = 0; i < ColorRowCount; i++) {
+        const std::string_view stem = ColorRows[i].keywordStem;
+        if (text.substr(0, stem.size()) != stem)
+            continue;
+        const std::string_view rest = text.substr(stem.size());
+        if (rest != "Off" && rest != "On")
+            continue;
+        row = i;
+        shown = rest == "On";
+        return true;
+    }
+    return false;
+}

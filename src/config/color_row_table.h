@@ -1,0 +1,114 @@
+// The panel's colour rows, one entry each: everything the plugin and its tools know
+// about a row. The panel, the configuration's colour number, the input line's
+// keywords, the conversion's detail lines and the tools' reports all read it, so a
+// new row is one entry here plus its labels and texts.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "language/label_table.h"
+#include "storage/value_record.h"
+
+// The texts a colour command takes, by index from 0.
+inline constexpr int DigitTextCount = 10;
+inline constexpr int HairColorCount = 23;
+inline constexpr int EyeColorCount = 12;
+
+inline constexpr const char* DigitTexts[DigitTextCount] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+inline constexpr const char* HairColorNames[HairColorCount] = {
+    "white", "platinum", "blonde", "dirtyblonde", "amber", "brown", "saltandbrown", "copper",
+    "ruby", "blackbrown", "black", "auburn", "jet", "saltandpepper", "grey", "yellow",
+    "flame", "fuchsia", "violet", "tealblonde", "aquapurple", "blue", "teal"};
+
+inline constexpr const char* EyeColorNames[EyeColorCount] = {"grey",  "blue",  "iron",      "sulfur", "green",    "copper",
+                                                             "hazel", "brown", "browndark", "red",    "reddevil", "dead"};
+
+struct ColorRowDef {
+    // On the panel: a minus button, a plus button and a slider over the row's index.
+    const char* minusLabel;  // fixed labels, unique in the window; the host shows only "-" and "+"
+    const char* plusLabel;
+    LabelId sliderLabel;
+    // Switching the row: its digit in the configuration's colour number, counted from
+    // the left (the leading 1 is digit 1), and the input line's keywords stem + "Off"
+    // and stem + "On".
+    int colorDigit;
+    const char* keywordStem;
+    // The value and the game: the row's index in the value record, and the line it
+    // sends, the command text followed by the entry of the value texts at that index.
+    int valueIndex;
+    const char* commandText;
+    const char* const* valueTexts;
+    int32_t valueTextCount;
+    int32_t topIndex;  // the row's own end; the skin tone row stops below its table's end
+    // Reports: the conversion's detail line of the row's switch, the tools' name for
+    // the row ("the skin tone row") and the game's name for the colour in a look.
+    LabelId extractStateLabel;
+    const char* reportName;
+    const char* lookName;
+};
+
+// In drawing order. Only a new row at the end keeps the earlier rows' digits and keywords.
+inline constexpr ColorRowDef ColorRows[] = {
+    {"-##1", "+##1", LabelSkinTone, 2, "Skintone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, DigitTextCount,
+     8, LabelExtractSkintoneState, "skin tone", "skin tone"},
+    {"-##2", "+##2", LabelHairColor, 3, "Haircolor", ValueIndex::HairColor, "SetHairColor ", HairColorNames,
+     HairColorCount, HairColorCount - 1, LabelExtractHaircolorState, "hair", "hair"},
+    {"-##3", "+##3", LabelBrowColor, 4, "Browcolor", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames,
+     HairColorCount, HairColorCount - 1, LabelExtractBrowcolorState, "brow", "brows"},
+    {"-##4", "+##4", LabelBeardColor, 5, "Beardcolor", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames,
+     HairColorCount, HairColorCount - 1, LabelExtractBeardcolorState, "beard", "beard"},
+    {"-##5", "+##5", LabelEyeColor, 6, "Eyecolor", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, EyeColorCount,
+     EyeColorCount - 1, LabelExtractEyecolorState, "eye", "eyes"},
+};
+inline constexpr int ColorRowCount = static_cast<int>(sizeof(ColorRows) / sizeof(ColorRows[0]));
+
+// The configuration's colour number: a leading 1, then one digit per row, each 0 or 1.
+inline constexpr int32_t colorNumberPlace(int digit)
+{
+    int32_t place = 1;
+    for (int i = digit; i <= ColorRowCount; i++)
+        place *= 10;
+    return place;
+}
+inline constexpr int32_t LowestColorConfiguration = colorNumberPlace(1);
+inline constexpr int32_t HighestColorConfiguration = [] {
+    int32_t number = LowestColorConfiguration;
+    for (int digit = 2; digit <= ColorRowCount + 1; digit++)
+        number += colorNumberPlace(digit);
+    return number;
+}();
+
+// Whether the row's digit of an in-range colour number switches the row on.
+inline bool colorRowDigitOn(int32_t number, const ColorRowDef& row)
+{
+    return (number / colorNumberPlace(row.colorDigit)) % 10 != 0;
+}
+
+// A typed text that is one of the rows' keywords: which row, and whether it is shown.
+// Compared whole, exactly and with case.
+bool readColorRowKeyword(std::string_view text, int& row, bool& shown);
+
+constexpr bool colorRowsAreConsistent()
+{
+    constexpr auto textsEqual = [](const char* a, const char* b) { return std::string_view(a) == b; };
+    for (int i = 0; i < ColorRowCount; i++) {
+        const ColorRowDef& row = ColorRows[i];
+        if (row.colorDigit != i + 2 || row.topIndex < 0 || row.topIndex >= row.valueTextCount)
+            return false;
+        for (int j = 0; j < i; j++) {
+            const ColorRowDef& other = ColorRows[j];
+            if (textsEqual(row.minusLabel, other.minusLabel) || textsEqual(row.plusLabel, other.plusLabel) ||
+                textsEqual(row.minusLabel, other.plusLabel) || textsEqual(row.plusLabel, other.minusLabel) ||
+                row.sliderLabel == other.sliderLabel || row.valueIndex == other.valueIndex ||
+                textsEqual(row.keywordStem, other.keywordStem) || textsEqual(row.commandText, other.commandText))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(colorRowsAreConsistent(),
+              "each colour row takes the next digit of the colour number, an index within its texts, and labels, "
+              "a value, a keyword and a command of its own");
+static_assert(HighestColorConfiguration < INT32_MAX / 10, "the colour number is read as a 32-bit integer");

@@ -1,0 +1,123 @@
+#include "panel/widget_labels.h"
+
+#include <charconv>
+
+#include "commands/color_rows.h"
+#include "storage/actor_storage.h"
+#include "storage/companion_table.h"
+
+namespace {
+
+constexpr int OutsideRow = -1;
+
+// A label as the host reads it: up to its first NUL, which a file's line may hold.
+std::string_view hostText(const std::string& label) { return std::string_view(label.c_str()); }
+
+bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
+{
+    for (const TakenId& item : taken)
+        if (item.row == row && item.id == id)
+            return true;
+    return false;
+}
+
+// `label` + "##" + the tag, its number, and " N" for the N-th try from 2.
+void tagLabel(std::string& candidate, const std::string& label, const WindowWidget& widget, int attempt)
+{
+    char digits[16];
+    candidate.assign(hostText(label)).append("##").append(widget.tag);
+    for (const int number : {widget.tagNumber, attempt}) {
+        if (number <= 0)
+            continue;
+        candidate.append(" ").append(digits, std::to_chars(digits, digits + sizeof(digits), number).ptr);
+    }
+}
+
+// The first widget with an ID keeps its label; every later one with that ID, and one
+// outside a row with an empty ID, gets "##" and its tag, and a number after the tag
+// where even that is taken. The window's fixed IDs are in `taken` already, and all kept
+// IDs are taken before any tag is given, so a tag never takes the ID of a label that
+// was unique.
+void makeIdsUnique(WidgetLabels& widgets)
+{
+    std::vector<TakenId>& taken = widgets.taken;
+    widgets.renamed.clear();
+    for (WindowWidget& widget : widgets.window) {
+        const std::string_view id = widgetIdPart(hostText(*widget.label));
+        if ((id.empty() && widget.row == OutsideRow) || isTaken(taken, widget.row, id))
+            widgets.renamed.push_back(&widget);
+        else
+            taken.push_back(TakenId{widget.row, id});
+    }
+    for (WindowWidget* widget : widgets.renamed) {
+        std::string& candidate = widgets.candidate;
+        tagLabel(candidate, *widget->label, *widget, 0);
+        for (int attempt = 2; isTaken(taken, widget->row, widgetIdPart(candidate)); attempt++)
+            tagLabel(candidate, *widget->label, *widget, attempt);
+        *widget->label = candidate;
+        taken.push_back(TakenId{widget->row, widgetIdPart(*widget->label)});
+    }
+    widgets.window.clear();
+    taken.clear();
+}
+
+void addLabel(WidgetLabels& widgets, LabelId id, int row)
+{
+    widgets.window.push_back(WindowWidget{&widgets.labels.entries[id], row, DefaultLabelTexts[id], 0});
+}
+
+}  // namespace
+
+std::string_view widgetIdPart(std::string_view label)
+{
+    const size_t mark = label.find("###");
+    return mark == std::string_view::npos ? label : label.substr(mark);
+}
+
+void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls)
+{
+    widgets.labels = labels;
+    widgets.window.clear();
+    widgets.taken.clear();
+
+    // The panel's own window: the controls row above the two companion rows, whose fixed
+    // names differ at each button index. The row's captions by their index with the
+    // companions shown; without them it is the window's only row.
+    for (int i = 0; i < CompanionCount; i++)
+        widgets.taken.push_back(TakenId{i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name});
+    addLabel(widgets, LabelPauseGame, 0);
+    addLabel(widgets, LabelSelectPlayer, 1);
+    addLabel(widgets, LabelSelectActor, 2);
+    addLabel(widgets, LabelResetAllMorphs, 3);
+    makeIdsUnique(widgets);
+
+    // The split's first part: the colour rows' fixed buttons, their sliders and the
+    // configuration's sliders (all hundred, whatever the amount shows). The quick-morph
+    // row is the part's only row, so its buttons never meet another ID.
+    for (const ColorRowDef& row : ColorRows) {
+        widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.minusLabel)});
+        widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.plusLabel)});
+        addLabel(widgets, row.sliderLabel, OutsideRow);
+    }
+    for (int i = 0; i < SliderCount; i++) {
+        widgets.sliders[i] = controls.sliders[i].name;
+        widgets.window.push_back(WindowWidget{&widgets.sliders[i], OutsideRow, "slider", i + 1});
+    }
+    makeIdsUnique(widgets);
+    for (int i = 0; i < SliderCount; i++)
+        controls.sliderCaptions[i] = widgets.sliders[i].c_str();
+
+    // The inner split's first part holds the box under the minilog alone, under one of
+    // its three captions.
+    for (LabelId caption : {LabelInput, LabelButtonAmountEditor, LabelSliderAmountEditor}) {
+        addLabel(widgets, caption, OutsideRow);
+        makeIdsUnique(widgets);
+    }
+
+    // Its second part: the "Safe" row above the "Load" row.
+    for (int i = 0; i < PresetSlotCount; i++)
+        addLabel(widgets, static_cast<LabelId>(LabelSave1 + i), i);
+    for (int i = 0; i < PresetSlotCount; i++)
+        addLabel(widgets, static_cast<LabelId>(LabelLoad1 + i), i);
+    makeIdsUnique(widgets);
+}

@@ -1,0 +1,196 @@
+// The host's own widgets, as the panel meets them: an ID of its own for every widget
+// whatever the texts hold, log lines the log view can hold, a drag widget and its text
+// field in the slider slot.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "log/message_log.h"
+#include "panel/widget_labels.h"
+#include "panel_text.h"
+#include "plugin_rig.h"
+#include "script.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines defaultLanguage() { return Lines(DefaultLabelTexts.begin(), DefaultLabelTexts.end()); }
+
+std::string joinedFaults(const SimHost& host)
+{
+    std::string text;
+    for (const std::string& fault : host.idFaults)
+        text += fault + "\n";
+    return text;
+}
+
+// The numbers of a value file, one a line.
+std::vector<int> readValuesFile(const PluginRig& rig, const std::string& name)
+{
+    std::istringstream text(rig.readFile(name));
+    std::vector<int> values;
+    for (int value = 0; text >> value;)
+        values.push_back(value);
+    return values;
+}
+
+}  // namespace
+
+TEST(WidgetLabels, NoSharedOrEmptyIdWhateverTheTextsHold)
+{
+    Lines clashing = defaultLanguage();
+    clashing[LabelPauseGame] = "Barrett";   // the first companion's name, at the same button index
+    clashing[LabelSkinTone] = "-##1";       // the skin tone row's minus button
+    clashing[LabelHairColor] = "Hair###x";  // one ID from the "###" on ...
+    clashing[LabelBrowColor] = "Brow###x";
+    clashing[LabelEyeColor] = "";
+    clashing[LabelInput] = "";
+    for (LabelId slot : {LabelSave1, LabelSave2, LabelSave3, LabelLoad1, LabelLoad2, LabelLoad3})
+        clashing[slot] = "Slot";
+    Lines names = validConfigLines();
+    for (int k = 0; k < 100; k++)
+        names[26 + 4 * static_cast<size_t>(k)] = k % 2 == 0 ? "Eye color" : "";  // a colour slider's caption, or none
+    names[26 + 4 * 5] = std::string("\0hidden", 7);  // the host reads a label up to its NUL: an empty one
+    const struct {
+        const char* name;
+        const char* language;  // null: no file
+        const char* config;
+    } cases[] = {
+        {"empty language file", "", nullptr},
+        {"no configuration", nullptr, nullptr},
+        {"texts equal to other widgets' or empty", nullptr, nullptr},
+        {"slider names repeated or empty", nullptr, nullptr},
+    };
+    for (size_t i = 0; i < std::size(cases); i++) {
+        PluginRig rig;
+        if (cases[i].language != nullptr)
+            rig.writeFile("language.txt", cases[i].language);
+        if (i == 2)
+            rig.writeFile("language.txt", joinLines(clashing));
+        if (i == 3)
+            rig.writeFile("Config_QAV.txt", joinLines(names));
+        rig.frame();
+        rig.type("sliderAmount");  // the box's other captions
+        rig.frame();
+        rig.type("buttonAmount");
+        rig.frame();
+        EXPECT_EQ(joinedFaults(rig.host), "") << cases[i].name;
+    }
+}
+
+TEST(WidgetLabels, UniqueLabelsReachTheHostAsTheyStand)
+{
+    PluginRig rig;
+    rig.frame();
+    for (const char* label : {"Skin tone", "Eye color", "-##1", "+##5", "-##6", "-##43", "Input"})
+        EXPECT_TRUE(rig.findWidget(WidgetKind::Button, label) || rig.findWidget(WidgetKind::IntSlider, label) ||
+                    rig.findWidget(WidgetKind::InputText, label))
+            << label;
+    EXPECT_NE(rig.findWidget(WidgetKind::IntSlider, "-##1##slider 1"), nullptr)
+        << "a placeholder slider named like the minus button gets a tag";
+    EXPECT_EQ(widgetIdPart("a###b##c"), "###b##c");
+    EXPECT_EQ(widgetIdPart("a##b"), "a##b");
+}
+
+TEST(WidgetLabels, WithAnEmptyLanguageFileEachWidgetActsAlone)
+{
+    PluginRig rig;
+    rig.writeFile("language.txt", "");
+    rig.writeFile("uSave1_QAV.txt", valueFileText(uniformValues(7)));
+    rig.frame();
+    rig.mark();
+    for (int value : {3, 5, 9})
+        rig.slide("##Brow color", value);
+    for (const std::string& line : rig.newConsole())
+        EXPECT_EQ(line.rfind("SetEyebrowColor ", 0), 0u) << line;
+    EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::BrowColor], 9);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::HairColor], 0);
+
+    rig.press("##Load 1");
+    EXPECT_EQ(rig.plugin->values.loadedPreset[0], 1);
+    EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::FirstSlider], 7);
+
+    rig.mark();
+    rig.slide("-##3##slider 3", 50);  // no configuration either: the placeholder slider 3
+    EXPECT_EQ(rig.newConsole(), Lines{"ApplyChargenMorph -0.5"});
+}
+
+TEST(MessageLog, LongLinesAreCutAtACharacterBoundaryWithAMark)
+{
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    const struct {
+        std::string text;
+        size_t kept;
+    } cases[] = {
+        {std::string(LogLineLimit, 'a'), LogLineLimit},
+        {std::string(LogLineLimit + 1, 'a'), LogLineLimit - LogCutMark.size()},
+        {std::string(LogLineLimit - LogCutMark.size() - 1, 'a') + euro + std::string(100, 't'), LogLineLimit - LogCutMark.size() - 1},
+        {std::string(LogLineLimit - LogCutMark.size() - 3, 'a') + euro + std::string(100, 't'), LogLineLimit - LogCutMark.size()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keptLogBytes(c.text), c.kept) << c.text.size();
+
+    // A 5,000-character "Command executed:" and a 4,201-character morph, logged and shown.
+    PluginRig rig;
+    Lines language = defaultLanguage();
+    language[LabelCommandExecuted] = std::string(5000, 'c');
+    rig.writeFile("language.txt", joinLines(language));
+    Lines config = validConfigLines();
+    config[27] = std::string(4201, 'm');
+    rig.writeFile("Config_QAV.txt", joinLines(config));
+    rig.frame();
+    rig.type("showConvert");
+    rig.frame(2);
+    size_t cut = 0;
+    for (const std::string& line : rig.log()) {
+        EXPECT_LE(line.size(), LogLineLimit);
+        cut += line.size() == LogLineLimit - 1 || line.size() == LogLineLimit ? 1 : 0;
+    }
+    EXPECT_GE(cut, 2u) << "the label and the morph were cut";
+    EXPECT_FALSE(rig.host.game.ended);
+}
+
+TEST(SliderSlot, DragSendsEveryStepAndTypingKeepsTheClampedValue)
+{
+    PluginRig rig;
+    std::ostringstream out;
+    ScriptSession session{rig.host, out};
+    runScriptLine(session, "frame");
+    rig.mark();
+    runScriptLine(session, "drag -##43 30");
+    const Lines dragged = rig.newConsole();
+    ASSERT_EQ(dragged.size(), 30u) << out.str();
+    EXPECT_EQ(dragged[9], "ApplyChargenMorph -0.1");
+    EXPECT_EQ(dragged[29], "ApplyChargenMorph -0.3");
+    runScriptLine(session, "frame 160");
+    EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 30);
+
+    runScriptLine(session, "edit -##43 999");  // 9, then 99, then 999: held at 100
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.9", "ApplyChargenMorph -1"}));
+    EXPECT_EQ(rig.plugin->values.currentValues.values[42], 100);
+    runScriptLine(session, "frame 160");
+    EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 100);
+    EXPECT_EQ(session.errors, 0) << out.str();
+}
+
+TEST(SliderSlot, TheMinilogStaysWhereThePlayerScrolledIt)
+{
+    PluginRig rig;
+    std::ostringstream out;
+    ScriptSession session{rig.host, out};
+    const auto firstInView = [&rig] { return rig.findWidget(WidgetKind::ShowLog, "")->firstLineInView; };
+    runScriptLine(session, "frame");
+    EXPECT_EQ(firstInView(), 0u) << "the first frame does not scroll";
+    rig.hotkey(5);
+    rig.frame();
+    const size_t end = rig.log().size() - rig.host.logViewLines;
+    EXPECT_EQ(firstInView(), end);
+    runScriptLine(session, "scroll -3");
+    rig.frame(5);
+    EXPECT_EQ(firstInView(), end - 3) << "no new line, no scroll";
+    EXPECT_NE(renderPanel(rig.host).find("| (lines " + std::to_string(end - 2) + " to "), std::string::npos);
+    rig.hotkey(5);
+    rig.frame();
+    EXPECT_EQ(firstInView(), end + 1);
+}
