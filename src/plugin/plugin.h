@@ -13,6 +13,8 @@
 #include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
 
+namespace qav {
+
 struct Plugin {
     PanelState panel;
     ControlTable controls;
@@ -34,3 +36,5 @@ inline Appearance appearanceOf(Plugin& plugin)
 {
     return Appearance{plugin.controls, plugin.values, plugin.commands, plugin.log};
 }
+
+}  // namespace qav
