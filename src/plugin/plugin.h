@@ -1,5 +1,5 @@
-// All of the plugin's state, one record of records: the context of the top of the
-// house, the frame and the host's callbacks. The exports own a single instance;
+// All of the plugin's state in one record: the context that only the top layer,
+// the frame and the host's callbacks, takes. The exports own a single instance;
 // tests build fresh ones. Everything below takes only the records it touches.
 #pragma once
 
