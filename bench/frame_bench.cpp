@@ -21,6 +21,8 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
+using namespace qav;
+
 namespace {
 
 struct BenchPanel {

@@ -10,6 +10,8 @@
 
 #include "plugin/callbacks.h"
 
+using namespace qav;
+
 namespace fs = std::filesystem;
 
 static fs::path gameRoot;

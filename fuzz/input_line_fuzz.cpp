@@ -6,6 +6,8 @@
 #include "fuzz_game.h"
 #include "panel/minilog_input.h"
 
+using namespace qav;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const InGameFolder folder;

@@ -8,6 +8,8 @@
 #include "fuzz_game.h"
 #include "storage/file_paths.h"
 
+using namespace qav;
+
 namespace {
 
 constexpr const char* SessionFiles[] = {

@@ -6,6 +6,8 @@
 #include "storage/file_paths.h"
 #include "storage/value_files.h"
 
+using namespace qav;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const InGameFolder folder;

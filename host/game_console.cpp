@@ -4,6 +4,8 @@
 
 #include "qav/host_api.h"
 
+using namespace qav;
+
 namespace {
 
 // Adds "name value" to a list written "a 1, b 2".

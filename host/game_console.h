@@ -13,7 +13,7 @@
 #include "config/color_row_table.h"
 
 struct ActorLook {
-    std::string colors[ColorRowCount];          // the last value per colour row's command, empty if never set
+    std::string colors[qav::ColorRowCount];          // the last value per colour row's command, empty if never set
     std::map<std::string, std::string> morphs;  // morph name -> value text
 };
 

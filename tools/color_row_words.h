@@ -11,8 +11,8 @@
 inline std::string colorRowNames(std::string_view lastJoin)
 {
     std::string names;
-    for (int i = 0; i < ColorRowCount; i++)
-        names.append(i == 0 ? "" : i + 1 == ColorRowCount ? lastJoin : ", ").append(ColorRows[i].reportName);
+    for (int i = 0; i < qav::ColorRowCount; i++)
+        names.append(i == 0 ? "" : i + 1 == qav::ColorRowCount ? lastJoin : ", ").append(qav::ColorRows[i].reportName);
     return names;
 }
 
@@ -20,6 +20,6 @@ inline std::string colorRowNames(std::string_view lastJoin)
 inline const char* colorDigitCountWord()
 {
     static constexpr const char* Words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
-    static_assert(ColorRowCount < static_cast<int>(std::size(Words)), "the colour number holds at most nine rows");
-    return Words[ColorRowCount];
+    static_assert(qav::ColorRowCount < static_cast<int>(std::size(Words)), "the colour number holds at most nine rows");
+    return Words[qav::ColorRowCount];
 }

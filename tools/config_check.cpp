@@ -22,6 +22,8 @@
 #include "shown_text.h"
 #include "storage/companion_table.h"
 
+using namespace qav;
+
 namespace {
 
 namespace Line = ConfigLine;

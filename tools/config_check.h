@@ -87,7 +87,7 @@ bool labelsClash(const PanelWidget& a, const PanelWidget& b);
 struct PanelSummary {
     std::string name;
     bool companions = false;
-    bool colorRows[ColorRowCount] = {};  // by the rows of ColorRows
+    bool colorRows[qav::ColorRowCount] = {};  // by the rows of ColorRows
     bool input = false;
     int32_t buttonAmount = 0;
     int32_t sliderAmount = 0;

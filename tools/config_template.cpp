@@ -8,6 +8,8 @@
 #include "shown_text.h"
 #include "storage/value_record.h"
 
+using namespace qav;
+
 namespace {
 
 constexpr const char* Placeholder = "-";

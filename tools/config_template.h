@@ -12,7 +12,7 @@ struct TemplateOptions {
     int buttons = 0;
     int sliders = 0;
     bool companions = true;
-    std::string colors = std::to_string(HighestColorConfiguration);  // every colour row shown
+    std::string colors = std::to_string(qav::HighestColorConfiguration);  // every colour row shown
     bool input = true;
 };
 

@@ -13,6 +13,8 @@
 #include "log/message_log.h"
 #include "shown_text.h"
 
+using namespace qav;
+
 namespace {
 
 // What keeps a text from showing as meant, or nullptr: an empty text shows nothing, the host

@@ -15,6 +15,8 @@
 #include "language_tool.h"
 #include "utf8_paths.h"
 
+using namespace qav;
+
 namespace {
 
 constexpr int UsageError = 2;

@@ -13,6 +13,8 @@
 
 #include "game_console.h"
 
+using namespace qav;
+
 namespace {
 
 constexpr int WindowWidth = 1280;

@@ -1,29 +1,29 @@
 #!/usr/bin/env bash
-# The plugin's rooms are layers: a source includes only headers of its own room or of
-# the rooms below it, and only the top room knows the record of everything.
+# Each folder of src/ is a layer: a source includes only headers of its own layer or of
+# the layers below it, and only the top layer knows the context (plugin/plugin.h).
 #   plugin > panel > commands > config > storage > log > language > base > include/qav
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-rooms=(base language log storage config commands panel plugin)
-rank() {  # $1 room name; prints its rank, or nothing for a header outside the rooms
+layers=(base language log storage config commands panel plugin)
+rank() {  # $1 layer name; prints its rank, or nothing for a header outside the layers
   local i
-  for i in "${!rooms[@]}"; do [ "${rooms[$i]}" = "$1" ] && echo "$i" && return 0; done
+  for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && echo "$i" && return 0; done
   return 0
 }
 faults=0
 for file in $(find src -name '*.cpp' -o -name '*.h' -o -name '*.in' | sort); do
-  room="${file#src/}"; room="${room%%/*}"
-  own="$(rank "$room")"
+  layer="${file#src/}"; layer="${layer%%/*}"
+  own="$(rank "$layer")"
   while IFS= read -r included; do
     target="${included%%/*}"
     other="$(rank "$target")"
     [ -n "$other" ] || continue
     if [ "$other" -gt "$own" ]; then
-      echo "$file includes $included: $room is below $target"
+      echo "$file includes $included: $layer is below $target"
       faults=$((faults + 1))
     fi
-    if [ "$included" = "plugin/plugin.h" ] && [ "$room" != plugin ]; then
-      echo "$file includes the record of everything"
+    if [ "$included" = "plugin/plugin.h" ] && [ "$layer" != plugin ]; then
+      echo "$file includes the context"
       faults=$((faults + 1))
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
@@ -32,4 +32,4 @@ if [ "$faults" -gt 0 ]; then
   echo "layers: $faults includes run upwards"
   exit 1
 fi
-echo "layers: every include of src/ runs down (${rooms[*]} from the bottom up)"
+echo "layers: every include of src/ runs down (${layers[*]} from the bottom up)"

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace qav {
+
 namespace {
 
 struct TextSource {
@@ -41,3 +43,5 @@ NumberText numberText(int32_t value)
     *std::to_chars(text.digits, text.digits + sizeof(text.digits) - 1, value).ptr = '\0';
     return text;
 }
+
+}  // namespace qav

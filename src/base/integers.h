@@ -8,6 +8,8 @@
 #include <limits>
 #include <string_view>
 
+namespace qav {
+
 // Reads one number by the rule from `source`, which gives characters (EOF at its end)
 // with next() and takes back the one after the digits with unread(). False when no
 // number stands there or it lies outside the signed 32-bit range; `value` is then
@@ -54,3 +56,5 @@ inline int32_t clampIndex(int32_t value, int32_t lowest, int32_t highest)
 {
     return value < lowest ? lowest : (value > highest ? highest : value);
 }
+
+}  // namespace qav

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #endif
 
+namespace qav {
+
 std::FILE* openFileForReading(const char* path)
 {
     std::FILE* file = std::fopen(path, "rb");
@@ -32,3 +34,5 @@ bool readTextLine(std::FILE* file, std::string& line)
         line.pop_back();
     return true;
 }
+
+}  // namespace qav

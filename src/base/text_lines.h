@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+namespace qav {
+
 // Opens a file for reading, bytes unchanged. A directory is no file: POSIX systems
 // open one (and then fail every read) where Windows refuses, so it gives nullptr here too.
 std::FILE* openFileForReading(const char* path);
@@ -14,3 +16,5 @@ std::FILE* openFileForReading(const char* path);
 // Reads the next line into `line`. Returns false, leaving `line` untouched, when
 // the file holds no further line.
 bool readTextLine(std::FILE* file, std::string& line);
+
+}  // namespace qav

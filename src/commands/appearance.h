@@ -11,6 +11,8 @@
 
 struct HostDrawApi;
 
+namespace qav {
+
 // A button row's result when none of its buttons is pressed.
 inline constexpr int NoRowChoice = -1;
 
@@ -23,3 +25,5 @@ struct Appearance {
 
 // A section's heading by how many rows it shows: none at 0, the singular at 1, the plural above.
 void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural);
+
+}  // namespace qav

@@ -3,6 +3,8 @@
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
 
+namespace qav {
+
 void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value)
 {
     sendComposedCommand(appearance.commands, appearance.log, row.commandText,
@@ -43,3 +45,5 @@ void drawColorRow(const HostDrawApi& draw, const LabelTable& labels, Appearance&
         storeColorChange(appearance, row, clampIndex(shown, 0, row.topIndex));
     draw.separator();
 }
+
+}  // namespace qav

@@ -10,8 +10,12 @@
 
 struct HostDrawApi;
 
+namespace qav {
+
 void drawColorSection(const HostDrawApi& draw, const LabelTable& labels, const PanelSwitches& switches,
                       Appearance& appearance);
 void drawColorRow(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance, const ColorRowDef& row);
 // Sends the row's line for index `value`, held within the row's value texts.
 void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);
+
+}  // namespace qav

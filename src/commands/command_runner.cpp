@@ -3,6 +3,8 @@
 #include "log/message_log.h"
 #include "qav/host_api.h"
 
+namespace qav {
+
 const char* keepCommandLine(CommandRunner& runner, std::string_view line)
 {
     auto found = runner.sentLines.find(line);
@@ -51,3 +53,5 @@ void sendComposedCommand(CommandRunner& runner, MessageLog& log, std::string_vie
     line.append(prefix).append(argument).append(value);
     sendCommand(runner, log, line);
 }
+
+}  // namespace qav

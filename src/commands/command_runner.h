@@ -11,6 +11,9 @@
 #include <string_view>
 
 struct HostConsoleApi;
+
+namespace qav {
+
 struct MessageLog;
 
 struct CommandRunner {
@@ -29,3 +32,5 @@ void sendCommandUnlogged(CommandRunner& runner, MessageLog& log, std::string_vie
 // Composes prefix + argument (+ value) in the runner's buffer and sends it with sendCommand.
 void sendComposedCommand(CommandRunner& runner, MessageLog& log, std::string_view prefix, std::string_view argument,
                          std::string_view value = {});
+
+}  // namespace qav

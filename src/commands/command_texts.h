@@ -7,6 +7,8 @@
 
 #include "base/integers.h"
 
+namespace qav {
+
 namespace CommandText {
 inline constexpr const char* PickRefById = "PickRefByID ";
 inline constexpr const char* PickPlayer = "PickPlayer";
@@ -26,3 +28,5 @@ inline const char* tableText(const char* const* table, int32_t count, int32_t in
 {
     return table[clampIndex(index, 0, count - 1)];
 }
+
+}  // namespace qav

@@ -3,6 +3,8 @@
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
 
+namespace qav {
+
 void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance,
                            int32_t& choice)
 {
@@ -32,3 +34,5 @@ void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state)
     sendComposedCommand(appearance.commands, appearance.log, CommandText::ApplyChargenMorph,
                         appearance.controls.buttons[buttonNumber - 1].morph, tableText(StateTexts, StateTextCount, state));
 }
+
+}  // namespace qav

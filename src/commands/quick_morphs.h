@@ -8,8 +8,12 @@
 
 struct HostDrawApi;
 
+namespace qav {
+
 // Draws the heading and the row; `choice` receives the row's result of this frame.
 void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance,
                            int32_t& choice);
 void toggleQuickMorph(Appearance& appearance, int buttonNumber);
 void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);
+
+}  // namespace qav

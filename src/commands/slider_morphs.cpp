@@ -5,6 +5,8 @@
 #include "commands/quick_morphs.h"
 #include "qav/host_api.h"
 
+namespace qav {
+
 // Apart from drawSlider, so that the path every slider takes in every frame stays short.
 [[gnu::noinline]] static void changeSlider(Appearance& appearance, int sliderNumber, int32_t position)
 {
@@ -73,3 +75,5 @@ void resetAllMorphs(Appearance& appearance)
     // What was sent is what is stored: saved as any change is, and no preset is loaded any more.
     markValuesChanged(appearance.values);
 }
+
+}  // namespace qav

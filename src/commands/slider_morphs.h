@@ -9,6 +9,8 @@
 
 struct HostDrawApi;
 
+namespace qav {
+
 void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance);
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position);
 // Sends every shown button and slider and all five colours from the current values.
@@ -16,3 +18,5 @@ void applyAllValues(Appearance& appearance);
 // Sends 0 for every shown button and slider, sets their states and every slider's value
 // to 0 and marks the values changed. The colours stay as they are.
 void resetAllMorphs(Appearance& appearance);
+
+}  // namespace qav

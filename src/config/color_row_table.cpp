@@ -1,5 +1,7 @@
 #include "config/color_row_table.h"
 
+namespace qav {
+
 bool readColorRowKeyword(std::string_view text, int& row, bool& shown)
 {
     for (int i = 0; i < ColorRowCount; i++) {
@@ -15,3 +17,5 @@ bool readColorRowKeyword(std::string_view text, int& row, bool& shown)
     }
     return false;
 }
+
+}  // namespace qav

@@ -10,6 +10,8 @@
 #include "language/label_table.h"
 #include "storage/value_record.h"
 
+namespace qav {
+
 // The texts a colour command takes, by index from 0.
 inline constexpr int DigitTextCount = 10;
 inline constexpr int HairColorCount = 23;
@@ -112,3 +114,5 @@ static_assert(colorRowsAreConsistent(),
               "each colour row takes the next digit of the colour number, an index within its texts, and labels, "
               "a value, a keyword and a command of its own");
 static_assert(HighestColorConfiguration < INT32_MAX / 10, "the colour number is read as a 32-bit integer");
+
+}  // namespace qav

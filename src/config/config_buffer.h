@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace qav {
+
 inline constexpr int ConfigBufferLines = 430;
 inline constexpr int ExpectedConfigLength = 427;
 
@@ -15,3 +17,5 @@ struct ConfigBuffer {
 };
 
 void resetConfigBuffer(ConfigBuffer& buffer);
+
+}  // namespace qav

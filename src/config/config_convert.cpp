@@ -7,6 +7,8 @@
 #include "config/conversion_report.h"
 #include "log/message_log.h"
 
+namespace qav {
+
 namespace {
 
 namespace Line = ConfigLine;
@@ -270,3 +272,5 @@ void logNameBanner(const ConfigBuffer& config, MessageLog& log)
     logText(log, Rule);
     logText(log, " ");
 }
+
+}  // namespace qav

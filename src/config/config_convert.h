@@ -11,6 +11,8 @@
 #include "config/panel_switches.h"
 #include "language/label_table.h"
 
+namespace qav {
+
 struct MessageLog;
 
 // What a configuration line should hold.
@@ -60,3 +62,5 @@ FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labe
 
 // Five lines around the name, unless the name is exactly "#-#".
 void logNameBanner(const ConfigBuffer& config, MessageLog& log);
+
+}  // namespace qav

@@ -2,6 +2,8 @@
 // and the tools that explain a file line by line.
 #pragma once
 
+namespace qav {
+
 namespace ConfigLine {
 inline constexpr int Name = 0;
 inline constexpr int AfterName = 1;
@@ -20,3 +22,5 @@ inline constexpr int FirstSlider = 26;
 inline constexpr int SliderBlock = 4;
 inline constexpr int EndMark = 426;  // in a complete file
 }  // namespace ConfigLine
+
+}  // namespace qav

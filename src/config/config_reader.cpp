@@ -5,6 +5,8 @@
 #include "base/text_lines.h"
 #include "log/message_log.h"
 
+namespace qav {
+
 static constexpr const char* EndMark = "#";
 
 void resetConfigBuffer(ConfigBuffer& buffer)
@@ -50,3 +52,5 @@ void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log)
     logLabel(log, LabelActualConfigLength);
     logNumber(log, config.lineCount);
 }
+
+}  // namespace qav

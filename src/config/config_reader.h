@@ -3,6 +3,8 @@
 
 #include "config/config_buffer.h"
 
+namespace qav {
+
 struct MessageLog;
 
 enum class ConfigReadOutcome { Read, NotFound };
@@ -13,3 +15,5 @@ ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const ch
 void emptyConfigLines(ConfigBuffer& config);
 // "A001 ", the expected and the actual length, on request.
 void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log);
+
+}  // namespace qav

@@ -4,6 +4,8 @@
 #include "config/panel_switches.h"
 #include "log/message_log.h"
 
+namespace qav {
+
 static constexpr int FirstDefaultButtonNumber = 6;  // buttons are "-##6" to "-##10", after the sliders' "-##1".."-##5"
 
 void resetControlTable(ControlTable& table)
@@ -63,3 +65,5 @@ ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& ta
         logCoded(log, MessageCode::A004, LabelSlidersTooHigh);
     return check;
 }
+
+}  // namespace qav

@@ -7,6 +7,8 @@
 
 #include "storage/value_record.h"
 
+namespace qav {
+
 struct MessageLog;
 struct PanelSwitches;
 
@@ -50,3 +52,5 @@ struct ControlCheck {
     bool slidersTooHigh = false;  // A004: a slider amount above 100
 };
 ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& table, MessageLog& log);
+
+}  // namespace qav

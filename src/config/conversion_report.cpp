@@ -7,6 +7,8 @@
 #include "config/config_layout.h"
 #include "log/message_log.h"
 
+namespace qav {
+
 namespace {
 
 void logLabels(MessageLog& log, LabelId first, LabelId second) { logJoined(log, labelOf(log, first), labelOf(log, second)); }
@@ -156,3 +158,5 @@ void logSentenceCatalogue(MessageLog& log)
             logJoined(log, sentence.code, labelOf(log, sentence.first), second);
     }
 }
+
+}  // namespace qav

@@ -6,6 +6,8 @@
 #include "config/control_table.h"
 #include "config/panel_switches.h"
 
+namespace qav {
+
 struct MessageLog;
 
 void logNameDetail(const ConfigBuffer& config, MessageLog& log);
@@ -18,3 +20,5 @@ void logSliderAmountDetail(const ControlTable& controls, MessageLog& log);
 void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIndex, int nameLine);
 
 void logSentenceCatalogue(MessageLog& log);
+
+}  // namespace qav

@@ -6,6 +6,8 @@
 
 #include "config/color_row_table.h"
 
+namespace qav {
+
 struct PanelSwitches {
     bool showCompanions = true;
     bool showColorRow[ColorRowCount];  // by the rows of ColorRows; every row starts shown
@@ -18,3 +20,5 @@ struct PanelSwitches {
             shown = true;
     }
 };
+
+}  // namespace qav

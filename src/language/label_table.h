@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+namespace qav {
+
 enum LabelId : int {
     LabelPauseGame,                  // line 1
     LabelSelectPlayer,
@@ -387,3 +389,5 @@ struct LabelTable {
 void resetLabelTable(LabelTable& table);
 
 inline const char* labelText(const LabelTable& table, LabelId id) { return table.entries[id].c_str(); }
+
+}  // namespace qav

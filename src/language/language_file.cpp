@@ -2,6 +2,8 @@
 
 #include "base/text_lines.h"
 
+namespace qav {
+
 std::FILE* openLanguageFile(const char* path) { return openFileForReading(path); }
 
 void readLanguageFile(std::FILE* file, LabelTable& labels)
@@ -14,3 +16,5 @@ void readLanguageFile(std::FILE* file, LabelTable& labels)
         labels.entries[line].clear();
     std::fclose(file);
 }
+
+}  // namespace qav

@@ -3,6 +3,8 @@
 #include "base/integers.h"
 #include "qav/host_api.h"
 
+namespace qav {
+
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,
                            std::string_view third)
 {
@@ -53,3 +55,5 @@ void logJoined(MessageLog& log, std::string_view first, std::string_view second,
 }
 
 void logNumber(MessageLog& log, int32_t value) { logText(log, numberText(value).digits); }
+
+}  // namespace qav

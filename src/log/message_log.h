@@ -11,6 +11,8 @@
 
 struct HostLogApi;
 
+namespace qav {
+
 // Message codes: fixed texts, never translated. Each ends in its blank.
 namespace MessageCode {
 inline constexpr const char* E001 = "E001 ";
@@ -75,3 +77,5 @@ void logLabel(MessageLog& log, LabelId label);
 void logCoded(MessageLog& log, const char* code, LabelId label);
 void logJoined(MessageLog& log, std::string_view first, std::string_view second, std::string_view third = {});
 void logNumber(MessageLog& log, int32_t value);
+
+}  // namespace qav

@@ -7,6 +7,8 @@
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
 
+namespace qav {
+
 namespace {
 
 enum ControlAction { PauseAction, SelectPlayerAction, SelectActorAction, ResetAction };
@@ -120,3 +122,5 @@ void selectCompanion(Appearance& appearance, int selection)
     if (contentWasRead(readActorValues(values, appearance.log, selection)))
         values.loadedPreset[selection] = matchPreset(values, appearance.log);
 }
+
+}  // namespace qav

@@ -5,6 +5,8 @@
 #include "language/label_table.h"
 #include "panel/panel_state.h"
 
+namespace qav {
+
 void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& appearance);
 void drawCompanionRows(PanelState& panel, const LabelTable& labels, Appearance& appearance);
 
@@ -16,3 +18,5 @@ void pickPlayer(Appearance& appearance);
 void selectPlayer(Appearance& appearance);
 void selectClosestActor(Appearance& appearance);
 void selectCompanion(Appearance& appearance, int selection);
+
+}  // namespace qav

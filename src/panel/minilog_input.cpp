@@ -7,6 +7,8 @@
 #include "config/config_reader.h"
 #include "qav/host_api.h"
 
+namespace qav {
+
 namespace {
 
 void requestNewStartup(PanelState& panel, ConfigBuffer& config)
@@ -139,3 +141,5 @@ void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance&
     else
         actOnAmountEditor(panel, appearance);
 }
+
+}  // namespace qav

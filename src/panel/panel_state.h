@@ -8,6 +8,8 @@
 
 struct HostDrawApi;
 
+namespace qav {
+
 inline constexpr int InputBufferSize = 32;
 
 // What the box under the minilog edits.
@@ -45,3 +47,5 @@ struct PanelState {
 
     char inputBuffer[InputBufferSize] = {};
 };
+
+}  // namespace qav

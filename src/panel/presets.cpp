@@ -4,6 +4,8 @@
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
 
+namespace qav {
+
 static const char* const PresetNumberTexts[PresetSlotCount + 1] = {"", "1", "2", "3"};
 
 void savePreset(Appearance& appearance, int slot)
@@ -65,3 +67,5 @@ void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance&
     draw.sameLine();
     drawPlainText(draw, PresetNumberTexts[values.loadedPreset[values.selectedActor]]);
 }
+
+}  // namespace qav

@@ -6,6 +6,10 @@
 #include "language/label_table.h"
 #include "panel/panel_state.h"
 
+namespace qav {
+
 void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance& appearance);
 void savePreset(Appearance& appearance, int slot);
 void loadPreset(Appearance& appearance, int slot);
+
+}  // namespace qav

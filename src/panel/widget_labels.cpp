@@ -6,6 +6,8 @@
 #include "storage/actor_storage.h"
 #include "storage/companion_table.h"
 
+namespace qav {
+
 namespace {
 
 constexpr int OutsideRow = -1;
@@ -121,3 +123,5 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
         addLabel(widgets, static_cast<LabelId>(LabelLoad1 + i), i);
     makeIdsUnique(widgets);
 }
+
+}  // namespace qav

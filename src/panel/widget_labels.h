@@ -15,6 +15,8 @@
 #include "config/control_table.h"
 #include "language/label_table.h"
 
+namespace qav {
+
 // One widget of a window: where its label lives, its button index in a row (-1 outside
 // one), and the tag its label gets where it needs one.
 struct WindowWidget {
@@ -48,3 +50,5 @@ std::string_view widgetIdPart(std::string_view label);
 // Rebuilds every widget label from the current texts, and points the control table's
 // slider captions at them. Run whenever the language file or the configuration was read.
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls);
+
+}  // namespace qav

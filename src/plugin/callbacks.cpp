@@ -7,6 +7,8 @@
 #include "plugin/plugin.h"
 #include "plugin/registration.h"
 
+namespace qav {
+
 namespace {
 
 Plugin* boundPlugin = nullptr;
@@ -68,3 +70,5 @@ void hotkeyCallback(uintptr_t id)
 {
     enterBoundPlugin([id](Plugin& plugin) { onHotkey(plugin, id); });
 }
+
+}  // namespace qav

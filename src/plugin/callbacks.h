@@ -11,6 +11,8 @@
 
 #include "qav/host_api.h"
 
+namespace qav {
+
 struct Plugin;
 
 // Binds `plugin` to the callbacks and registers them with the host's table, as
@@ -22,3 +24,5 @@ void receiveHostApi(Plugin& plugin, const HostApi* hostApi);
 void drawCallback(void* context);
 void extraCallback(uint32_t action);
 void hotkeyCallback(uintptr_t id);
+
+}  // namespace qav

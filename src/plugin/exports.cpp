@@ -40,7 +40,8 @@ static_assert(offsetof(PluginVersionData, seVersionRequired) == 592);
 static_assert(offsetof(PluginVersionData, reserved2) == 600);
 
 // The game runtime: major in the top 8 bits, minor in the next 8, build in the next 12.
-static constexpr uint32_t GameRuntime = (GameRuntimeMajor << 24) | (GameRuntimeMinor << 16) | (GameRuntimeBuild << 4);
+static constexpr uint32_t GameRuntime =
+    (qav::GameRuntimeMajor << 24) | (qav::GameRuntimeMinor << 16) | (qav::GameRuntimeBuild << 4);
 
 QAV_EXPORT const PluginVersionData SFSEPlugin_Version = {
     1, 1, "QAV", "QAV developers", 1, 1, {GameRuntime}, 0, 0, 0,
@@ -52,8 +53,8 @@ QAV_EXPORT void BetterConsoleReceiver(const HostApi* hostApi)
 {
     try {
         // Made once and never destroyed: the host may call the callbacks while the game exits.
-        static Plugin& instance = *new Plugin;
-        receiveHostApi(instance, hostApi);
+        static qav::Plugin& instance = *new qav::Plugin;
+        qav::receiveHostApi(instance, hostApi);
     } catch (...) {
     }
 }

@@ -15,6 +15,8 @@
 #include "qav/host_api.h"
 #include "storage/file_paths.h"
 
+namespace qav {
+
 // Its messages come in the texts of before the load.
 static void loadLanguage(Plugin& plugin)
 {
@@ -115,3 +117,5 @@ void drawPanel(Plugin& plugin)
     draw.nextSplitB();
     drawPresetsSection(panel, labels, appearance);
 }
+
+}  // namespace qav

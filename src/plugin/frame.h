@@ -2,6 +2,8 @@
 // from top to bottom, each acting on what the user did in this frame.
 #pragma once
 
+namespace qav {
+
 struct Plugin;
 
 void drawPanel(Plugin& plugin);
@@ -11,3 +13,5 @@ void runStartupSequence(Plugin& plugin);
 // The file work a frame does before it draws anything: the language file if not yet
 // read, then the start-up sequence if not yet run. Each runs once per request.
 void runPendingFileWork(Plugin& plugin);
+
+}  // namespace qav

@@ -1,5 +1,7 @@
 #include "plugin/plugin.h"
 
+namespace qav {
+
 Plugin::Plugin()
 {
     resetControlTable(controls);
@@ -8,3 +10,5 @@ Plugin::Plugin()
     buildWidgetLabels(widgets, labels, controls);
     log.labels = &labels;
 }
+
+}  // namespace qav

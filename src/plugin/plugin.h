@@ -1,5 +1,5 @@
-// All of the plugin's state, one record of records: the context of the top of the
-// house, the frame and the host's callbacks. The exports own a single instance;
+// All of the plugin's state in one record: the context that only the top layer,
+// the frame and the host's callbacks, takes. The exports own a single instance;
 // tests build fresh ones. Everything below takes only the records it touches.
 #pragma once
 
@@ -12,6 +12,8 @@
 #include "panel/panel_state.h"
 #include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
+
+namespace qav {
 
 struct Plugin {
     PanelState panel;
@@ -34,3 +36,5 @@ inline Appearance appearanceOf(Plugin& plugin)
 {
     return Appearance{plugin.controls, plugin.values, plugin.commands, plugin.log};
 }
+
+}  // namespace qav

@@ -8,6 +8,8 @@
 #include "plugin/plugin.h"
 #include "storage/actor_storage.h"
 
+namespace qav {
+
 bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallbacks& callbacks)
 {
     if (hostApi == nullptr || hostApi->logApi == nullptr || hostApi->drawApi == nullptr ||
@@ -56,3 +58,5 @@ void onSettings(Plugin& plugin, uint32_t action)
     if (action == HostSettingsWrite)
         settlePendingSave(plugin.values, plugin.log);
 }
+
+}  // namespace qav

@@ -6,6 +6,8 @@
 
 #include "qav/host_api.h"
 
+namespace qav {
+
 struct Plugin;
 
 // The plain functions the host calls back; each routes to one Plugin instance.
@@ -45,3 +47,5 @@ void onHotkey(Plugin& plugin, uintptr_t id);
 // The host's settings callback: on "write", sent whenever the console closes, a change
 // still waiting for its deferred save is written at once. Other actions do nothing.
 void onSettings(Plugin& plugin, uint32_t action);
+
+}  // namespace qav

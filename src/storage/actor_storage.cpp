@@ -5,6 +5,8 @@
 #include "log/message_log.h"
 #include "storage/file_paths.h"
 
+namespace qav {
+
 const PresetSlot PresetSlots[PresetSlotCount] = {
     {FilePath::USave1, {MessageCode::E006, LabelWritingToUSave1Fails, LabelWritingToUSave1Successfully},
      {MessageCode::E011, LabelReadingFromUSave1Fails, LabelReadingFromUSave1Successfully}},
@@ -98,3 +100,5 @@ int matchPreset(ValueStore& values, MessageLog& log)
     }
     return 0;
 }
+
+}  // namespace qav

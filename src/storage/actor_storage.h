@@ -8,6 +8,8 @@
 #include "storage/value_files.h"
 #include "storage/value_record.h"
 
+namespace qav {
+
 struct MessageLog;
 
 inline constexpr int SaveDelayFrames = 160;
@@ -63,3 +65,5 @@ void settlePendingSave(ValueStore& values, MessageLog& log);
 // Reads the three preset slots into the comparison values, in turn, and returns
 // the first slot that holds all 116 current values, or 0.
 int matchPreset(ValueStore& values, MessageLog& log);
+
+}  // namespace qav

@@ -4,6 +4,8 @@
 
 #define COMPANION(formId, name) {formId, QAV_FOLDER formId "_QAV.txt", name}
 
+namespace qav {
+
 const Companion CompanionTable[CompanionCount] = {
     COMPANION("00005788", "Barrett"),   COMPANION("0029D488", "Sam"),       COMPANION("001631C5", "Fan"),
     COMPANION("0022198C", "Erick"),     COMPANION("0017A859", "Ezekiel"),   COMPANION("00015064", "Gideon"),
@@ -17,3 +19,5 @@ const Companion CompanionTable[CompanionCount] = {
 };
 
 #undef COMPANION
+
+}  // namespace qav

@@ -2,6 +2,8 @@
 // Selection number s (1..27) is companion number s-1.
 #pragma once
 
+namespace qav {
+
 inline constexpr int CompanionCount = 27;
 inline constexpr int FirstRowCompanions = 13;  // companions 0..12; 13..26 form the second row
 
@@ -12,3 +14,5 @@ struct Companion {
 };
 
 extern const Companion CompanionTable[CompanionCount];
+
+}  // namespace qav

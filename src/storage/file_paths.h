@@ -8,6 +8,8 @@
 #define QAV_FOLDER "Data/SFSE/Plugins/QAV/"
 #endif
 
+namespace qav {
+
 namespace FilePath {
 inline constexpr const char* Config = QAV_FOLDER "Config_QAV.txt";
 inline constexpr const char* Language = QAV_FOLDER "language.txt";
@@ -16,3 +18,5 @@ inline constexpr const char* USave1 = QAV_FOLDER "uSave1_QAV.txt";
 inline constexpr const char* USave2 = QAV_FOLDER "uSave2_QAV.txt";
 inline constexpr const char* USave3 = QAV_FOLDER "uSave3_QAV.txt";
 }  // namespace FilePath
+
+}  // namespace qav

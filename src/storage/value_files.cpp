@@ -11,6 +11,8 @@
 #include "storage/companion_table.h"
 #include "storage/replace_file.h"
 
+namespace qav {
+
 static constexpr char TempSuffix[] = ".tmp";
 
 ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
@@ -118,3 +120,5 @@ ValueFileOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, 
     }
     return outcome;
 }
+
+}  // namespace qav

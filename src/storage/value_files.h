@@ -7,6 +7,8 @@
 #include "language/label_table.h"
 #include "storage/value_record.h"
 
+namespace qav {
+
 struct MessageLog;
 
 // What moving a record to or from its file gave. `Missing` is a file that does not exist
@@ -51,3 +53,5 @@ ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueR
 void logValueFailure(MessageLog& log, const ValueMessages& messages, int companionNumber);
 // Reads a preset slot into the comparison values, logging only what goes wrong.
 ValueFileOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path);
+
+}  // namespace qav

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace qav {
+
 inline constexpr int ValueCount = 116;
 inline constexpr int SliderCount = 100;
 inline constexpr int ButtonCount = 5;
@@ -23,3 +25,5 @@ inline constexpr int FirstSpare = 110;
 struct ValueRecord {
     std::array<int32_t, ValueCount> values{};
 };
+
+}  // namespace qav

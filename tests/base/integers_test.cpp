@@ -4,6 +4,8 @@
 
 #include "base/integers.h"
 
+using namespace qav;
+
 // The number rule of the configuration's number lines and the amount editors.
 TEST(Integers, LeadingIntegerRule)
 {

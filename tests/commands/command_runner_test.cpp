@@ -4,6 +4,8 @@
 #include "commands/command_texts.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 TEST(CommandRunner, SendsThenLogsTheLabelAndTheLine)
 {
     PluginRig rig;

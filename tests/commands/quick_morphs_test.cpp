@@ -10,6 +10,8 @@
 #include "storage/value_record.h"
 #include "value_helpers.h"
 
+using namespace qav;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -8,6 +8,8 @@
 #include "config/color_row_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 namespace {
 
 struct HeadedSection {

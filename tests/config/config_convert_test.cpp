@@ -6,6 +6,8 @@
 #include "config/control_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 // The documented example: two buttons, one slider, brow colour and input line hidden.
 static std::vector<std::string> workedExampleLines()
 {

@@ -6,6 +6,8 @@
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
 
+using namespace qav;
+
 // What a file holds, the entries it leaves from line 0, and how many steps the read counted.
 struct ReadCase {
     const char* what;

@@ -7,6 +7,8 @@
 #include "config/control_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 namespace {
 
 using Lines = std::vector<std::string>;

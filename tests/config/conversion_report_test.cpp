@@ -5,6 +5,8 @@
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 // True when `run` stands in `lines` as consecutive lines.
 static bool containsRun(const std::vector<std::string>& lines, const std::vector<std::string>& run)
 {

@@ -4,6 +4,8 @@
 #include "game_console.h"
 #include "storage/companion_table.h"
 
+using namespace qav;
+
 TEST(GameConsole, KnowsThePluginsCompanionsInTheirOrder)
 {
     const std::span<const GameCompanion> game = gameCompanions();

@@ -13,6 +13,8 @@
 #include "sim_host.h"
 #include "storage/companion_table.h"
 
+using namespace qav;
+
 namespace {
 
 // What the stand-in panel saw in its last frame.

@@ -2,6 +2,8 @@
 
 #include "language/label_table.h"
 
+using namespace qav;
+
 // Each entry's place is a file format: line n of the language file replaces entry n-1.
 TEST(LabelTable, DefaultsStandInTheirPlaces)
 {

@@ -6,6 +6,8 @@
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
 
+using namespace qav;
+
 static std::vector<std::string> defaultLanguageLines()
 {
     return std::vector<std::string>(DefaultLabelTexts.begin(), DefaultLabelTexts.end());

@@ -5,6 +5,8 @@
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 static const Widget* inputBox(const PluginRig& rig)
 {
     for (const Widget& widget : rig.host.frameWidgets)

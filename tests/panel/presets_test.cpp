@@ -6,6 +6,8 @@
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 // The text drawn right after a caption of the presets section, in the last frame.
 static std::string textAfter(const PluginRig& rig, const std::string& caption)
 {

@@ -11,6 +11,8 @@
 #include "plugin_rig.h"
 #include "script.h"
 
+using namespace qav;
+
 namespace {
 
 using Lines = std::vector<std::string>;

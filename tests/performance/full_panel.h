@@ -19,20 +19,20 @@
 inline std::vector<std::string> fullPanelConfigLines()
 {
     std::vector<std::string> lines = validConfigLines();
-    lines[ConfigLine::ButtonAmount] = "5";
-    lines[ConfigLine::SliderAmount] = "100";
+    lines[qav::ConfigLine::ButtonAmount] = "5";
+    lines[qav::ConfigLine::SliderAmount] = "100";
     return lines;
 }
 
 // Values within every range, each slider at mid-travel so that it sends "0.5".
 inline std::vector<int> typicalValues()
 {
-    std::vector<int> values(ValueCount, 0);
-    for (int i = 0; i < SliderCount; i++)
-        values[ValueIndex::FirstSlider + i] = 55;
-    for (int n = 0; n < ButtonCount; n++)
-        values[ValueIndex::FirstButton + n] = n % 2;
-    for (const ColorRowDef& row : ColorRows)
+    std::vector<int> values(qav::ValueCount, 0);
+    for (int i = 0; i < qav::SliderCount; i++)
+        values[qav::ValueIndex::FirstSlider + i] = 55;
+    for (int n = 0; n < qav::ButtonCount; n++)
+        values[qav::ValueIndex::FirstButton + n] = n % 2;
+    for (const qav::ColorRowDef& row : qav::ColorRows)
         values[row.valueIndex] = 3;
     return values;
 }
@@ -47,15 +47,15 @@ inline void fillFullPanelFolder(const GameFolder& folder)
 {
     writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines(), "\r\n"));
     writePluginFile(folder, "language.txt",
-                    joinLines(std::vector<std::string>(DefaultLabelTexts.begin(), DefaultLabelTexts.end()), "\r\n"));
+                    joinLines(std::vector<std::string>(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end()), "\r\n"));
     const std::string values = valueFileText(typicalValues());
     for (const char* name : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave2_QAV.txt", "uSave3_QAV.txt"})
         writePluginFile(folder, name, values);
 }
 
 // Registers with the minimal host and draws the first frame, which runs the start-up sequence.
-inline void startFullPanel(Plugin& plugin)
+inline void startFullPanel(qav::Plugin& plugin)
 {
     receiveHostApi(plugin, &MinimalHostApi);
-    drawCallback(nullptr);
+    qav::drawCallback(nullptr);
 }

@@ -12,6 +12,8 @@
 #include "panel/presets.h"
 #include "process_counters.h"
 
+using namespace qav;
+
 namespace {
 
 struct FullPanel {

@@ -6,6 +6,8 @@
 #include "plugin/version.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 static const std::vector<std::string> FirstFrameWithoutFiles = {
     "E019 Reading from language fails!",
     "E002 Storage not created!",

@@ -3,6 +3,8 @@
 #include "plugin/registration.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 TEST(Registration, RegistersInItsFixedOrder)
 {
     PluginRig rig;

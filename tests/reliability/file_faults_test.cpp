@@ -13,6 +13,8 @@
 #include "storage/actor_storage.h"
 #include "value_helpers.h"
 
+using namespace qav;
+
 namespace fs = std::filesystem;
 
 namespace {

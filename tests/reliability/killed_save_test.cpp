@@ -14,6 +14,8 @@
 #include "storage/value_files.h"
 #include "value_helpers.h"
 
+using namespace qav;
+
 TEST(KilledSave, LeavesTheOldFileOrTheNewOneAHundredTimes)
 {
     GameFolder folder;

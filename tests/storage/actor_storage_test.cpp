@@ -12,6 +12,8 @@
 #include "storage/companion_table.h"
 #include "value_helpers.h"
 
+using namespace qav;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "plugin/callbacks.h"
 #include "storage/value_record.h"
 
+using namespace qav;
+
 namespace fs = std::filesystem;
 
 

@@ -22,14 +22,14 @@ struct GameFolder {
 struct PluginRig {
     GameFolder folder;
     SimHost host;
-    std::unique_ptr<Plugin> plugin;
+    std::unique_ptr<qav::Plugin> plugin;
     size_t logMark = 0;
     size_t consoleMark = 0;
 
     PluginRig();
 
     // The records the appearance commands and the panel's sections take.
-    Appearance appearance() { return appearanceOf(*plugin); }
+    qav::Appearance appearance() { return appearanceOf(*plugin); }
 
     void frame(int count = 1);
     // Each draws one frame with the action armed and fails the test if no widget took it.

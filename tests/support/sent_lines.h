@@ -19,15 +19,15 @@ inline bool inTable(std::string_view text, const char* const* table, int count)
     return false;
 }
 
-inline bool morphLineInTable(const Plugin& plugin, std::string_view rest)
+inline bool morphLineInTable(const qav::Plugin& plugin, std::string_view rest)
 {
-    for (const ButtonDef& button : plugin.controls.buttons)
+    for (const qav::ButtonDef& button : plugin.controls.buttons)
         if (rest.substr(0, button.morph.size()) == button.morph &&
-            inTable(rest.substr(button.morph.size()), StateTexts, StateTextCount))
+            inTable(rest.substr(button.morph.size()), qav::StateTexts, qav::StateTextCount))
             return true;
-    for (const SliderDef& slider : plugin.controls.sliders)
+    for (const qav::SliderDef& slider : plugin.controls.sliders)
         if (rest.substr(0, slider.morph.size()) == slider.morph &&
-            inTable(rest.substr(slider.morph.size()), TenthTexts, TenthTextCount))
+            inTable(rest.substr(slider.morph.size()), qav::TenthTexts, qav::TenthTextCount))
             return true;
     return false;
 }
@@ -35,10 +35,10 @@ inline bool morphLineInTable(const Plugin& plugin, std::string_view rest)
 }  // namespace sent_lines_detail
 
 // The first line whose value is not an entry of its table, or "" when every line is in order.
-inline std::string lineOutsideItsTable(const Plugin& plugin, const std::vector<std::string>& lines)
+inline std::string lineOutsideItsTable(const qav::Plugin& plugin, const std::vector<std::string>& lines)
 {
     using namespace sent_lines_detail;
-    const std::string_view morph = CommandText::ApplyChargenMorph;
+    const std::string_view morph = qav::CommandText::ApplyChargenMorph;
     for (const std::string& line : lines) {
         const std::string_view text = line;
         if (text.substr(0, morph.size()) == morph) {
@@ -46,7 +46,7 @@ inline std::string lineOutsideItsTable(const Plugin& plugin, const std::vector<s
                 return line;
             continue;
         }
-        for (const ColorRowDef& row : ColorRows) {
+        for (const qav::ColorRowDef& row : qav::ColorRows) {
             const std::string_view prefix = row.commandText;
             if (text.substr(0, prefix.size()) == prefix &&
                 !inTable(text.substr(prefix.size()), row.valueTexts, row.valueTextCount))

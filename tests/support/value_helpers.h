@@ -14,18 +14,18 @@
 // 116 values, all `base` except the listed index/value pairs.
 inline std::vector<int> valuesWith(std::initializer_list<std::pair<int, int>> changes, int base = 0)
 {
-    std::vector<int> values(ValueCount, base);
+    std::vector<int> values(qav::ValueCount, base);
     for (const auto& [index, value] : changes)
         values[static_cast<size_t>(index)] = value;
     return values;
 }
 
-inline std::vector<int> recordValues(const ValueRecord& record)
+inline std::vector<int> recordValues(const qav::ValueRecord& record)
 {
     return std::vector<int>(record.values.begin(), record.values.end());
 }
 
-inline void setRecord(ValueRecord& record, const std::vector<int>& values)
+inline void setRecord(qav::ValueRecord& record, const std::vector<int>& values)
 {
     for (size_t i = 0; i < record.values.size(); i++)
         record.values[i] = values[i];

@@ -10,6 +10,8 @@
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 namespace {
 
 struct LineEdit {

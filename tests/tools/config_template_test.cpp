@@ -9,6 +9,8 @@
 #include "config_template.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 namespace {
 
 // The line numbers a template's report names, in order, each followed by a blank.

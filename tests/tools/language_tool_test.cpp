@@ -10,6 +10,8 @@
 #include "language_tool.h"
 #include "plugin_rig.h"
 
+using namespace qav;
+
 namespace {
 
 std::string writeLanguage(const GameFolder& folder, const std::vector<std::string>& lines, const char* end = "\r\n")
