@@ -25,7 +25,7 @@ void removeGameFile(const char* path);
 
 struct FuzzSession {
     SimHost host;
-    Plugin plugin;
+    qav::Plugin plugin;
 };
 
 // Binds the host and registers the plugin with it, as the console host's receiver call does.
