@@ -269,8 +269,10 @@ const char* acceptedLine(LineContent expected)
         return "";
     case LineContent::Switch:
         return "1";
-    case LineContent::ColorNumber:
-        return "111111";
+    case LineContent::ColorNumber: {
+        static const std::string everyRowShown = std::to_string(HighestColorConfiguration);
+        return everyRowShown.c_str();
+    }
     case LineContent::Number:
         return "0";
     case LineContent::Divider:
