@@ -13,9 +13,6 @@ struct HostDrawApi;
 
 namespace qav {
 
-// A button row's result when none of its buttons is pressed.
-inline constexpr int NoRowChoice = -1;
-
 struct Appearance {
     ControlTable& controls;
     ValueStore& values;

@@ -17,28 +17,37 @@ namespace qav {
 }
 
 // Static, so that it is inlined into the section's loop. The controls and the values come
-// apart from the view, held in registers across the host's calls.
-static void drawSlider(const HostDrawApi& draw, const ControlTable& controls, const ValueRecord& current,
+// apart from the view, held in registers across the host's calls. Returns whether the user moved it.
+static bool drawSlider(const HostDrawApi& draw, const ControlTable& controls, const ValueRecord& current,
                        Appearance& appearance, int sliderNumber)
 {
     const int32_t top = controls.sliderTops[sliderNumber - 1];
     // A stored position outside the slider (from a hand-edited file) shows at the nearer end.
     int32_t shown = clampIndex(current.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
-    if (draw.intSlider(controls.sliderCaptions[sliderNumber - 1], &shown, 0, top))
+    const bool moved = draw.intSlider(controls.sliderCaptions[sliderNumber - 1], &shown, 0, top);
+    if (moved)
         changeSlider(appearance, sliderNumber, shown);
     draw.separator();
+    return moved;
 }
 
-void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance)
+int32_t drawSliderSection(const SectionView& view)
 {
+    // Read from the view once, before the loop: the compiler cannot know that the host's
+    // calls leave the view alone, and would read it again for every slider.
+    const HostDrawApi& draw = *view.panel.drawApi;
+    Appearance& appearance = view.appearance;
     const ControlTable& controls = appearance.controls;
     const int shown = shownSliderCount(controls);
-    drawCountHeading(draw, labels, shown, LabelSliderMorphCommand, LabelSliderMorphCommands);
+    drawCountHeading(draw, view.labels, shown, LabelSliderMorphCommand, LabelSliderMorphCommands);
     if (shown == 0)
-        return;
+        return NothingPressed;
     const ValueRecord& current = appearance.values.currentValues;
+    int32_t pressed = NothingPressed;
     for (int i = 1; i <= shown; i++)
-        drawSlider(draw, controls, current, appearance, i);
+        if (drawSlider(draw, controls, current, appearance, i))
+            pressed = i - 1;
+    return pressed;
 }
 
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position)

@@ -1,14 +1,16 @@
 // The "Controlls:" row and the two companion rows: pause, actor selection, reset.
 #pragma once
 
-#include "commands/appearance.h"
-#include "language/label_table.h"
-#include "panel/panel_state.h"
+#include <cstdint>
+
+#include "commands/panel_state.h"
 
 namespace qav {
 
-void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& appearance);
-void drawCompanionRows(PanelState& panel, const LabelTable& labels, Appearance& appearance);
+int32_t drawControlsRow(const SectionView& view);
+// Drawn only while the companion selection is shown. Both rows count as one, so the
+// result is the pressed companion's place in CompanionTable.
+int32_t drawCompanionRows(const SectionView& view);
 
 void togglePause(PanelState& panel, Appearance& appearance);
 // The player becomes the selection: a pending change goes to its actor first, then

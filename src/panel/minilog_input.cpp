@@ -106,17 +106,19 @@ void actOnAmountEditor(PanelState& panel, Appearance& appearance)
     (buttons ? controls.buttonAmount : controls.sliderAmount) = number;
 }
 
-void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config)
+int32_t drawMinilogSection(const SectionView& view)
 {
+    PanelState& panel = view.panel;
     const HostDrawApi& draw = *panel.drawApi;
+    const MessageLog& log = view.appearance.log;
     // The host's flag scrolls the view to its end: only for lines the player has not seen
     // yet, so that a view scrolled back stays where the player put it. Never the first time.
-    const uint32_t appended = appearance.log.linesAppended;
-    draw.showLog(appearance.log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
+    const uint32_t appended = log.linesAppended;
+    draw.showLog(log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
     panel.logShown = true;
     panel.logLinesAtLastShow = appended;
     if (!panel.switches.showInput)
-        return;
+        return NothingPressed;
 
     LabelId caption;
     switch (panel.amountInputMode) {
@@ -130,16 +132,17 @@ void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance&
         caption = LabelSliderAmountEditor;
         break;
     default:
-        return;
+        return NothingPressed;
     }
-    const bool confirmed = draw.inputText(labelText(labels, caption), panel.inputBuffer, InputBufferSize, true);
+    const bool confirmed = draw.inputText(labelText(view.labels, caption), panel.inputBuffer, InputBufferSize, true);
     panel.inputBuffer[InputBufferSize - 1] = '\0';  // whatever the host did, the text ends inside the buffer
     if (!confirmed)
-        return;
+        return NothingPressed;
     if (panel.amountInputMode == AmountInputMode::InputLine)
-        actOnInputLine(panel, appearance, config);
+        actOnInputLine(panel, view.appearance, view.config);
     else
-        actOnAmountEditor(panel, appearance);
+        actOnAmountEditor(panel, view.appearance);
+    return 0;
 }
 
 }  // namespace qav

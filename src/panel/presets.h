@@ -2,13 +2,15 @@
 // and the preset its values match.
 #pragma once
 
+#include <cstdint>
+
 #include "commands/appearance.h"
-#include "language/label_table.h"
-#include "panel/panel_state.h"
+#include "commands/panel_state.h"
 
 namespace qav {
 
-void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance& appearance);
+// The Save row's buttons count 0 to 2, the Load row's 3 to 5.
+int32_t drawPresetsSection(const SectionView& view);
 void savePreset(Appearance& appearance, int slot);
 void loadPreset(Appearance& appearance, int slot);
 

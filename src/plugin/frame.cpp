@@ -96,26 +96,26 @@ void drawPanel(Plugin& plugin)
     }
 
     Appearance appearance = appearanceOf(plugin);
-    drawControlsRow(panel, labels, appearance);
-    if (panel.switches.showCompanions)
-        drawCompanionRows(panel, labels, appearance);
+    const SectionView view{panel, labels, appearance, plugin.config};
+    drawControlsRow(view);
+    drawCompanionRows(view);
     draw.separator();
 
     draw.beginSplitA(0.6f, 0.3f);
     const SplitEnd endA{draw.endSplitA};
-    drawColorSection(draw, labels, panel.switches, appearance);
-    drawQuickMorphSection(draw, labels, appearance, panel.quickMorphChoice);
+    drawColorSection(view);
+    drawQuickMorphSection(view);
     draw.separator();
-    drawSliderSection(draw, labels, appearance);
+    drawSliderSection(view);
     deferredSaveStep(plugin.values, plugin.log);
 
     draw.nextSplitA();
     drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
     const SplitEnd endB{draw.endSplitB};
-    drawMinilogSection(panel, labels, appearance, plugin.config);
+    drawMinilogSection(view);
     draw.nextSplitB();
-    drawPresetsSection(panel, labels, appearance);
+    drawPresetsSection(view);
 }
 
 }  // namespace qav

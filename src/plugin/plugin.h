@@ -5,11 +5,11 @@
 
 #include "commands/appearance.h"
 #include "commands/command_runner.h"
+#include "commands/panel_state.h"
 #include "config/config_buffer.h"
 #include "config/control_table.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
-#include "panel/panel_state.h"
 #include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
 

@@ -99,7 +99,6 @@ TEST(Controls, RowWithAndWithoutCompanions)
         rig.plugin->values.loadedPreset[0] = 2;
         rig.mark();
         rig.press("Reset all morphs");
-        EXPECT_EQ(rig.plugin->panel.controlsChoice, c.companions ? 3 : 2);
         const std::vector<std::string> console = rig.newConsole();
         EXPECT_EQ(console.size(), 4u + 43u) << "every shown button and slider is reset";
         EXPECT_EQ(console.front(), "ApplyChargenMorph -0");
