@@ -25,8 +25,8 @@ static int32_t drawColorRow(const HostDrawApi& draw, const LabelTable& labels, A
                             const ColorRowDef& row)
 {
     int32_t pressed = NothingPressed;
-    // A stored index outside the row (from a hand-edited file) shows and steps from
-    // the row's nearer end; the stored value changes only when the user changes it.
+    // A stored index outside the row, from a hand-edited file, shows and steps from the
+    // row's nearer end. The stored value changes only when the user changes it.
     int32_t shown = clampIndex(appearance.values.currentValues.values[row.valueIndex], 0, row.topIndex);
     if (draw.button(row.minusLabel)) {
         pressed = 0;

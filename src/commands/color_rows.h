@@ -11,7 +11,8 @@ namespace qav {
 
 // The heading and the shown rows. Each row counts three widgets: minus, plus, slider.
 int32_t drawColorSection(const SectionView& view);
-// Sends the row's line for index `value`, held within the row's value texts.
+// Sends the row's command for index `value`. An index outside the row's value texts
+// sends the nearest end of them.
 void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);
 
 }  // namespace qav

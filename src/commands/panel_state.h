@@ -55,7 +55,8 @@ struct SectionView {
 // A section returns the widget that the user pressed, moved or confirmed in this frame.
 // It counts the section's widgets that take input (buttons, each button of a row, sliders,
 // the input box) from 0 in drawing order. If the host reports more than one in a frame,
-// the section acts on each and returns the last. Nothing pressed returns this:
+// the section acts on each and returns the last. If the user did nothing with the
+// section, it returns NothingPressed.
 inline constexpr int32_t NothingPressed = -1;
 
 }  // namespace qav

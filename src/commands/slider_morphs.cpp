@@ -7,7 +7,7 @@
 
 namespace qav {
 
-// Apart from drawSlider, so that the path every slider takes in every frame stays short.
+// Kept out of drawSlider, so that the path that every slider takes in every frame stays short.
 [[gnu::noinline]] static void changeSlider(Appearance& appearance, int sliderNumber, int32_t position)
 {
     const int32_t held = clampIndex(position, 0, appearance.controls.sliderTops[sliderNumber - 1]);
@@ -16,8 +16,9 @@ namespace qav {
     markValuesChanged(appearance.values);
 }
 
-// Static, so that it is inlined into the section's loop. The controls and the values come
-// apart from the view, held in registers across the host's calls. Returns whether the user moved it.
+// Static, so that the compiler inlines it into the section's loop. It takes the controls
+// and the values as references of their own rather than through the view, so that they
+// stay in registers across the host's calls. Returns whether the user moved the slider.
 static bool drawSlider(const HostDrawApi& draw, const ControlTable& controls, const ValueRecord& current,
                        Appearance& appearance, int sliderNumber)
 {
@@ -65,7 +66,8 @@ void applyAllValues(Appearance& appearance)
         sendButtonMorph(appearance, n, current.values[ValueIndex::FirstButton + n - 1]);
     for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
         sendSliderMorph(appearance, i, current.values[ValueIndex::FirstSlider + i - 1]);
-    // Whatever the rows show; the skin tone may reach the end of its table, one past the row's top.
+    // Every colour is sent, whether its row is shown or not. The skin tone may send the
+    // last entry of its table, one past the top that its row reaches.
     for (const ColorRowDef& row : ColorRows)
         sendColorLine(appearance, row, current.values[row.valueIndex]);
 }
@@ -81,7 +83,8 @@ void resetAllMorphs(Appearance& appearance)
         sendSliderMorph(appearance, i, 0);
     for (int i = 0; i < SliderCount; i++)
         current.values[ValueIndex::FirstSlider + i] = 0;
-    // What was sent is what is stored: saved as any change is, and no preset is loaded any more.
+    // The stored values now match what was sent. They are saved like any other change,
+    // and they no longer match a loaded preset.
     markValuesChanged(appearance.values);
 }
 

@@ -18,8 +18,8 @@ constexpr ControlAction WithCompanions[] = {PauseAction, SelectPlayerAction, Sel
 constexpr ControlAction WithoutCompanions[] = {PauseAction, SelectPlayerAction, ResetAction};
 constexpr LabelId ActionLabels[] = {LabelPauseGame, LabelSelectPlayer, LabelSelectActor, LabelResetAllMorphs};
 
-// The companion rows' captions never change: gathered once at load, not in every frame.
-// CompanionTable is constant-initialised, so it is complete before this runs.
+// The companion rows' captions never change, so they are gathered once at load instead
+// of in every frame. CompanionTable is constant-initialised, so it is complete before this runs.
 std::array<const char*, CompanionCount> gatherCompanionCaptions()
 {
     std::array<const char*, CompanionCount> captions{};
@@ -98,7 +98,8 @@ void togglePause(PanelState& panel, Appearance& appearance)
 void pickPlayer(Appearance& appearance)
 {
     ValueStore& values = appearance.values;
-    // The player's file is about to replace the current values: a pending edit goes to its actor first.
+    // The player's file is about to replace the current values, so a pending edit is
+    // saved to its own actor first.
     settlePendingSave(values, appearance.log);
     sendCommand(appearance.commands, appearance.log, CommandText::PickPlayer);
     values.selectedActor = 0;

@@ -13,10 +13,10 @@ int32_t drawControlsRow(const SectionView& view);
 int32_t drawCompanionRows(const SectionView& view);
 
 void togglePause(PanelState& panel, Appearance& appearance);
-// The player becomes the selection: a pending change goes to its actor first, then
-// "PickPlayer" and the player's values. Start-up does this too.
+// Makes the player the selection. A pending change is first saved to its own actor;
+// then "PickPlayer" is sent and the player's values are read. Start-up does this too.
 void pickPlayer(Appearance& appearance);
-// pickPlayer, then the comparison with the presets.
+// Runs pickPlayer, then compares the player's values with the presets.
 void selectPlayer(Appearance& appearance);
 void selectClosestActor(Appearance& appearance);
 void selectCompanion(Appearance& appearance, int selection);

@@ -35,8 +35,9 @@ struct Keyword {
     void (*act)(PanelState& panel, ConfigBuffer& config);
 };
 
-// Compared whole, exactly and with case, in this order; the first match acts. The colour
-// rows' keywords ("SkintoneOff", "SkintoneOn", ...) come from ColorRows.
+// A typed text is compared with these in this order, whole, exactly and with case; the
+// first match acts. The colour rows' keywords ("SkintoneOff", "SkintoneOn", ...) come
+// from ColorRows.
 const Keyword Keywords[] = {
     {"initial", nullptr, nullptr, false, requestNewStartup},
     {"closeIn", &PanelSwitches::showInput, nullptr, false, nullptr},
@@ -80,8 +81,8 @@ void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& con
         panel.switches.showColorRow[row] = shown;
         return;
     }
-    // Any other text, the empty one included, runs as typed. The host gets a kept
-    // copy, since the box's buffer changes with the next keystroke.
+    // Any other text, the empty one included, runs as typed. The host gets a kept copy,
+    // since the box's buffer changes with the next keystroke.
     sendCommandUnlogged(appearance.commands, appearance.log, text);
     logText(appearance.log, keepCommandLine(appearance.commands, text));
 }
@@ -111,8 +112,9 @@ int32_t drawMinilogSection(const SectionView& view)
     PanelState& panel = view.panel;
     const HostDrawApi& draw = *panel.drawApi;
     const MessageLog& log = view.appearance.log;
-    // The host's flag scrolls the view to its end: only for lines the player has not seen
-    // yet, so that a view scrolled back stays where the player put it. Never the first time.
+    // The host's flag scrolls the view to its end. It is set only for lines the player
+    // has not seen yet, so that a view scrolled back stays where the player put it. It is
+    // never set the first time the log is shown.
     const uint32_t appended = log.linesAppended;
     draw.showLog(log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
     panel.logShown = true;

@@ -13,8 +13,8 @@ namespace qav {
 // Draws into the inner split's first part, which the frame opens: the log and the box.
 // Returns 0 when the box's text is confirmed.
 int32_t drawMinilogSection(const SectionView& view);
-// What a confirmed text does in each mode; the draw code calls these. A keyword only
-// sets flags ("initial" also empties the configuration lines); any other text is sent.
+// What a confirmed text does in each mode; the section calls these. A keyword only sets
+// flags, though "initial" also empties the configuration lines. Any other text is sent.
 void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& config);
 void actOnAmountEditor(PanelState& panel, Appearance& appearance);
 

@@ -21,8 +21,8 @@ void loadPreset(Appearance& appearance, int slot)
 {
     ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    // An empty slot, or one whose file cannot be opened, holds nothing to load: the game,
-    // the actor's file and the line under the buttons stay as they were.
+    // An empty slot, or one whose file cannot be opened, holds nothing to load. The game,
+    // the actor's file and the line under the buttons then stay as they were.
     if (!contentWasRead(transferValues(appearance.log, ValueTransfer::Read, values.currentValues, preset.read,
                                        preset.path, NoCompanion)))
         return;

@@ -1,5 +1,5 @@
-// Three preset slots: save, load and apply, and the line naming the selection
-// and the preset its values match.
+// The three preset slots, with their save and load buttons, and the lines that name the
+// selected actor and the preset that its values match.
 #pragma once
 
 #include <cstdint>

@@ -17,7 +17,8 @@
 
 namespace qav {
 
-// Its messages come in the texts of before the load.
+// Reads the language file. Its messages are logged before the file is read, so they
+// use the texts from before the load.
 static void loadLanguage(Plugin& plugin)
 {
     std::FILE* file = openLanguageFile(FilePath::Language);
@@ -61,9 +62,9 @@ void runPendingFileWork(Plugin& plugin)
     panel.firstFileWorkDone = true;
 }
 
-// Ends a split of the host's when the frame leaves it, normally or by an exception from
-// any section, so that the host's widget stack stays balanced. An end that throws is
-// dropped, so that the ends around it still run.
+// Ends a split of the host's when the frame leaves it, whether normally or by an
+// exception from any section, so that the host's widget stack stays balanced. An end
+// that throws is dropped, so that the ends around it still run.
 namespace {
 struct SplitEnd {
     void (*end)();
