@@ -78,8 +78,8 @@ TEST(Controls, PauseButtonTogglesItsOwnNotionOnly)
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
 }
 
-// The row has four buttons with companions and three without; "Reset all morphs"
-// clears the loaded preset only in the four-button row.
+// The row has four buttons with companions and three without. "Reset all morphs"
+// clears the loaded preset in both rows.
 TEST(Controls, RowWithAndWithoutCompanions)
 {
     struct RowCase {

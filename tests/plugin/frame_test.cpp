@@ -73,8 +73,9 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
     EXPECT_FLOAT_EQ(splitA.minimumFraction, 0.3f);
 }
 
-// A section returns the widget the user acted on, counted from 0 over the section's
-// widgets that take input, in drawing order; a hidden section or row counts nothing.
+// A section returns the widget the user acted on, counted from 0 over its widgets that
+// take input, in drawing order. Hidden rows are not counted, and a hidden section or
+// widget returns NothingPressed.
 TEST(Sections, ReturnTheWidgetTheUserActedOn)
 {
     using Section = int32_t (*)(const SectionView&);
