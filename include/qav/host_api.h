@@ -1,40 +1,45 @@
 // The console host's API table, as the host hands it to BetterConsoleReceiver.
-// Every slot is a plain C function pointer; unused slots are pointer-sized
-// placeholders that the plugin never reads. Texts are NUL-terminated UTF-8,
-// handles are 32-bit unsigned. The host keeps no pointer it is given past the
-// call unless a line below says so.
+// Every slot is a plain C function pointer. Unused slots are pointer-sized
+// placeholders that the plugin never reads. Texts are NUL-terminated UTF-8, and
+// handles are 32-bit unsigned. The host keeps no pointer it is given past the call,
+// unless a line below says so.
 //
 // The host's widgets are Dear ImGui 1.89.9 widgets. Each part of a split is a child
-// window of its own; what is drawn before the first split sits in the mod's window.
-// Within a window a widget's ID is the hash of its whole label, or of its part from the
-// first "###" on where it has one; a button of buttonRow hashes it in the scope of its
-// index in the row, and nothing else is scoped. Two widgets with one ID in one window
-// act together (a click on one presses both, or neither), and an empty ID outside a row
-// is an error of the widget library. A label shows only its text before any "##".
+// window of its own. Anything drawn before the first split sits in the mod's window.
+// Within a window, a widget's ID is the hash of its whole label; where the label holds
+// "###", only the part from the first "###" on is hashed. The buttons of buttonRow are
+// the only widgets with a scope: each hashes its ID within the scope of its index in the
+// row. Two widgets with the same ID in one window act together: a click on one presses
+// both, or neither. An empty ID outside a row is an error of the widget library.
+// A label shows only its text before any "##".
 //
-// The host's console table has no readiness slot in older builds, and reading past it is
-// unsafe: nothing here tells whether the game's main menu has loaded, and a console line
-// sent before it has can freeze the game.
+// Older builds of the host have no readiness slot in the console table, and reading
+// past the table's end is unsafe. So nothing here tells whether the game's main menu
+// has loaded, and a console line sent before it has can freeze the game.
 //
-// When the host calls: the receiver once, at load. The draw callback once per
-// frame, and only while the console window is open with this mod's tab selected.
-// The settings callback at load, whenever the window closes and while the user
-// views this mod in the host's settings pane. The hotkey callback whenever a
-// registered hotkey is pressed, window open or not. The host draws inside the
-// game's present call but delivers hotkeys (and the close that a hotkey causes)
-// from its raw-input hook, which may run on another thread: the callbacks must
-// not assume that they are never called at the same time.
+// When the host calls each callback:
+// - the receiver: once, at load;
+// - the draw callback: once per frame, and only while the console window is open with
+//   this mod's tab selected;
+// - the settings callback: at load, whenever the window closes, and while the user views
+//   this mod in the host's settings pane;
+// - the hotkey callback: whenever a registered hotkey is pressed, window open or not.
+// The host draws inside the game's present call. It delivers hotkeys, and the close that
+// a hotkey causes, from its raw-input hook, which may run on another thread. So the
+// callbacks must allow for two of them running at the same time.
 //
-// Each slot's contract line ends with the thread the host calls it on, in brackets:
-// [drawing thread] only from inside the draw or settings-edit callback, in the game's
-// present call; [input thread] from the hotkey callback's raw-input hook; [any] from any
-// callback or from the receiver.
+// Each slot's contract line ends with a thread tag in brackets, which names the thread
+// the host calls the slot on:
+// - [drawing thread]: only from inside the draw or settings-edit callback, in the game's
+//   present call;
+// - [input thread]: from the hotkey callback's raw-input hook;
+// - [any]: from any callback or from the receiver.
 //
-// These tables only grow: a new slot goes at the end of its table, never between slots,
-// and no slot is removed or moved, since builds of the host and of mods that predate it
-// read the tables by position. The offset asserts at the end hold the positions.
-// Fill a table by field name: the placeholders start null, so the compiler's
-// missing-initializer warning names any real slot a table leaves out.
+// These tables only grow. A new slot goes at the end of its table, never between two
+// slots, and no slot is ever removed or moved: builds of the host and of mods that
+// predate it read the tables by position. The offset asserts at the end hold the
+// positions. Fill a table by field name. The placeholders start null, so the compiler's
+// missing-initializer warning names any real slot that a table leaves out.
 #pragma once
 
 #include <cstddef>
@@ -45,8 +50,8 @@ extern "C" {
 
 // The host passes its own context; the plugin ignores it. [drawing thread]
 typedef void (*HostDrawCallback)(void* context);
-// `action` is one of HostSettingsAction: read at load, write on a close (which a hotkey may
-// cause), edit while drawing. [any]
+// `action` is one of HostSettingsAction: read at load, write on a close, edit while
+// drawing. A hotkey may cause the close. [any]
 typedef void (*HostExtraCallback)(uint32_t action);
 // `id` is the identifier the hotkey was registered with. [input thread]
 typedef void (*HostHotkeyCallback)(uintptr_t id);
@@ -58,91 +63,99 @@ enum HostSettingsAction : uint32_t {
     HostSettingsEdit = 2,   // every frame in which the user views the mod in the settings pane
 };
 
-// The longest console line the host accepts: it copies each line into a 512-byte
+// The longest console line the host accepts. The host copies each line into a 512-byte
 // buffer with a bounds-checked copy, and a longer line ends the game.
 inline constexpr size_t HostCommandLineLimit = 511;
-// The longest log line the host's log view takes: it copies each line it shows into a
-// 4,096-byte buffer with a bounds-checked copy, and a longer line ends the game whenever
-// the log is drawn.
+// The longest log line the host's log view takes. The view copies each line it shows
+// into a 4,096-byte buffer with a bounds-checked copy, and a longer line ends the game
+// whenever the log is drawn.
 inline constexpr size_t HostLogLineLimit = 4095;
 
-// The names the host keeps: a mod's name is 3 to 31 bytes; a hotkey's name 1 to 31
-// bytes, copied into 32.
+// The lengths of the names the host keeps. A mod's name is 3 to 31 bytes. A hotkey's
+// name is 1 to 31 bytes, which the host copies into 32.
 inline constexpr size_t HostModNameMinimum = 3;
 inline constexpr size_t HostModNameMaximum = 31;
 inline constexpr size_t HostHotkeyNameMaximum = 31;
 
 struct HostRegistrationApi {
     // Registers a mod under `name`, 3 to 31 bytes, and returns its handle. The host keeps
-    // the pointer, not a copy: the text must live as long as the library. [any]
+    // the pointer, not a copy, so the text must live as long as the library. [any]
     uint32_t (*registerMod)(const char* name);                                  // 0
     // `draw` runs once per frame while the window is open on this mod's tab. [any]
     void (*registerDrawCallback)(uint32_t mod, HostDrawCallback draw);           // 1
-    // `extra` is the mod's settings callback: read at load, write on every close, edit in the settings pane. [any]
+    // `extra` is the mod's settings callback. It gets read at load, write on every close,
+    // and edit in the settings pane. [any]
     void (*registerExtraCallback)(uint32_t mod, HostExtraCallback extra);        // 2
     // `onHotkey` runs with the registered identifier whenever one of the mod's hotkeys is pressed. [any]
     void (*registerHotkeyCallback)(uint32_t mod, HostHotkeyCallback onHotkey);   // 3
-    // Adds a hotkey the user can bind, shown as `name` (1 to 31 bytes, copied into 32 bytes);
-    // `id` comes back to the hotkey callback. [any]
+    // Adds a hotkey that the user can bind, shown as `name`: 1 to 31 bytes, copied into
+    // 32 bytes. The hotkey callback gets `id` back. [any]
     void (*registerHotkey)(uint32_t mod, const char* name, uintptr_t id);        // 4
 };
 
 struct HostLogApi {
-    // Creates a log buffer shown as `name`; the host keeps the pointer, not a copy, so the
-    // text must live as long as the library. The host appends every line to the file at
-    // `path` as well, or to no file when `path` is null. Returns its handle. [any]
+    // Creates a log buffer shown as `name` and returns its handle. The host keeps the
+    // pointer, not a copy, so the text must live as long as the library. The host also
+    // appends every line to the file at `path`, or to no file when `path` is null. [any]
     uint32_t (*createLogBuffer)(const char* name, const char* path);  // 0
     const void* unused1 = nullptr;                                     // 1
     const void* unused2 = nullptr;                                     // 2
-    // Appends `text` as one new line to buffer `log`; the text is copied during the call.
-    // At most HostLogLineLimit bytes: a longer line ends the game when the log is drawn. [any]
+    // Appends `text` as one new line to buffer `log`, copying the text during the call.
+    // The text may hold at most HostLogLineLimit bytes: a longer line ends the game when
+    // the log is drawn. [any]
     void (*appendLog)(uint32_t log, const char* text);                  // 3
 };
 
 struct HostConsoleApi {
     // Runs `line` in the game's console as if typed, and adds it to the console's history,
-    // which the host keeps in a file. At most HostCommandLineLimit bytes: a longer line
-    // ends the game. The host may keep the pointer. A line sent before the game's main
-    // menu has finished loading can freeze the game. [any]
+    // which the host keeps in a file. The line may hold at most HostCommandLineLimit
+    // bytes: a longer line ends the game. The host may keep the pointer. A line sent
+    // before the game's main menu has finished loading can freeze the game. [any]
     void (*runCommand)(const char* line);  // 0
 };
 
 struct HostDrawApi {
     // A horizontal divider. [drawing thread]
     void (*separator)();                                                              // 0
-    // Draws the text that `format` and its arguments give, formatted as printf does:
-    // a '%' in `format` reads an argument, so a text of unknown content goes as "%s", text. [drawing thread]
+    // Draws `format` with its arguments, formatted as printf does. A '%' in `format` reads
+    // an argument, so a text of unknown content must go as "%s" and the text. [drawing thread]
     void (*text)(const char* format, ...);                                           // 1
-    // A button showing `label` up to any "##"; its ID tells it apart. True in the frame it is pressed. [drawing thread]
+    // A button that shows `label` up to any "##"; its ID tells it apart from others.
+    // Returns true in the frame in which it is pressed. [drawing thread]
     bool (*button)(const char* label);                                                // 2
     const void* unused3 = nullptr;                                                    // 3
-    // A one-line text box on `buffer` of `size` bytes. The host writes only what the user types
-    // (NUL-terminated within `size`); with `enterReturnsTrue` it returns true in the frame Enter confirms it. [drawing thread]
+    // A one-line text box that edits `buffer`, `size` bytes long. The host writes only
+    // what the user types, ending it with a NUL within `size`. With `enterReturnsTrue`, it
+    // returns true in the frame in which Enter confirms the text. [drawing thread]
     bool (*inputText)(const char* label, char* buffer, uint32_t size, bool enterReturnsTrue);  // 4
-    // Split family A: begin opens the first part (`fraction` of the room, at least `minimum`),
-    // next opens the second, end closes the split. Family B divides the other way. [drawing thread]
+    // Split family A. Begin opens the first part, which takes `fraction` of the space,
+    // and at least `minimum`. Next opens the second part, and end closes the split.
+    // Family B divides the space the other way. [drawing thread]
     void (*beginSplitA)(float fraction, float minimum);                               // 5
     void (*nextSplitA)();                                                             // 6
     void (*endSplitA)();                                                              // 7
     void (*beginSplitB)(float fraction, float minimum);                               // 8
     void (*nextSplitB)();                                                             // 9
     void (*endSplitB)();                                                              // 10
-    // A drag widget on `*value` from `minimum` to `maximum`; writes the new value and returns
-    // true in every frame in which the user changed it: each frame of a drag. When minimum
-    // equals maximum a drag has no limit. Ctrl+click or a double-click opens a text field
-    // that writes the typed number at every keystroke, intermediate ones included, unclamped. [drawing thread]
+    // A drag widget on `*value`, from `minimum` to `maximum`. In every frame in which the
+    // user changes the value, which is each frame of a drag, it writes the new value and
+    // returns true. When minimum equals maximum, a drag has no limit. Ctrl+click or a
+    // double-click opens a text field instead. The field writes the typed number at every
+    // keystroke, intermediate numbers included, and does not clamp it. [drawing thread]
     bool (*intSlider)(const char* label, int32_t* value, int32_t minimum, int32_t maximum);  // 11
     const void* unused12 = nullptr;                                                   // 12
-    // Shows the lines of buffer `log` in the room left, in a view the player can scroll.
-    // `scrollToEnd` true scrolls the view to the last line in this frame; false leaves it. [drawing thread]
+    // Shows the lines of buffer `log` in the space left, in a view the player can scroll.
+    // With `scrollToEnd` true, the view scrolls to the last line in this frame; with false,
+    // it stays where it is. [drawing thread]
     void (*showLog)(uint32_t log, bool scrollToEnd);                                         // 13
     const void* unused14 = nullptr;                                                   // 14
     const void* unused15 = nullptr;                                                   // 15
     const void* unused16 = nullptr;                                                   // 16
     const void* unused17 = nullptr;                                                   // 17
-    // One row of `count` buttons, each in the ID scope of its index (so equal labels in one
-    // row stay apart, but the same label at the same index of another row in the window does not).
-    // Returns the index pressed this frame, or a value outside 0..count-1 when none. [drawing thread]
+    // One row of `count` buttons. Each button's ID is scoped by its index in the row, so
+    // equal labels in one row stay apart. The same label at the same index of another row
+    // in the window shares the ID, though. Returns the index pressed in this frame, or a
+    // value outside 0..count-1 when none is. [drawing thread]
     int32_t (*buttonRow)(const char* const* labels, uint32_t count);                  // 18
     const void* unused19 = nullptr;                                                   // 19
     // Puts the next widget on the same line as the last. [drawing thread]
@@ -165,10 +178,11 @@ struct HostApi {
 inline void drawPlainText(const HostDrawApi& draw, const char* text) { draw.text("%s", text); }
 
 // What the host shows of a widget's label: the text before any "##". The whole label
-// tells widgets apart.
+// still tells widgets apart.
 inline std::string_view shownPartOfLabel(std::string_view label) { return label.substr(0, label.find("##")); }
 
-// The slots are positional: a field out of place would call the wrong host function.
+// The host reads the slots by position, so a field out of place would call the wrong
+// host function.
 static_assert(sizeof(void*) == sizeof(void (*)()), "function pointers must fill one slot each");
 static_assert(offsetof(HostApi, consoleApi) == 6 * sizeof(void*));
 static_assert(offsetof(HostLogApi, appendLog) == 3 * sizeof(void*));

@@ -1,6 +1,7 @@
-// Whole numbers in and out of text, and the clamp every table lookup goes through.
-// The one number rule of the plugin's files and boxes: optional leading white space,
-// an optional sign, decimal digits; whatever follows the digits is not part of it.
+// Whole numbers read from text and written as text, and the clamp that every table
+// lookup goes through. The plugin's files and boxes share one rule for a number:
+// optional leading white space, an optional sign, then decimal digits. Whatever follows
+// the digits is not part of the number.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,10 @@
 
 namespace qav {
 
-// Reads one number by the rule from `source`, which gives characters (EOF at its end)
-// with next() and takes back the one after the digits with unread(). False when no
-// number stands there or it lies outside the signed 32-bit range; `value` is then
-// left as it was.
+// Reads one number from `source` by the rule above. The source hands out characters
+// with next(), and EOF at its end; unread() takes back the character after the digits.
+// Returns false when no number stands there or it lies outside the signed 32-bit range,
+// and then leaves `value` as it was.
 template <typename Source>
 bool scanInteger(Source& source, int32_t& value)
 {
@@ -40,18 +41,20 @@ bool scanInteger(Source& source, int32_t& value)
 
 // The number at the start of a text, by the rule above.
 bool parseLeadingInteger(std::string_view text, int32_t& value);
-// The next number of an open file, by the rule above, as a formatted stream extraction reads it.
+// Reads the next number of an open file by the rule above, as a formatted stream
+// extraction (`>>`) would read it.
 bool readInteger(std::FILE* file, int32_t& value);
 
-// A 32-bit number in decimal, with a leading "-" when negative, held in place.
+// A 32-bit number written in decimal, with a leading "-" when negative. The digits are
+// held in the record itself, so writing a number allocates nothing.
 struct NumberText {
     char digits[12];
     std::string_view view() const { return std::string_view(digits); }
 };
 NumberText numberText(int32_t value);
 
-// Values can come from hand-edited files: every table lookup goes through here,
-// so an index outside a table selects its nearest end instead of reading past it.
+// Values can come from hand-edited files. Every table lookup goes through here, so an
+// index outside a table selects the table's nearest end instead of reading past it.
 inline int32_t clampIndex(int32_t value, int32_t lowest, int32_t highest)
 {
     return value < lowest ? lowest : (value > highest ? highest : value);

@@ -1,7 +1,7 @@
-// Line reading shared by the configuration and language files: a line ends at LF,
-// a CR directly before that LF is not part of it, nor is a CR that ends the file
-// (a CR LF cut short), a last line without LF is taken, and other bytes pass through
-// unchanged, so CR LF and LF files give the same lines. Lines have no length limit.
+// Line reading for the configuration and language files. A line ends at LF, and a CR
+// directly before that LF is not part of the line. Neither is a CR that ends the file,
+// which is a CR LF cut short. A last line without LF still counts. All other bytes pass
+// through unchanged, so CR LF and LF files give the same lines. Lines have no length limit.
 #pragma once
 
 #include <cstdio>
@@ -9,8 +9,8 @@
 
 namespace qav {
 
-// Opens a file for reading, bytes unchanged. A directory is no file: POSIX systems
-// open one (and then fail every read) where Windows refuses, so it gives nullptr here too.
+// Opens a file for reading, with its bytes unchanged. A directory gives nullptr:
+// Windows refuses to open one, and POSIX systems open it but then fail every read.
 std::FILE* openFileForReading(const char* path);
 
 // Reads the next line into `line`. Returns false, leaving `line` untouched, when

@@ -1,6 +1,7 @@
-// What the appearance commands act on: the controls the configuration defines,
-// the selected actor's values, and the console with the log that records it.
-// The sections and actions above take this one view instead of the whole plugin.
+// What the appearance commands act on: the controls that the configuration defines,
+// the selected actor's values, the console, and the log that records what is sent.
+// The sections and actions in the layers above take this one view instead of the
+// whole plugin.
 #pragma once
 
 #include "commands/command_runner.h"
@@ -13,9 +14,6 @@ struct HostDrawApi;
 
 namespace qav {
 
-// A button row's result when none of its buttons is pressed.
-inline constexpr int NoRowChoice = -1;
-
 struct Appearance {
     ControlTable& controls;
     ValueStore& values;
@@ -23,7 +21,8 @@ struct Appearance {
     MessageLog& log;
 };
 
-// A section's heading by how many rows it shows: none at 0, the singular at 1, the plural above.
+// Draws a section's heading for the number of rows it shows: nothing for 0, the
+// singular for 1, and the plural for more.
 void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural);
 
 }  // namespace qav

@@ -4,18 +4,15 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
+#include "commands/panel_state.h"
 #include "config/color_row_table.h"
-#include "config/panel_switches.h"
-#include "language/label_table.h"
-
-struct HostDrawApi;
 
 namespace qav {
 
-void drawColorSection(const HostDrawApi& draw, const LabelTable& labels, const PanelSwitches& switches,
-                      Appearance& appearance);
-void drawColorRow(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance, const ColorRowDef& row);
-// Sends the row's line for index `value`, held within the row's value texts.
+// The heading and the shown rows. Each row counts three widgets: minus, plus, slider.
+int32_t drawColorSection(const SectionView& view);
+// Sends the row's command for index `value`. An index outside the row's value texts
+// sends the nearest end of them.
 void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);
 
 }  // namespace qav

@@ -13,9 +13,10 @@ const char* keepCommandLine(CommandRunner& runner, std::string_view line)
     return found->c_str();
 }
 
-// Hands the host the kept copy of the line and returns it; null, sending nothing,
-// before the host has handed over its table or when the line is longer than the
-// host takes (a longer line would end the game). Such a line is logged instead.
+// Hands the host the kept copy of the line and returns that copy. It sends nothing and
+// returns null before the host has handed over its table. It does the same for a line
+// longer than the host accepts, since that line would end the game; it logs such a
+// line instead.
 static const char* runKeptLine(CommandRunner& runner, MessageLog& log, std::string_view line)
 {
     if (runner.console == nullptr)

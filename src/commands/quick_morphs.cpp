@@ -5,18 +5,19 @@
 
 namespace qav {
 
-void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance,
-                           int32_t& choice)
+int32_t drawQuickMorphSection(const SectionView& view)
 {
-    const ControlTable& controls = appearance.controls;
+    const HostDrawApi& draw = *view.panel.drawApi;
+    const ControlTable& controls = view.appearance.controls;
     const int shown = shownButtonCount(controls);
-    choice = NoRowChoice;
-    drawCountHeading(draw, labels, shown, LabelQuickMorphCommand, LabelQuickMorphCommands);
+    drawCountHeading(draw, view.labels, shown, LabelQuickMorphCommand, LabelQuickMorphCommands);
     if (shown == 0)
-        return;
-    choice = draw.buttonRow(controls.buttonCaptions.data(), static_cast<uint32_t>(shown));
-    if (choice >= 0 && choice < shown)
-        toggleQuickMorph(appearance, choice + 1);
+        return NothingPressed;
+    const int32_t pressed = draw.buttonRow(controls.buttonCaptions.data(), static_cast<uint32_t>(shown));
+    if (pressed < 0 || pressed >= shown)
+        return NothingPressed;
+    toggleQuickMorph(view.appearance, pressed + 1);
+    return pressed;
 }
 
 void toggleQuickMorph(Appearance& appearance, int buttonNumber)

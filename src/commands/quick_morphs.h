@@ -4,15 +4,12 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "language/label_table.h"
-
-struct HostDrawApi;
+#include "commands/panel_state.h"
 
 namespace qav {
 
-// Draws the heading and the row; `choice` receives the row's result of this frame.
-void drawQuickMorphSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance,
-                           int32_t& choice);
+// The heading and the row of the shown buttons.
+int32_t drawQuickMorphSection(const SectionView& view);
 void toggleQuickMorph(Appearance& appearance, int buttonNumber);
 void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);
 

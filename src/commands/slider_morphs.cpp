@@ -7,7 +7,7 @@
 
 namespace qav {
 
-// Apart from drawSlider, so that the path every slider takes in every frame stays short.
+// Kept out of drawSlider, so that the path that every slider takes in every frame stays short.
 [[gnu::noinline]] static void changeSlider(Appearance& appearance, int sliderNumber, int32_t position)
 {
     const int32_t held = clampIndex(position, 0, appearance.controls.sliderTops[sliderNumber - 1]);
@@ -16,29 +16,39 @@ namespace qav {
     markValuesChanged(appearance.values);
 }
 
-// Static, so that it is inlined into the section's loop. The controls and the values come
-// apart from the view, held in registers across the host's calls.
-static void drawSlider(const HostDrawApi& draw, const ControlTable& controls, const ValueRecord& current,
+// Static, so that the compiler inlines it into the section's loop. It takes the controls
+// and the values as references of their own rather than through the view, so that they
+// stay in registers across the host's calls. Returns whether the user moved the slider.
+static bool drawSlider(const HostDrawApi& draw, const ControlTable& controls, const ValueRecord& current,
                        Appearance& appearance, int sliderNumber)
 {
     const int32_t top = controls.sliderTops[sliderNumber - 1];
     // A stored position outside the slider (from a hand-edited file) shows at the nearer end.
     int32_t shown = clampIndex(current.values[ValueIndex::FirstSlider + sliderNumber - 1], 0, top);
-    if (draw.intSlider(controls.sliderCaptions[sliderNumber - 1], &shown, 0, top))
+    const bool moved = draw.intSlider(controls.sliderCaptions[sliderNumber - 1], &shown, 0, top);
+    if (moved)
         changeSlider(appearance, sliderNumber, shown);
     draw.separator();
+    return moved;
 }
 
-void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance)
+int32_t drawSliderSection(const SectionView& view)
 {
+    // Read from the view once, before the loop: the compiler cannot know that the host's
+    // calls leave the view alone, and would read it again for every slider.
+    const HostDrawApi& draw = *view.panel.drawApi;
+    Appearance& appearance = view.appearance;
     const ControlTable& controls = appearance.controls;
     const int shown = shownSliderCount(controls);
-    drawCountHeading(draw, labels, shown, LabelSliderMorphCommand, LabelSliderMorphCommands);
+    drawCountHeading(draw, view.labels, shown, LabelSliderMorphCommand, LabelSliderMorphCommands);
     if (shown == 0)
-        return;
+        return NothingPressed;
     const ValueRecord& current = appearance.values.currentValues;
+    int32_t pressed = NothingPressed;
     for (int i = 1; i <= shown; i++)
-        drawSlider(draw, controls, current, appearance, i);
+        if (drawSlider(draw, controls, current, appearance, i))
+            pressed = i - 1;
+    return pressed;
 }
 
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position)
@@ -56,7 +66,8 @@ void applyAllValues(Appearance& appearance)
         sendButtonMorph(appearance, n, current.values[ValueIndex::FirstButton + n - 1]);
     for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
         sendSliderMorph(appearance, i, current.values[ValueIndex::FirstSlider + i - 1]);
-    // Whatever the rows show; the skin tone may reach the end of its table, one past the row's top.
+    // Every colour is sent, whether its row is shown or not. The skin tone may send the
+    // last entry of its table, one past the top that its row reaches.
     for (const ColorRowDef& row : ColorRows)
         sendColorLine(appearance, row, current.values[row.valueIndex]);
 }
@@ -72,7 +83,8 @@ void resetAllMorphs(Appearance& appearance)
         sendSliderMorph(appearance, i, 0);
     for (int i = 0; i < SliderCount; i++)
         current.values[ValueIndex::FirstSlider + i] = 0;
-    // What was sent is what is stored: saved as any change is, and no preset is loaded any more.
+    // The stored values now match what was sent. They are saved like any other change,
+    // and they no longer match a loaded preset.
     markValuesChanged(appearance.values);
 }
 

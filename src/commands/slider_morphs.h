@@ -5,13 +5,12 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "language/label_table.h"
-
-struct HostDrawApi;
+#include "commands/panel_state.h"
 
 namespace qav {
 
-void drawSliderSection(const HostDrawApi& draw, const LabelTable& labels, Appearance& appearance);
+// The heading and the shown sliders.
+int32_t drawSliderSection(const SectionView& view);
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position);
 // Sends every shown button and slider and all five colours from the current values.
 void applyAllValues(Appearance& appearance);

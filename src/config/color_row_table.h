@@ -32,26 +32,28 @@ struct ColorRowDef {
     const char* minusLabel;  // fixed labels, unique in the window; the host shows only "-" and "+"
     const char* plusLabel;
     LabelId sliderLabel;
-    // Switching the row: its digit in the configuration's colour number, counted from
-    // the left (the leading 1 is digit 1), and the input line's keywords stem + "Off"
-    // and stem + "On".
+    // Switching the row. `colorDigit` is the row's digit in the configuration's colour
+    // number, counted from the left, where the leading 1 is digit 1. The input line's
+    // keywords for the row are the stem followed by "Off" or "On".
     int colorDigit;
     const char* keywordStem;
-    // The value and the game: the row's index in the value record, and the line it
-    // sends, the command text followed by the entry of the value texts at that index.
+    // The value and the game. `valueIndex` is the row's place in the value record. The
+    // row sends the command text followed by the value text at the stored index.
     int valueIndex;
     const char* commandText;
     const char* const* valueTexts;
     int32_t valueTextCount;
     int32_t topIndex;  // the row's own end; the skin tone row stops below its table's end
-    // Reports: the conversion's detail line of the row's switch, the tools' name for
-    // the row ("the skin tone row") and the game's name for the colour in a look.
+    // Reports. `extractStateLabel` is the conversion's detail line for the row's switch.
+    // The tools call the row by `reportName` ("the skin tone row"), and the game's
+    // description of a look names the colour by `lookName`.
     LabelId extractStateLabel;
     const char* reportName;
     const char* lookName;
 };
 
-// In drawing order. Only a new row at the end keeps the earlier rows' digits and keywords.
+// The rows in drawing order. A new row goes at the end, so that the earlier rows keep
+// their digits and keywords.
 inline constexpr ColorRowDef ColorRows[] = {
     {"-##1", "+##1", LabelSkinTone, 2, "Skintone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, DigitTextCount,
      8, LabelExtractSkintoneState, "skin tone", "skin tone"},
@@ -88,8 +90,8 @@ inline bool colorRowDigitOn(int32_t number, const ColorRowDef& row)
     return (number / colorNumberPlace(row.colorDigit)) % 10 != 0;
 }
 
-// A typed text that is one of the rows' keywords: which row, and whether it is shown.
-// Compared whole, exactly and with case.
+// Whether a typed text is one of the rows' keywords; if so, which row, and whether the
+// keyword shows the row. The text must match whole, exactly and with case.
 bool readColorRowKeyword(std::string_view text, int& row, bool& shown);
 
 constexpr bool colorRowsAreConsistent()

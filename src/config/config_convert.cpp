@@ -13,9 +13,10 @@ namespace {
 
 namespace Line = ConfigLine;
 
-// How each fault is logged: the code line "Config conversion aborted: " and a second
-// line of two labels; a block fault puts "error near " on the code line and shows
-// the block's morph, `morphOffset` lines above the fault's line, below it.
+// How each fault is logged. Most faults log the code with "Config conversion aborted: ",
+// then a second line of two labels. A block fault puts its first label ("error near ")
+// on the code line instead. Its second line is the block's morph, which stands
+// `morphOffset` lines above the fault's line.
 struct FaultWording {
     std::string_view code;
     LabelId first;
@@ -127,7 +128,7 @@ void convertInputState(Conversion& c)
         logInputStateDetail(c.switches, c.log);
 }
 
-// An amount line that holds no number: a fault of its step, nothing stored.
+// An amount line that holds no number is a fault of its step, and nothing is stored.
 bool readAmountLine(Conversion& c, int index, int32_t& value, const char* code)
 {
     if (parseLeadingInteger(c.line(index), value))

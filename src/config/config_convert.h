@@ -1,7 +1,7 @@
-// Turns the configuration lines into the panel's switches and control table.
-// Every fault is returned as data (its code, the line it is about and what that
-// line should hold) and logged from that data as two lines; the conversion closes
-// with one line.
+// Turns the configuration lines into the panel's switches and control table. Every
+// fault is returned as data: its code, the line it is about, and what that line should
+// hold. Each fault is also logged from that data as two lines, and the conversion ends
+// with one closing line.
 #pragma once
 
 #include <string_view>
@@ -53,14 +53,15 @@ bool readSwitch(std::string_view text, bool& value);
 ConversionResult convertConfig(ConfigBuffer& config, PanelSwitches& switches, ControlTable& controls, MessageLog& log,
                                bool detail);
 
-// A fault's two log lines, each as up to three texts to join, in the labels' current texts.
+// The two log lines of a fault, each made of up to three texts to join. The labels
+// among them are in their current texts.
 struct FaultLogLines {
     std::string_view first[3];
     std::string_view second[3];
 };
 FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labels, const ConfigBuffer& config);
 
-// Five lines around the name, unless the name is exactly "#-#".
+// Logs the name banner, five lines around the name, unless the name is exactly "#-#".
 void logNameBanner(const ConfigBuffer& config, MessageLog& log);
 
 }  // namespace qav

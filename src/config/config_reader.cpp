@@ -31,7 +31,7 @@ ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const ch
         return ConfigReadOutcome::NotFound;
     }
     logLabel(log, LabelReadingFromConfigSuccessfully);
-    // Past the end of the file every step still counts but leaves its line as it was.
+    // Past the end of the file, every step still counts, but it leaves its line as it was.
     bool exhausted = false;
     for (std::string& line : config.configLines) {
         if (!exhausted)

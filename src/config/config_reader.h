@@ -1,4 +1,5 @@
-// Reads the configuration file into its line buffer; knows only the end mark.
+// Reads the configuration file into its line buffer. Of the file's layout, the reader
+// knows only the end mark.
 #pragma once
 
 #include "config/config_buffer.h"
@@ -13,7 +14,7 @@ enum class ConfigReadOutcome { Read, NotFound };
 ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const char* path);
 // Empties all 430 lines (the "initial" keyword).
 void emptyConfigLines(ConfigBuffer& config);
-// "A001 ", the expected and the actual length, on request.
+// Logs "A001 " with the expected and the actual length, when the user asks for it.
 void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log);
 
 }  // namespace qav

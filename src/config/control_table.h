@@ -28,8 +28,8 @@ struct ControlTable {
     int32_t sliderAmount = 43;
     std::array<ButtonDef, ButtonCount> buttons;
     std::array<SliderDef, SliderCount> sliders;
-    // Always refer to the current names and dividers; rebuilt by every definition set,
-    // so that a frame only reads them.
+    // These always follow the current names and dividers. Every change of a definition
+    // rebuilds them, so that a frame only reads them.
     std::array<const char*, ButtonCount> buttonCaptions{};
     std::array<const char*, SliderCount> sliderCaptions{};
     std::array<int32_t, SliderCount> sliderTops{};
@@ -39,7 +39,8 @@ void resetControlTable(ControlTable& table);
 void setButtonDef(ControlTable& table, int index, const std::string& name, const std::string& morph);
 void setSliderDef(ControlTable& table, int index, const std::string& name, const std::string& morph, int32_t divider);
 
-// How many controls the panel draws, sends and resets: the amounts held within the tables.
+// How many controls the panel draws, sends and resets: the amount, held within the
+// table's size.
 int shownButtonCount(const ControlTable& table);
 int shownSliderCount(const ControlTable& table);
 // A slider's top position; a divider outside 1..10 is held at the nearer end.

@@ -15,7 +15,8 @@ void logLabels(MessageLog& log, LabelId first, LabelId second) { logJoined(log, 
 
 void logSwitch(MessageLog& log, bool value) { logText(log, value ? "1" : "0"); }
 
-// "line " + number + label: the per-block lines that name their file line.
+// Logs "line ", the number and the label: the per-block detail lines that name their
+// file line.
 void logNumberedLine(MessageLog& log, int lineNumber, LabelId suffix)
 {
     logJoined(log, labelOf(log, LabelLineSpace), numberText(lineNumber).view(), labelOf(log, suffix));
@@ -95,9 +96,9 @@ void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIn
 
 void logSentenceCatalogue(MessageLog& log)
 {
-    // Each entry is one log line: a code (or nothing) joined to one or two labels.
-    // A sample number stands between "line " and its label where `sample` is set; the
-    // colour rows' entry stands for one line per row, with the row's detail label.
+    // Each entry is one log line: a code, or nothing, joined to one or two labels. Where
+    // `sample` is set, a sample number stands between "line " and the label. The colour
+    // rows' entry stands for one line per row, each with the row's detail label.
     struct Sentence {
         const char* code;
         LabelId first;

@@ -1,5 +1,6 @@
-// The conversion explaining itself: detail lines of every value it takes (on
-// request by "showConvert") and the catalogue of all its sentences.
+// The conversion explains itself here. On request by "showConvert", it logs a detail
+// line for every value it takes; on request by "showSentences", the catalogue of all
+// its sentences.
 #pragma once
 
 #include "config/config_buffer.h"

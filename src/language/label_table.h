@@ -1,7 +1,7 @@
-// The panel's replaceable texts: entries in fixed places, each with its English
-// default and a note for translators. Line n of the language file replaces entry
-// n-1, so the order of this enumeration is a file format: never change it, and add
-// new entries only at the end, here and in LabelRows.
+// The panel's replaceable texts: entries in fixed places, each with its English default
+// and a note for translators. Line n of the language file replaces entry n-1, so the
+// order of this enumeration is a file format. Never change it; add new entries only at
+// the end, both here and in LabelRows.
 #pragma once
 
 #include <array>
@@ -132,7 +132,7 @@ struct LabelRow {
     const char* context;  // for translators: where it shows, what it does, any length or blank that matters
 };
 
-// One row per entry, in the order of LabelId; the tools print the contexts, the plugin
+// One row per entry, in the order of LabelId. The tools print the contexts; the plugin
 // takes only the texts.
 inline constexpr LabelRow LabelRows[] = {
     {LabelPauseGame, "Pause game",

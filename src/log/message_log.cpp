@@ -36,7 +36,8 @@ void logText(MessageLog& log, const char* text)
         log.host->appendLog(log.handle, text);
         return;
     }
-    // Rare enough to build the cut line on its own; `text` may be the scratch line itself.
+    // This is rare enough to build the cut line in a string of its own. It cannot reuse
+    // the scratch line, since `text` may be the scratch line itself.
     std::string cut(line.substr(0, kept));
     cut.append(LogCutMark);
     log.host->appendLog(log.handle, cut.c_str());

@@ -49,8 +49,8 @@ inline constexpr const char* A004 = "A004 ";
 }  // namespace MessageCode
 
 // The host's log view copies each line it shows into a 4,096-byte buffer, and a longer
-// line ends the game: a line longer than this is cut at a character boundary and ends in
-// the cut mark, within the limit.
+// line ends the game. So a line longer than this limit is cut at a character boundary
+// and ends in the cut mark, all within the limit.
 inline constexpr size_t LogLineLimit = 4095;
 inline constexpr std::string_view LogCutMark = " [...]";
 
@@ -59,14 +59,15 @@ struct MessageLog {
     uint32_t handle = 0;                 // the buffer the host created for the plugin
     const LabelTable* labels = nullptr;  // labelled lines take the entry's text at the moment they are logged
     std::string scratch;                 // reused for every composed line, so logging does not allocate once warm
-    uint32_t linesAppended = 0;          // counts every line handed to the host; wraps, compared only for change
+    uint32_t linesAppended = 0;          // every line handed to the host; may wrap, as it is only compared for a change
 };
 
-// How many bytes of `text` a log line keeps: all of them up to the limit; else the most,
-// ending on a UTF-8 character boundary, that leave room for the cut mark.
+// How many bytes of `text` a log line keeps. Up to the limit, it keeps them all. Beyond
+// it, it keeps as many as leave room for the cut mark, ending on a UTF-8 character boundary.
 size_t keptLogBytes(std::string_view text);
 
-// Joins two or three texts into the log's scratch line; valid until the next composition.
+// Joins two or three texts into the log's scratch line. The result stays valid until the
+// next composition.
 const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,
                            std::string_view third = {});
 // The current text of a label, as labelled lines log it.

@@ -18,8 +18,8 @@ constexpr ControlAction WithCompanions[] = {PauseAction, SelectPlayerAction, Sel
 constexpr ControlAction WithoutCompanions[] = {PauseAction, SelectPlayerAction, ResetAction};
 constexpr LabelId ActionLabels[] = {LabelPauseGame, LabelSelectPlayer, LabelSelectActor, LabelResetAllMorphs};
 
-// The companion rows' captions never change: gathered once at load, not in every frame.
-// CompanionTable is constant-initialised, so it is complete before this runs.
+// The companion rows' captions never change, so they are gathered once at load instead
+// of in every frame. CompanionTable is constant-initialised, so it is complete before this runs.
 std::array<const char*, CompanionCount> gatherCompanionCaptions()
 {
     std::array<const char*, CompanionCount> captions{};
@@ -32,22 +32,24 @@ const std::array<const char*, CompanionCount> CompanionCaptions = gatherCompanio
 
 }  // namespace
 
-void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& appearance)
+int32_t drawControlsRow(const SectionView& view)
 {
+    PanelState& panel = view.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(labels, LabelControls));
+    drawPlainText(draw, labelText(view.labels, LabelControls));
 
     const bool withCompanions = panel.switches.showCompanions;
     const ControlAction* actions = withCompanions ? WithCompanions : WithoutCompanions;
     const int count = withCompanions ? 4 : 3;
     const char* captions[4];
     for (int i = 0; i < count; i++)
-        captions[i] = labelText(labels, ActionLabels[actions[i]]);
-    panel.controlsChoice = draw.buttonRow(captions, static_cast<uint32_t>(count));
-    if (panel.controlsChoice < 0 || panel.controlsChoice >= count)
-        return;
+        captions[i] = labelText(view.labels, ActionLabels[actions[i]]);
+    const int32_t pressed = draw.buttonRow(captions, static_cast<uint32_t>(count));
+    if (pressed < 0 || pressed >= count)
+        return NothingPressed;
 
-    switch (actions[panel.controlsChoice]) {
+    Appearance& appearance = view.appearance;
+    switch (actions[pressed]) {
     case PauseAction:
         togglePause(panel, appearance);
         break;
@@ -61,21 +63,29 @@ void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& ap
         resetAllMorphs(appearance);
         break;
     }
+    return pressed;
 }
 
-void drawCompanionRows(PanelState& panel, const LabelTable& labels, Appearance& appearance)
+int32_t drawCompanionRows(const SectionView& view)
 {
-    const HostDrawApi& draw = *panel.drawApi;
-    drawPlainText(draw, labelText(labels, LabelSelectCompanion));
+    if (!view.panel.switches.showCompanions)
+        return NothingPressed;
+    const HostDrawApi& draw = *view.panel.drawApi;
+    drawPlainText(draw, labelText(view.labels, LabelSelectCompanion));
 
     constexpr int SecondRowCompanions = CompanionCount - FirstRowCompanions;
-
-    panel.companionChoice1 = draw.buttonRow(CompanionCaptions.data(), FirstRowCompanions);
-    if (panel.companionChoice1 >= 0 && panel.companionChoice1 < FirstRowCompanions)
-        selectCompanion(appearance, panel.companionChoice1 + 1);
-    panel.companionChoice2 = draw.buttonRow(CompanionCaptions.data() + FirstRowCompanions, SecondRowCompanions);
-    if (panel.companionChoice2 >= 0 && panel.companionChoice2 < SecondRowCompanions)
-        selectCompanion(appearance, panel.companionChoice2 + FirstRowCompanions + 1);
+    int32_t pressed = NothingPressed;
+    const int32_t first = draw.buttonRow(CompanionCaptions.data(), FirstRowCompanions);
+    if (first >= 0 && first < FirstRowCompanions) {
+        selectCompanion(view.appearance, first + 1);
+        pressed = first;
+    }
+    const int32_t second = draw.buttonRow(CompanionCaptions.data() + FirstRowCompanions, SecondRowCompanions);
+    if (second >= 0 && second < SecondRowCompanions) {
+        selectCompanion(view.appearance, second + FirstRowCompanions + 1);
+        pressed = second + FirstRowCompanions;
+    }
+    return pressed;
 }
 
 void togglePause(PanelState& panel, Appearance& appearance)
@@ -88,7 +98,8 @@ void togglePause(PanelState& panel, Appearance& appearance)
 void pickPlayer(Appearance& appearance)
 {
     ValueStore& values = appearance.values;
-    // The player's file is about to replace the current values: a pending edit goes to its actor first.
+    // The player's file is about to replace the current values, so a pending edit is
+    // saved to its own actor first.
     settlePendingSave(values, appearance.log);
     sendCommand(appearance.commands, appearance.log, CommandText::PickPlayer);
     values.selectedActor = 0;

@@ -1,20 +1,22 @@
 // The "Controlls:" row and the two companion rows: pause, actor selection, reset.
 #pragma once
 
-#include "commands/appearance.h"
-#include "language/label_table.h"
-#include "panel/panel_state.h"
+#include <cstdint>
+
+#include "commands/panel_state.h"
 
 namespace qav {
 
-void drawControlsRow(PanelState& panel, const LabelTable& labels, Appearance& appearance);
-void drawCompanionRows(PanelState& panel, const LabelTable& labels, Appearance& appearance);
+int32_t drawControlsRow(const SectionView& view);
+// Drawn only while the companion selection is shown. Both rows count as one, so the
+// result is the pressed companion's place in CompanionTable.
+int32_t drawCompanionRows(const SectionView& view);
 
 void togglePause(PanelState& panel, Appearance& appearance);
-// The player becomes the selection: a pending change goes to its actor first, then
-// "PickPlayer" and the player's values. Start-up does this too.
+// Makes the player the selection. A pending change is first saved to its own actor;
+// then "PickPlayer" is sent and the player's values are read. Start-up does this too.
 void pickPlayer(Appearance& appearance);
-// pickPlayer, then the comparison with the presets.
+// Runs pickPlayer, then compares the player's values with the presets.
 void selectPlayer(Appearance& appearance);
 void selectClosestActor(Appearance& appearance);
 void selectCompanion(Appearance& appearance, int selection);

@@ -35,8 +35,9 @@ struct Keyword {
     void (*act)(PanelState& panel, ConfigBuffer& config);
 };
 
-// Compared whole, exactly and with case, in this order; the first match acts. The colour
-// rows' keywords ("SkintoneOff", "SkintoneOn", ...) come from ColorRows.
+// A typed text is compared with these in this order, whole, exactly and with case; the
+// first match acts. The colour rows' keywords ("SkintoneOff", "SkintoneOn", ...) come
+// from ColorRows.
 const Keyword Keywords[] = {
     {"initial", nullptr, nullptr, false, requestNewStartup},
     {"closeIn", &PanelSwitches::showInput, nullptr, false, nullptr},
@@ -80,8 +81,8 @@ void actOnInputLine(PanelState& panel, Appearance& appearance, ConfigBuffer& con
         panel.switches.showColorRow[row] = shown;
         return;
     }
-    // Any other text, the empty one included, runs as typed. The host gets a kept
-    // copy, since the box's buffer changes with the next keystroke.
+    // Any other text, the empty one included, runs as typed. The host gets a kept copy,
+    // since the box's buffer changes with the next keystroke.
     sendCommandUnlogged(appearance.commands, appearance.log, text);
     logText(appearance.log, keepCommandLine(appearance.commands, text));
 }
@@ -106,17 +107,20 @@ void actOnAmountEditor(PanelState& panel, Appearance& appearance)
     (buttons ? controls.buttonAmount : controls.sliderAmount) = number;
 }
 
-void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance& appearance, ConfigBuffer& config)
+int32_t drawMinilogSection(const SectionView& view)
 {
+    PanelState& panel = view.panel;
     const HostDrawApi& draw = *panel.drawApi;
-    // The host's flag scrolls the view to its end: only for lines the player has not seen
-    // yet, so that a view scrolled back stays where the player put it. Never the first time.
-    const uint32_t appended = appearance.log.linesAppended;
-    draw.showLog(appearance.log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
+    const MessageLog& log = view.appearance.log;
+    // The host's flag scrolls the view to its end. It is set only for lines the player
+    // has not seen yet, so that a view scrolled back stays where the player put it. It is
+    // never set the first time the log is shown.
+    const uint32_t appended = log.linesAppended;
+    draw.showLog(log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
     panel.logShown = true;
     panel.logLinesAtLastShow = appended;
     if (!panel.switches.showInput)
-        return;
+        return NothingPressed;
 
     LabelId caption;
     switch (panel.amountInputMode) {
@@ -130,16 +134,17 @@ void drawMinilogSection(PanelState& panel, const LabelTable& labels, Appearance&
         caption = LabelSliderAmountEditor;
         break;
     default:
-        return;
+        return NothingPressed;
     }
-    const bool confirmed = draw.inputText(labelText(labels, caption), panel.inputBuffer, InputBufferSize, true);
+    const bool confirmed = draw.inputText(labelText(view.labels, caption), panel.inputBuffer, InputBufferSize, true);
     panel.inputBuffer[InputBufferSize - 1] = '\0';  // whatever the host did, the text ends inside the buffer
     if (!confirmed)
-        return;
+        return NothingPressed;
     if (panel.amountInputMode == AmountInputMode::InputLine)
-        actOnInputLine(panel, appearance, config);
+        actOnInputLine(panel, view.appearance, view.config);
     else
-        actOnAmountEditor(panel, appearance);
+        actOnAmountEditor(panel, view.appearance);
+    return 0;
 }
 
 }  // namespace qav

@@ -21,8 +21,8 @@ void loadPreset(Appearance& appearance, int slot)
 {
     ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    // An empty slot, or one whose file cannot be opened, holds nothing to load: the game,
-    // the actor's file and the line under the buttons stay as they were.
+    // An empty slot, or one whose file cannot be opened, holds nothing to load. The game,
+    // the actor's file and the line under the buttons then stay as they were.
     if (!contentWasRead(transferValues(appearance.log, ValueTransfer::Read, values.currentValues, preset.read,
                                        preset.path, NoCompanion)))
         return;
@@ -33,31 +33,38 @@ void loadPreset(Appearance& appearance, int slot)
 
 // One row of the three slot buttons, whose labels follow each other in the label table.
 // Returns the slot pressed, 1 to 3, or 0.
-static int drawSlotRow(const HostDrawApi& draw, const LabelTable& labels, LabelId firstLabel, int32_t& choice)
+static int drawSlotRow(const HostDrawApi& draw, const LabelTable& labels, LabelId firstLabel)
 {
     const char* captions[PresetSlotCount];
     for (int i = 0; i < PresetSlotCount; i++)
         captions[i] = labelText(labels, static_cast<LabelId>(firstLabel + i));
-    choice = draw.buttonRow(captions, PresetSlotCount);
-    return choice >= 0 && choice < PresetSlotCount ? choice + 1 : 0;
+    const int32_t pressed = draw.buttonRow(captions, PresetSlotCount);
+    return pressed >= 0 && pressed < PresetSlotCount ? pressed + 1 : 0;
 }
 
-void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance& appearance)
+int32_t drawPresetsSection(const SectionView& view)
 {
-    const HostDrawApi& draw = *panel.drawApi;
+    const HostDrawApi& draw = *view.panel.drawApi;
+    const LabelTable& labels = view.labels;
+    Appearance& appearance = view.appearance;
     const ValueStore& values = appearance.values;
+    int32_t pressed = NothingPressed;
 
     drawPlainText(draw, labelText(labels, LabelPresets));
-    if (const int slot = drawSlotRow(draw, labels, LabelSave1, panel.saveChoice))
+    if (const int slot = drawSlotRow(draw, labels, LabelSave1)) {
         savePreset(appearance, slot);
+        pressed = slot - 1;
+    }
     drawPlainText(draw, " ");
 
-    if (const int slot = drawSlotRow(draw, labels, LabelLoad1, panel.loadChoice))
+    if (const int slot = drawSlotRow(draw, labels, LabelLoad1)) {
         loadPreset(appearance, slot);
+        pressed = PresetSlotCount + slot - 1;
+    }
     drawPlainText(draw, " ");
     draw.separator();
 
-    if (panel.switches.showCompanions) {
+    if (view.panel.switches.showCompanions) {
         drawPlainText(draw, labelText(labels, LabelSelected));
         draw.sameLine();
         drawPlainText(draw, values.selectedActor == 0 ? labelText(labels, LabelPlayer)
@@ -66,6 +73,7 @@ void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance&
     drawPlainText(draw, labelText(labels, LabelLoadedPreset));
     draw.sameLine();
     drawPlainText(draw, PresetNumberTexts[values.loadedPreset[values.selectedActor]]);
+    return pressed;
 }
 
 }  // namespace qav

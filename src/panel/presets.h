@@ -1,14 +1,16 @@
-// Three preset slots: save, load and apply, and the line naming the selection
-// and the preset its values match.
+// The three preset slots, with their save and load buttons, and the lines that name the
+// selected actor and the preset that its values match.
 #pragma once
 
+#include <cstdint>
+
 #include "commands/appearance.h"
-#include "language/label_table.h"
-#include "panel/panel_state.h"
+#include "commands/panel_state.h"
 
 namespace qav {
 
-void drawPresetsSection(PanelState& panel, const LabelTable& labels, Appearance& appearance);
+// The Save row's buttons count 0 to 2, the Load row's 3 to 5.
+int32_t drawPresetsSection(const SectionView& view);
 void savePreset(Appearance& appearance, int slot);
 void loadPreset(Appearance& appearance, int slot);
 

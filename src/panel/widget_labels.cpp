@@ -23,7 +23,8 @@ bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
     return false;
 }
 
-// `label` + "##" + the tag, its number, and " N" for the N-th try from 2.
+// Writes `label`, "##" and the tag, then the tag's number if it has one, then " N" for
+// the N-th try, counted from 2.
 void tagLabel(std::string& candidate, const std::string& label, const WindowWidget& widget, int attempt)
 {
     char digits[16];
@@ -35,11 +36,11 @@ void tagLabel(std::string& candidate, const std::string& label, const WindowWidg
     }
 }
 
-// The first widget with an ID keeps its label; every later one with that ID, and one
-// outside a row with an empty ID, gets "##" and its tag, and a number after the tag
-// where even that is taken. The window's fixed IDs are in `taken` already, and all kept
-// IDs are taken before any tag is given, so a tag never takes the ID of a label that
-// was unique.
+// The first widget with an ID keeps its label. Every later widget with that ID gets
+// "##" and its tag appended, and so does a widget outside a row with an empty ID. Where
+// even the tagged label is taken, a number follows the tag. The window's fixed IDs are
+// in `taken` already. All kept IDs are taken before any tag is given, so a tag never
+// takes the ID of a label that was unique.
 void makeIdsUnique(WidgetLabels& widgets)
 {
     std::vector<TakenId>& taken = widgets.taken;
@@ -82,9 +83,10 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     widgets.window.clear();
     widgets.taken.clear();
 
-    // The panel's own window: the controls row above the two companion rows, whose fixed
-    // names differ at each button index. The row's captions by their index with the
-    // companions shown; without them it is the window's only row.
+    // The panel's own window: the controls row above the two companion rows. The
+    // companions' fixed names differ at each button index, so they are taken first. The
+    // controls row's captions go by their index with the companions shown; without the
+    // companions, the controls row is the window's only row.
     for (int i = 0; i < CompanionCount; i++)
         widgets.taken.push_back(TakenId{i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name});
     addLabel(widgets, LabelPauseGame, 0);
@@ -93,8 +95,8 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     addLabel(widgets, LabelResetAllMorphs, 3);
     makeIdsUnique(widgets);
 
-    // The split's first part: the colour rows' fixed buttons, their sliders and the
-    // configuration's sliders (all hundred, whatever the amount shows). The quick-morph
+    // The split's first part: the colour rows' fixed buttons, their sliders, and all
+    // hundred of the configuration's sliders, whatever the amount shows. The quick-morph
     // row is the part's only row, so its buttons never meet another ID.
     for (const ColorRowDef& row : ColorRows) {
         widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.minusLabel)});
@@ -109,8 +111,8 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     for (int i = 0; i < SliderCount; i++)
         controls.sliderCaptions[i] = widgets.sliders[i].c_str();
 
-    // The inner split's first part holds the box under the minilog alone, under one of
-    // its three captions.
+    // The inner split's first part holds only the box under the minilog, which shows one
+    // of its three captions.
     for (LabelId caption : {LabelInput, LabelButtonAmountEditor, LabelSliderAmountEditor}) {
         addLabel(widgets, caption, OutsideRow);
         makeIdsUnique(widgets);

@@ -1,10 +1,11 @@
-// The labels the panel hands to the host's widgets. The host tells widgets apart by an
-// ID: within one window (the panel's own, or one part of a split), the hash of the whole
-// label, or of its part from the first "###" on, in the scope of the button's index for a
-// button of a row. Two widgets with one ID act together, and an empty ID outside a row is
-// an error. The labels come from the language file and the configuration, which may
-// repeat a text or leave it empty: each gets "##" and a tag of its own appended where it
-// would share an ID or have none, and reaches the host unchanged everywhere else.
+// The labels that the panel hands to the host's widgets. The host tells widgets apart by
+// an ID, which counts within one window: the panel's own, or one part of a split. The ID
+// is the hash of the whole label, or of its part from the first "###" on. A button of a
+// row hashes it within the scope of its index in the row. Two widgets with the same ID
+// act together, and an empty ID outside a row is an error. The labels come from the
+// language file and the configuration, which may repeat a text or leave it empty. So a
+// label that would share an ID, or have none, gets "##" and a tag of its own appended.
+// Every other label reaches the host unchanged.
 #pragma once
 
 #include <array>
@@ -18,7 +19,7 @@
 namespace qav {
 
 // One widget of a window: where its label lives, its button index in a row (-1 outside
-// one), and the tag its label gets where it needs one.
+// a row), and the tag that its label gets if it needs one.
 struct WindowWidget {
     std::string* label;
     int row;
@@ -32,12 +33,12 @@ struct TakenId {
 };
 
 struct WidgetLabels {
-    // The label table with its widget captions made unique IDs; the headings and other
-    // drawn texts are the entries as they stand. The sections draw from it.
+    // The label table, with its widget captions turned into unique IDs. The headings and
+    // other drawn texts are the entries as they stand. The sections draw from this table.
     LabelTable labels;
     // The slider captions; the control table's caption pointers refer to these.
     std::array<std::string, SliderCount> sliders;
-    // Working room of a rebuild, kept so that a rebuild allocates nothing once warm.
+    // Scratch space of a rebuild, kept so that a rebuild allocates nothing once warm.
     std::vector<WindowWidget> window;
     std::vector<WindowWidget*> renamed;
     std::vector<TakenId> taken;
@@ -48,7 +49,7 @@ struct WidgetLabels {
 std::string_view widgetIdPart(std::string_view label);
 
 // Rebuilds every widget label from the current texts, and points the control table's
-// slider captions at them. Run whenever the language file or the configuration was read.
+// slider captions at them. Runs whenever the language file or the configuration was read.
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls);
 
 }  // namespace qav

@@ -13,8 +13,8 @@ namespace {
 
 Plugin* boundPlugin = nullptr;
 
-// Recursive, so that a host which calls back during registration finds it open. Made
-// once and never destroyed, so that a callback during the game's exit still finds it.
+// Recursive, so that a host that calls back during registration finds the lock open.
+// Made once and never destroyed, so that a callback during the game's exit still finds it.
 std::recursive_mutex& entryLock()
 {
     static std::recursive_mutex& lock = *new std::recursive_mutex;
@@ -23,16 +23,17 @@ std::recursive_mutex& entryLock()
 
 using EntryLock = std::lock_guard<std::recursive_mutex>;
 
-// Set when the library's static objects are destroyed: at its unload, or when the game
-// exits while the host's input thread may still deliver a hotkey. Trivially destructible,
-// so it can be read after that.
+// Set when the library's static objects are destroyed. That happens at its unload, or
+// when the game exits while the host's input thread may still deliver a hotkey. The flag
+// is trivially destructible, so it can still be read after that.
 std::atomic<bool> unloaded{false};
 
 struct UnloadMark {
     ~UnloadMark() { unloaded = true; }
 } unloadMark;
 
-// Every callback's entry: one at a time, nothing after unload, and no exception back into the host.
+// Runs a callback's work on the bound plugin. Callbacks run one at a time, do nothing
+// after unload, and let no exception back into the host.
 template <typename Work>
 void enterBoundPlugin(Work work)
 {

@@ -1,6 +1,6 @@
-// The library's outward face: the version record the script extender reads, its
-// load function, and the receiver the console host calls with its table. The
-// plugin instance lives here, never destroyed; no exception may leave any entry point.
+// What the library exports: the version record that the script extender reads, its
+// load function, and the receiver that the console host calls with its table. The
+// plugin instance lives here and is never destroyed. No exception may leave any entry point.
 #include <cstddef>
 #include <cstdint>
 
@@ -39,7 +39,8 @@ static_assert(offsetof(PluginVersionData, compatibleVersions) == 528);
 static_assert(offsetof(PluginVersionData, seVersionRequired) == 592);
 static_assert(offsetof(PluginVersionData, reserved2) == 600);
 
-// The game runtime: major in the top 8 bits, minor in the next 8, build in the next 12.
+// The game runtime, packed as the major version in the top 8 bits, the minor in the
+// next 8, and the build in the next 12.
 static constexpr uint32_t GameRuntime =
     (qav::GameRuntimeMajor << 24) | (qav::GameRuntimeMinor << 16) | (qav::GameRuntimeBuild << 4);
 
@@ -52,7 +53,7 @@ QAV_EXPORT bool SFSEPlugin_Load(const void*) { return true; }
 QAV_EXPORT void BetterConsoleReceiver(const HostApi* hostApi)
 {
     try {
-        // Made once and never destroyed: the host may call the callbacks while the game exits.
+        // Made once and never destroyed, since the host may call the callbacks while the game exits.
         static qav::Plugin& instance = *new qav::Plugin;
         qav::receiveHostApi(instance, hostApi);
     } catch (...) {

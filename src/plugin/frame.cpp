@@ -17,7 +17,8 @@
 
 namespace qav {
 
-// Its messages come in the texts of before the load.
+// Reads the language file. Its messages are logged before the file is read, so they
+// use the texts from before the load.
 static void loadLanguage(Plugin& plugin)
 {
     std::FILE* file = openLanguageFile(FilePath::Language);
@@ -61,9 +62,9 @@ void runPendingFileWork(Plugin& plugin)
     panel.firstFileWorkDone = true;
 }
 
-// Ends a split of the host's when the frame leaves it, normally or by an exception from
-// any section, so that the host's widget stack stays balanced. An end that throws is
-// dropped, so that the ends around it still run.
+// Ends a split of the host's when the frame leaves it, whether normally or by an
+// exception from any section, so that the host's widget stack stays balanced. An end
+// that throws is dropped, so that the ends around it still run.
 namespace {
 struct SplitEnd {
     void (*end)();
@@ -96,26 +97,26 @@ void drawPanel(Plugin& plugin)
     }
 
     Appearance appearance = appearanceOf(plugin);
-    drawControlsRow(panel, labels, appearance);
-    if (panel.switches.showCompanions)
-        drawCompanionRows(panel, labels, appearance);
+    const SectionView view{panel, labels, appearance, plugin.config};
+    drawControlsRow(view);
+    drawCompanionRows(view);
     draw.separator();
 
     draw.beginSplitA(0.6f, 0.3f);
     const SplitEnd endA{draw.endSplitA};
-    drawColorSection(draw, labels, panel.switches, appearance);
-    drawQuickMorphSection(draw, labels, appearance, panel.quickMorphChoice);
+    drawColorSection(view);
+    drawQuickMorphSection(view);
     draw.separator();
-    drawSliderSection(draw, labels, appearance);
+    drawSliderSection(view);
     deferredSaveStep(plugin.values, plugin.log);
 
     draw.nextSplitA();
     drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
     const SplitEnd endB{draw.endSplitB};
-    drawMinilogSection(panel, labels, appearance, plugin.config);
+    drawMinilogSection(view);
     draw.nextSplitB();
-    drawPresetsSection(panel, labels, appearance);
+    drawPresetsSection(view);
 }
 
 }  // namespace qav

@@ -1,15 +1,15 @@
-// All of the plugin's state in one record: the context that only the top layer,
-// the frame and the host's callbacks, takes. The exports own a single instance;
-// tests build fresh ones. Everything below takes only the records it touches.
+// All of the plugin's state in one record: the context. Only the top layer, the frame
+// and the host's callbacks, takes it. The exports own a single instance, and tests build
+// fresh ones. Everything below takes only the records it touches.
 #pragma once
 
 #include "commands/appearance.h"
 #include "commands/command_runner.h"
+#include "commands/panel_state.h"
 #include "config/config_buffer.h"
 #include "config/control_table.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
-#include "panel/panel_state.h"
 #include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
 
@@ -26,7 +26,8 @@ struct Plugin {
     CommandRunner commands;
 
     Plugin();
-    // Captions point into the control table's names, and the log at the labels: the record never moves.
+    // Captions point into the control table's names, and the log points at the labels,
+    // so the record must never move.
     Plugin(const Plugin&) = delete;
     Plugin& operator=(const Plugin&) = delete;
 };

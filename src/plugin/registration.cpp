@@ -39,8 +39,9 @@ void onHotkey(Plugin& plugin, uintptr_t id)
         logLabel(plugin.log, LabelComboNotProvided);
         return;
     }
-    // The host delivers hotkeys before the panel was ever opened: the button's morph and
-    // the player's stored values come from the files the first frame reads.
+    // The host delivers hotkeys even before the panel was ever opened. The button's morph
+    // and the player's stored values come from the files that the first frame reads, so
+    // that work runs first.
     if (!plugin.panel.firstFileWorkDone)
         runPendingFileWork(plugin);
     if (plugin.controls.buttonAmount >= static_cast<int32_t>(id)) {
@@ -53,8 +54,8 @@ void onHotkey(Plugin& plugin, uintptr_t id)
 
 void onSettings(Plugin& plugin, uint32_t action)
 {
-    // The draw callback stops while the console is closed, and with it the deferred
-    // save's count: a change still waiting would be lost if the player quit now.
+    // The draw callback stops while the console is closed, and so does the deferred
+    // save's count. A change still waiting would be lost if the player quit now.
     if (action == HostSettingsWrite)
         settlePendingSave(plugin.values, plugin.log);
 }

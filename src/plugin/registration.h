@@ -10,15 +10,15 @@ namespace qav {
 
 struct Plugin;
 
-// The plain functions the host calls back; each routes to one Plugin instance.
+// The plain functions that the host calls back. Each one routes to one Plugin instance.
 struct PluginCallbacks {
     HostDrawCallback draw;
     HostExtraCallback extra;
     HostHotkeyCallback hotkey;
 };
 
-// The host keeps the mod's and the log buffer's name pointers: both are literals, which
-// live as long as the library.
+// The host keeps the pointers to the mod's name and the log buffer's name. Both are
+// literals, so they live as long as the library.
 inline constexpr const char* ModName = "QAV";
 inline constexpr const char* LogBufferName = "QAV";
 inline constexpr int HotkeyCount = 6;
@@ -41,11 +41,12 @@ static_assert(hotkeyNamesFit(), "the host takes a hotkey name of 1 to 31 bytes")
 
 // Returns false, registering nothing, when the table lacks a sub-table the plugin needs.
 bool registerWithHost(Plugin& plugin, const HostApi* hostApi, const PluginCallbacks& callbacks);
-// 0 pauses or resumes the game; 1 to 5 act as the quick-morph buttons, after the file
-// work of a first frame that has not been drawn yet.
+// Hotkey 0 pauses or resumes the game. Hotkeys 1 to 5 act as the quick-morph buttons.
+// If no frame has been drawn yet, the first frame's file work runs before them.
 void onHotkey(Plugin& plugin, uintptr_t id);
-// The host's settings callback: on "write", sent whenever the console closes, a change
-// still waiting for its deferred save is written at once. Other actions do nothing.
+// The host's settings callback. The host sends "write" whenever the console closes;
+// a change still waiting for its deferred save is then written at once. The other
+// actions do nothing.
 void onSettings(Plugin& plugin, uint32_t action);
 
 }  // namespace qav

@@ -23,16 +23,16 @@ struct ValueStore {
     int32_t loadedPreset[CompanionCount + 1] = {};  // per selection: the preset its values match, or 0
     bool valuesChanged = false;                    // a change waits for the deferred save
     int32_t framesSinceChange = 0;
-    // The last save of the waiting change failed. It is not counted towards again, so the
-    // failure shows once; the next save, the console's close or a change of actor retries it.
+    // The last save of the waiting change failed. The frame count stops for it, so the
+    // failure shows once. The next save, the console's close or a change of actor tries again.
     bool saveFailed = false;
-    // The selected actor's file exists but could not be read on this selection (no
-    // permission, held open by another program). Its content is unknown, so it is never
-    // replaced while this selection lasts; the player is told so at the first save.
+    // The selected actor's file exists but could not be read on this selection, for lack
+    // of permission or because another program holds it open. Its content is unknown, so
+    // it is never replaced while this selection lasts. The player is told so at the first save.
     bool actorFileUnread = false;
     bool unreadFileTold = false;
-    // After "Select actor" the game edits an actor that has no file of its own;
-    // its changes must not land in the file of the actor selected before.
+    // After "Select actor", the game edits an actor that has no file of its own. Its
+    // changes must not land in the file of the actor selected before.
     bool closestActorPicked = false;
 };
 
@@ -47,20 +47,22 @@ extern const PresetSlot PresetSlots[PresetSlotCount];
 // The value file of the selected actor: the Save file or a companion's file.
 const char* actorValuePath(int selectedActor);
 
-// Reads the file of selection 0..27 into the current values, with the Save file's messages.
-// A change whose save failed is no longer waiting: the values now belong to this selection.
+// Reads the file of selection 0..27 into the current values, with the Save file's
+// messages. A change whose save failed stops waiting, since the values now belong to
+// this selection.
 ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int selection);
 // Writes the current values to the selected actor's file, unless the closest actor is
-// picked. A write that fails, or one withheld from a file that could not be read, leaves
-// the values waiting for the next chance. Returns false then.
+// picked. If the write fails, or is withheld from a file that could not be read, the
+// values wait for the next chance, and it returns false.
 bool saveActorValues(ValueStore& values, MessageLog& log);
-// A change of the current values: the deferred save counts from here, and they match no preset.
+// Records a change of the current values. The deferred save counts from here, and the
+// values no longer match a preset.
 void markValuesChanged(ValueStore& values);
 // Counts one drawn frame towards the save of a change; the 160th writes it.
 void deferredSaveStep(ValueStore& values, MessageLog& log);
-// Writes a pending deferred save to the actor it belongs to; run before any
-// selection replaces the current values and when the console closes, so that no
-// edit is lost.
+// Writes a pending deferred save to the actor it belongs to. It runs before any
+// selection replaces the current values, and when the console closes, so that no edit
+// is lost.
 void settlePendingSave(ValueStore& values, MessageLog& log);
 // Reads the three preset slots into the comparison values, in turn, and returns
 // the first slot that holds all 116 current values, or 0.

@@ -53,9 +53,9 @@ ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record)
     return ValueFileOutcome::Done;
 }
 
-// Whether a path that failed to open names something other than a file that does not
-// exist: then it holds content the plugin could not read. A folder in the file's place
-// holds no values and counts as missing.
+// Whether a path that failed to open names anything but a missing file. If it does, it
+// holds content that the plugin could not read. A folder in the file's place holds no
+// values, so it counts as missing.
 static bool holdsUnreadableFile(const char* path)
 {
     struct stat status;

@@ -11,12 +11,12 @@ namespace qav {
 
 struct MessageLog;
 
-// What moving a record to or from its file gave. `Missing` is a file that does not exist
-// (or a folder in its place) for a read, and a file that cannot be created for a write.
-// `Unreadable` is a file that exists but cannot be opened for reading: no permission, or
-// held open by another program; its content is unknown, so it must never be replaced
-// on a guess. `Failed` is a write that failed part-way, or a read that stopped at a
-// missing or malformed value.
+// The outcome of moving a record to or from its file. For a read, `Missing` is a file
+// that does not exist, or a folder in its place; for a write, it is a file that cannot
+// be created. `Unreadable` is a file that exists but cannot be opened for reading, for
+// lack of permission or because another program holds it open. Its content is unknown,
+// so it must never be replaced on a guess. `Failed` is a write that failed part-way, or
+// a read that stopped at a missing or malformed value.
 enum class ValueFileOutcome { Done, Missing, Unreadable, Failed };
 enum class ValueTransfer { Read, Write };
 
@@ -28,25 +28,27 @@ inline bool contentWasRead(ValueFileOutcome outcome)
 
 inline constexpr int NoCompanion = -1;
 
-// File level: no logging. A write goes to a temporary file beside the target that
-// replaces the target only when complete, so a failed save leaves the old file as it was;
-// a temporary file left by an earlier, killed save is overwritten.
+// These work on the files alone and log nothing. A write goes to a temporary file beside
+// the target, which replaces the target only when complete, so a failed save leaves the
+// old file as it was. A temporary file left by an earlier, killed save is overwritten.
 ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record);
-// Values before a missing or malformed one are taken; it and the rest keep what they held.
+// A read takes the values before a missing or malformed one. That value and the rest
+// keep what they held.
 ValueFileOutcome readValueFile(const char* path, ValueRecord& record);
 ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record);
 
-// What a logged read or write says when it fails (its code and text) and when it succeeds.
+// What a logged read or write says when it fails, as a code and a text, and when it succeeds.
 struct ValueMessages {
     const char* failCode;
     LabelId fail;
     LabelId success;
 };
 
-// The logged read or write of a value file. A missing file is "E001 Storage not found!" for
-// a read and "E002 Storage not created!" for a write; a failure, or a file that exists but
-// cannot be read, is the caller's code and text, and for a companion (`companionNumber`
-// 0..26, NoCompanion for the player and the presets) its form id as a line of its own.
+// Reads or writes a value file, and logs the outcome. A missing file logs
+// "E001 Storage not found!" for a read and "E002 Storage not created!" for a write.
+// A failure, or a file that exists but cannot be read, logs the caller's code and text.
+// For a companion it then logs the companion's form id as a line of its own.
+// `companionNumber` is 0..26, or NoCompanion for the player and the presets.
 ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueRecord& record,
                                 const ValueMessages& messages, const char* path, int companionNumber);
 // Logs a failure as transferValues does: the code and text, then a companion's form id.

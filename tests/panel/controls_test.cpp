@@ -78,8 +78,8 @@ TEST(Controls, PauseButtonTogglesItsOwnNotionOnly)
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
 }
 
-// The row has four buttons with companions and three without; "Reset all morphs"
-// clears the loaded preset only in the four-button row.
+// The row has four buttons with companions and three without. "Reset all morphs"
+// clears the loaded preset in both rows.
 TEST(Controls, RowWithAndWithoutCompanions)
 {
     struct RowCase {
@@ -99,7 +99,6 @@ TEST(Controls, RowWithAndWithoutCompanions)
         rig.plugin->values.loadedPreset[0] = 2;
         rig.mark();
         rig.press("Reset all morphs");
-        EXPECT_EQ(rig.plugin->panel.controlsChoice, c.companions ? 3 : 2);
         const std::vector<std::string> console = rig.newConsole();
         EXPECT_EQ(console.size(), 4u + 43u) << "every shown button and slider is reset";
         EXPECT_EQ(console.front(), "ApplyChargenMorph -0");

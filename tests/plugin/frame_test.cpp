@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "commands/color_rows.h"
+#include "commands/quick_morphs.h"
+#include "commands/slider_morphs.h"
 #include "language/label_table.h"
+#include "panel/controls.h"
+#include "panel/minilog_input.h"
+#include "panel/presets.h"
 #include "plugin/version.h"
 #include "plugin_rig.h"
 
@@ -65,6 +71,61 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
                                          [](const Widget& w) { return w.kind == WidgetKind::BeginSplitA; });
     EXPECT_FLOAT_EQ(splitA.fraction, 0.6f);
     EXPECT_FLOAT_EQ(splitA.minimumFraction, 0.3f);
+}
+
+// A section returns the widget the user acted on, counted from 0 over its widgets that
+// take input, in drawing order. Hidden rows are not counted, and a hidden section or
+// widget returns NothingPressed.
+TEST(Sections, ReturnTheWidgetTheUserActedOn)
+{
+    using Section = int32_t (*)(const SectionView&);
+    const auto action = [](UserAction::Kind kind, const char* label, int32_t value = 0, const char* text = "") {
+        UserAction made;
+        made.kind = kind;
+        made.label = label;
+        made.value = value;
+        made.text = text;
+        return made;
+    };
+    const UserAction none;
+    const auto press = [&](const char* label) { return action(UserAction::Press, label); };
+    const auto slide = [&](const char* label, int32_t value) { return action(UserAction::Slide, label, value); };
+    const UserAction typed = action(UserAction::Type, "Input", 0, "x");
+    const struct {
+        Section section;
+        const char* keyword;  // typed in the frame before, or nothing
+        UserAction action;
+        int32_t pressed;
+    } cases[] = {
+        {drawControlsRow, nullptr, press("Reset all morphs"), 3},
+        {drawControlsRow, "companionOff", press("Reset all morphs"), 2},
+        {drawControlsRow, nullptr, none, NothingPressed},
+        {drawCompanionRows, nullptr, press("Simeon"), 12},
+        {drawCompanionRows, nullptr, press("Andreja"), 13},
+        {drawCompanionRows, nullptr, press("Sophia"), 26},
+        {drawCompanionRows, "companionOff", press("Barrett"), NothingPressed},
+        {drawColorSection, nullptr, press("+##1"), 1},
+        {drawColorSection, nullptr, press("-##2"), 3},
+        {drawColorSection, nullptr, slide("Eye color", 5), 14},
+        {drawColorSection, "SkintoneOff", press("-##2"), 0},
+        {drawQuickMorphSection, nullptr, press("-##8"), 2},
+        {drawSliderSection, nullptr, slide("-##3##slider 3", 40), 2},
+        {drawSliderSection, nullptr, slide("-##43", 90), 42},
+        {drawMinilogSection, nullptr, typed, 0},
+        {drawMinilogSection, "closeIn", typed, NothingPressed},
+        {drawPresetsSection, nullptr, press("Safe 2"), 1},
+        {drawPresetsSection, nullptr, press("Load 3"), 5},
+        {drawPresetsSection, nullptr, none, NothingPressed},
+    };
+    for (const auto& c : cases) {
+        PluginRig rig;
+        rig.frame();
+        if (c.keyword != nullptr)
+            rig.type(c.keyword);
+        const std::string what = c.action.label + (c.keyword != nullptr ? std::string(" after ") + c.keyword : "");
+        EXPECT_EQ(rig.drawSection(c.section, c.action), c.pressed) << what;
+        EXPECT_EQ(rig.host.actionLanded, c.pressed != NothingPressed) << what;
+    }
 }
 
 // The host's text slot formats like printf: a '%' in a heading or a name from the

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "panel/panel_state.h"
+#include "commands/panel_state.h"
 #include "plugin_rig.h"
 #include "storage/actor_storage.h"
 #include "storage/companion_table.h"

@@ -93,6 +93,34 @@ void PluginRig::type(const std::string& text)
 
 void PluginRig::hotkey(uintptr_t id) { fireHotkey(host, id); }
 
+namespace {
+// The host's draw callback carries no context: the section and its result wait here.
+struct SectionDraw {
+    int32_t (*section)(const SectionView&);
+    Plugin* plugin;
+    int32_t pressed;
+};
+SectionDraw* pendingSection = nullptr;
+}  // namespace
+
+int32_t PluginRig::drawSection(int32_t (*section)(const SectionView&), UserAction action)
+{
+    SectionDraw draw{section, plugin.get(), NothingPressed};
+    pendingSection = &draw;
+    const HostDrawCallback frameCallback = host.draw;
+    host.draw = [](void*) {
+        Plugin& drawn = *pendingSection->plugin;
+        Appearance appearance = appearanceOf(drawn);
+        pendingSection->pressed =
+            pendingSection->section(SectionView{drawn.panel, drawn.widgets.labels, appearance, drawn.config});
+    };
+    host.action = std::move(action);
+    drawFrame(host);
+    host.draw = frameCallback;
+    pendingSection = nullptr;
+    return draw.pressed;
+}
+
 std::vector<std::string> PluginRig::newLog()
 {
     const std::vector<std::string>& lines = log();

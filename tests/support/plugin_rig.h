@@ -37,6 +37,9 @@ struct PluginRig {
     void slide(const std::string& label, int value);
     void type(const std::string& text);
     void hotkey(uintptr_t id);
+    // Draws one section alone, in a frame of its own with `action` armed, and returns
+    // what the section returned. The rest of the panel is not drawn in that frame.
+    int32_t drawSection(int32_t (*section)(const qav::SectionView&), UserAction action);
 
     const std::vector<std::string>& log() const { return pluginLog(host); }
     // Log and console lines since the last call of each.

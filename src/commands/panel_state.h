@@ -1,10 +1,13 @@
-// The one record of flags and integers that the panel's sections share.
+// The panel's state, which all its sections share, and the one view that every
+// section takes. Both sit in this layer because the appearance sections are drawn here too.
 #pragma once
 
 #include <cstdint>
 
 #include "commands/appearance.h"
+#include "config/config_buffer.h"
 #include "config/panel_switches.h"
+#include "language/label_table.h"
 
 struct HostDrawApi;
 
@@ -37,15 +40,23 @@ struct PanelState {
     AmountInputMode amountInputMode = AmountInputMode::InputLine;
     bool gameRunning = true;
 
-    // Button-row results, meaningful only in the frame that drew the row.
-    int32_t controlsChoice = NoRowChoice;
-    int32_t companionChoice1 = NoRowChoice;
-    int32_t companionChoice2 = NoRowChoice;
-    int32_t quickMorphChoice = NoRowChoice;
-    int32_t saveChoice = NoRowChoice;
-    int32_t loadChoice = NoRowChoice;
-
     char inputBuffer[InputBufferSize] = {};
 };
+
+// What every section is drawn with. A section draws through the panel's draw table,
+// acts on what the user did with its widgets in the same frame, and returns that.
+struct SectionView {
+    PanelState& panel;
+    const LabelTable& labels;  // the texts as the host's widgets get them
+    Appearance& appearance;
+    ConfigBuffer& config;  // the input line's "initial" empties its lines
+};
+
+// A section returns the widget that the user pressed, moved or confirmed in this frame.
+// It counts the section's widgets that take input (buttons, each button of a row, sliders,
+// the input box) from 0 in drawing order. If the host reports more than one in a frame,
+// the section acts on each and returns the last. If the user did nothing with the
+// section, it returns NothingPressed.
+inline constexpr int32_t NothingPressed = -1;
 
 }  // namespace qav
