@@ -1,0 +1,33 @@
+// The plugin outside the game, for the authoring tools: a fresh plugin's start-up and
+// first frame, run on the files a tool names and drawn through the host table the tool
+// gives, so that the tool checks the panel the plugin really draws. This header is all
+// of the plugin above its configuration layers that the tools see.
+#pragma once
+
+#include <functional>
+
+#include "config/control_table.h"
+#include "language/label_table.h"
+#include "qav/host_api.h"
+
+namespace qav {
+
+// The records the drawn labels point into, as the frame handed them to the host: the
+// label entries (each widget's made unique) and the control table with its captions.
+// A tool tells where a drawn label comes from by its pointer.
+struct PreviewSources {
+    const LabelTable& widgetLabels;
+    const ControlTable& controls;
+};
+
+// Registers a fresh plugin with `host` (with no callbacks: the tool draws the frame
+// itself), then draws its first frame, whose file work reads `configPath` in the place of
+// the game's configuration and `languagePath`, or nothing for the default texts, in the
+// place of its language file. The player's values come from the game folder under the
+// working directory, if there is one, as in the game; no file is written. Then calls
+// `look` while the plugin's records still live. Returns false, drawing nothing, when the
+// table lacks a sub-table the plugin needs.
+bool previewPanel(const char* configPath, const char* languagePath, const HostApi& host,
+                  const std::function<void(const PreviewSources&)>& look);
+
+}  // namespace qav
