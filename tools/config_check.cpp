@@ -545,7 +545,6 @@ enum class DrawnKind { RowButton, Button, Slider, InputBox };
 
 struct PanelReader {
     const PreviewSources& sources;
-    const PluginFiles& plugin;  // the checker's own records: the texts as the file gives them, untagged
     const ConversionResult& conversion;
     DrawnPanel& drawn;
 
@@ -558,7 +557,7 @@ struct PanelReader {
 
     void ownLabel(DrawnKind kind, LabelId id, int row)
     {
-        const std::string& text = plugin.labels.entries[id];
+        const std::string& text = sources.labels.entries[id];
         const std::string shown = "\"" + visibleText(text) + "\"";
         std::string what;
         if (kind == DrawnKind::RowButton)
@@ -590,7 +589,7 @@ struct PanelReader {
                     {companion.name, row, -1, "the companion button \"" + visibleText(companion.name) + "\""});
                 return;
             }
-        const ControlTable& table = plugin.controls;
+        const ControlTable& table = sources.controls;
         for (int k = 0; k < ButtonCount; k++)
             if (label == sources.controls.buttonCaptions[k]) {
                 const int line = k < conversion.buttonsTaken ? buttonNameLine(k) : -1;
@@ -611,7 +610,7 @@ struct PanelReader {
 
 // Runs the plugin's start-up and first frame on the files through the recording host, and
 // names what it drew.
-DrawnPanel recordFirstFrame(const std::string& path, const std::string& languagePath, const PluginFiles& plugin,
+DrawnPanel recordFirstFrame(const std::string& path, const std::string& languagePath,
                             const ConversionResult& conversion)
 {
     DrawnPanel drawn;
@@ -621,7 +620,7 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
     host.drawApi = &RecordingDrawApi;
     previewPanel(path.c_str(), languagePath.empty() ? nullptr : languagePath.c_str(), host,
                  [&](const PreviewSources& sources) {
-                     PanelReader reader{sources, plugin, conversion, drawn};
+                     PanelReader reader{sources, conversion, drawn};
                      int rows = 0;
                      for (int i = 0; i < frame->callCount; i++) {
                          const RecordedCall& call = frame->calls[i];
@@ -757,7 +756,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     check.converted = !conversion.faulty();
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
-    DrawnPanel drawn = recordFirstFrame(path, languagePath, *plugin, conversion);
+    DrawnPanel drawn = recordFirstFrame(path, languagePath, conversion);
     if (!savedWrongly) {
         collectFaultsAfterStop(checker);
         warnFileShape(checker);

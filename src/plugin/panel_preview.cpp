@@ -20,7 +20,7 @@ bool previewPanel(const char* configPath, const char* languagePath, const HostAp
     else
         plugin->panel.languageLoaded = true;  // the default texts, and no message about a missing file
     drawPanel(*plugin);
-    look(PreviewSources{plugin->widgets.labels, plugin->controls});
+    look(PreviewSources{plugin->labels, plugin->widgets.labels, plugin->controls});
     return true;
 }
 

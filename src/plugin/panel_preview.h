@@ -12,10 +12,12 @@
 
 namespace qav {
 
-// The records the drawn labels point into, as the frame handed them to the host: the
-// label entries (each widget's made unique) and the control table with its captions.
-// A tool tells where a drawn label comes from by its pointer.
+// The plugin's texts after the frame's file work: the label entries as read, the same
+// entries as the widgets got them (each made a unique ID), whose pointers the drawn
+// labels are, and the control table with its names and the captions drawn. A tool tells
+// where a drawn label comes from by its pointer.
 struct PreviewSources {
+    const LabelTable& labels;
     const LabelTable& widgetLabels;
     const ControlTable& controls;
 };
