@@ -29,7 +29,7 @@ void wrappedText(const char* format, ...)
 }
 
 // Every host operation the plugin calls, wrapped so that the host's allocations are not counted.
-void wrapHost(SimHost& host)
+void wrapHost(RecordingHost& host)
 {
     originalDraw = host.drawApi;
     originalLog = host.logApi;
