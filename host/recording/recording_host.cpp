@@ -63,8 +63,11 @@ Widget& beginWidget(RecordingHost& host, WidgetKind kind)
     Widget& widget = host.frameWidgets.back();
     widget.kind = kind;
     widget.label.clear();
-    if (kind != WidgetKind::ButtonRow)
+    widget.labelPointer = nullptr;
+    if (kind != WidgetKind::ButtonRow) {
         widget.labels.clear();
+        widget.labelPointers.clear();
+    }
     widget.value = widget.minimum = widget.maximum = 0;
     widget.fraction = widget.minimumFraction = 0;
     widget.log = 0;
@@ -80,8 +83,10 @@ Widget& beginWidget(RecordingHost& host, WidgetKind kind)
 Widget& beginWidget(RecordingHost& host, WidgetKind kind, const char* label)
 {
     Widget& widget = beginWidget(host, kind);
-    if (host.keepRecords)
+    if (host.keepRecords) {
         widget.label.assign(label != nullptr ? label : "");
+        widget.labelPointer = label;
+    }
     return widget;
 }
 
@@ -523,8 +528,10 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
 {
     RecordingHost& host = *activeHost;
     Widget& widget = beginWidget(host, WidgetKind::ButtonRow);
-    if (host.keepRecords)
+    if (host.keepRecords) {
         widget.labels.resize(count);
+        widget.labelPointers.assign(labels, labels + count);
+    }
     int32_t pressed = -1;
     for (uint32_t i = 0; i < count; i++) {
         if (host.keepRecords) {

@@ -44,6 +44,10 @@ struct Widget {
     WidgetKind kind = WidgetKind::Separator;
     std::string label;                // text, button, slider or input label, as the plugin gave it
     std::vector<std::string> labels;  // a button row's labels
+    // The label pointers as the plugin gave them, by which a tool that holds the plugin's
+    // records tells where a label comes from; they dangle once those records are gone.
+    const char* labelPointer = nullptr;
+    std::vector<const char*> labelPointers;  // a button row's
     int32_t value = 0;                // a slider's value after the call; the index a row returned
     int32_t minimum = 0;
     int32_t maximum = 0;
