@@ -18,10 +18,10 @@
 #include "language/language_file.h"
 #include "line_scan.h"
 #include "log/message_log.h"
-#include "qav/host_api.h"
-#include "shown_text.h"
 #include "plugin/panel_preview.h"
-#include "recorded_frame.h"
+#include "qav/host_api.h"
+#include "recording_host.h"
+#include "shown_text.h"
 #include "storage/companion_table.h"
 
 using namespace qav;
@@ -614,30 +614,27 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
                             const ConversionResult& conversion)
 {
     DrawnPanel drawn;
-    auto frame = std::make_unique<RecordedFrame>();
-    recordingFrame = frame.get();
-    HostApi host = MinimalHostApi;
-    host.drawApi = &RecordingDrawApi;
-    previewPanel(path.c_str(), languagePath.empty() ? nullptr : languagePath.c_str(), host,
+    auto host = std::make_unique<RecordingHost>();
+    bindRecordingHost(*host);
+    previewPanel(path.c_str(), languagePath.empty() ? nullptr : languagePath.c_str(), host->api,
                  [&](const PreviewSources& sources) {
+                     drawFrame(*host);
                      PanelReader reader{sources, conversion, drawn};
                      int rows = 0;
-                     for (int i = 0; i < frame->callCount; i++) {
-                         const RecordedCall& call = frame->calls[i];
-                         if (call.kind == CallButtonRow) {
-                             for (uint32_t j = 0; j < call.count; j++)
-                                 reader.add(DrawnKind::RowButton, frame->rowLabels[call.firstLabel + j], rows);
+                     for (const Widget& widget : host->frameWidgets) {
+                         if (widget.kind == WidgetKind::ButtonRow) {
+                             for (const char* label : widget.labelPointers)
+                                 reader.add(DrawnKind::RowButton, label, rows);
                              rows++;
-                         } else if (call.kind == CallButton) {
-                             reader.add(DrawnKind::Button, call.text, -1);
-                         } else if (call.kind == CallIntSlider) {
-                             reader.add(DrawnKind::Slider, call.text, -1);
-                         } else if (call.kind == CallInputText) {
-                             reader.add(DrawnKind::InputBox, call.text, -1);
+                         } else if (widget.kind == WidgetKind::Button) {
+                             reader.add(DrawnKind::Button, widget.labelPointer, -1);
+                         } else if (widget.kind == WidgetKind::IntSlider) {
+                             reader.add(DrawnKind::Slider, widget.labelPointer, -1);
+                         } else if (widget.kind == WidgetKind::InputText) {
+                             reader.add(DrawnKind::InputBox, widget.labelPointer, -1);
                          }
                      }
                  });
-    recordingFrame = nullptr;
     return drawn;
 }
 
