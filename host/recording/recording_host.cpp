@@ -48,11 +48,37 @@ void startFrameRecords(RecordingHost& host)
     host.idFaults.clear();
 }
 
+// Whether a widget of this kind can take the user's action of that kind.
+bool takesAction(WidgetKind widget, UserAction::Kind action)
+{
+    switch (widget) {
+    case WidgetKind::Button:
+    case WidgetKind::ButtonRow:
+        return action == UserAction::Press;
+    case WidgetKind::InputText:
+        return action == UserAction::Type;
+    case WidgetKind::IntSlider:
+        return action == UserAction::Slide || action == UserAction::Key;
+    case WidgetKind::ShowLog:
+        return action == UserAction::Scroll;
+    default:
+        return false;
+    }
+}
+
+// Counts a drawing call; true when that is all there is to do: the host keeps no records,
+// no hook is set and the user's action is not for a widget of this kind, as for the
+// minimal host in a steady frame.
+inline bool onlyCounted(RecordingHost& host, WidgetKind kind, bool hooked)
+{
+    host.widgetCalls[static_cast<int>(kind)]++;
+    return !host.keepRecords && !hooked && !takesAction(kind, host.action.kind);
+}
+
 // The next record of this frame, holding the room of the record at its place in the last
 // frame; while the host keeps no records, one scratch record that nothing reads.
 Widget& beginWidget(RecordingHost& host, WidgetKind kind)
 {
-    host.widgetCalls[static_cast<int>(kind)]++;
     if (!host.keepRecords)
         return host.unkeptWidget;
     const size_t place = host.frameWidgets.size();
@@ -215,14 +241,21 @@ void closeWindow(RecordingHost& host)
 
 // True once, for the widget the pending action names: the one with its kind and
 // whole label whose turn among those of this frame is the action's occurrence.
-bool takeAction(RecordingHost& host, UserAction::Kind kind, std::string_view label)
+bool takeNamedAction(RecordingHost& host, const char* label)
 {
-    if (host.actionLanded || host.action.kind != kind || host.action.label != label)
+    const std::string& wanted = host.action.label;
+    if (std::strcmp(wanted.c_str(), label) != 0 || wanted.size() != std::strlen(label))
         return false;
     if (host.actionCandidates++ != host.action.occurrence)
         return false;
     host.actionLanded = true;
     return true;
+}
+
+// Most widgets of most frames have no action: only the kind is compared for them.
+inline bool takeAction(RecordingHost& host, UserAction::Kind kind, const char* label)
+{
+    return host.action.kind == kind && !host.actionLanded && takeNamedAction(host, label);
 }
 
 void endGame(RecordingHost& host, std::string_view line, bool inLog)
@@ -338,6 +371,8 @@ void runCommand(const char* line)
 void separator()
 {
     RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::Separator, host.hooks.draw.separator != nullptr))
+        return;
     beginWidget(host, WidgetKind::Separator);
     if (host.hooks.draw.separator != nullptr)
         host.hooks.draw.separator();
@@ -347,10 +382,10 @@ void separator()
 void text(const char* format, ...)
 {
     RecordingHost& host = *activeHost;
-    Widget& widget = beginWidget(host, WidgetKind::Text);
     const bool hooked = host.hooks.draw.text != nullptr;
-    if (!host.keepRecords && !hooked)
+    if (onlyCounted(host, WidgetKind::Text, hooked))
         return;
+    Widget& widget = beginWidget(host, WidgetKind::Text);
     va_list arguments;
     va_start(arguments, format);
     formatInto(widget.label, format, arguments);
@@ -362,6 +397,8 @@ void text(const char* format, ...)
 bool button(const char* label)
 {
     RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::Button, host.hooks.draw.button != nullptr))
+        return false;
     Widget& widget = beginWidget(host, WidgetKind::Button, label);
     if (host.keepRecords)
         claimId(host, -1);
@@ -376,6 +413,8 @@ bool button(const char* label)
 bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
 {
     RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::InputText, host.hooks.draw.inputText != nullptr))
+        return false;
     Widget& widget = beginWidget(host, WidgetKind::InputText, label);
     if (host.keepRecords)
         claimId(host, -1);
@@ -383,7 +422,7 @@ bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
     widget.size = size;
     // A typed text goes to the box the frame shows, whatever its caption: the caption
     // changes under the user's hands when the box turns into another editor.
-    widget.acted = takeAction(host, UserAction::Type, host.action.label);
+    widget.acted = takeAction(host, UserAction::Type, host.action.label.c_str());
     const std::string& typed = host.action.text;
     if (widget.acted) {
         std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), size));
@@ -397,76 +436,83 @@ bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
     return confirmed || hooked;
 }
 
-void beginSplit(WidgetKind kind, float fraction, float minimum)
+// The splits' records: a begin opens a window in the window drawn into, next swaps it for
+// the split's second part, end closes it.
+void recordSplit(RecordingHost& host, WidgetKind kind, float fraction, float minimum)
 {
-    RecordingHost& host = *activeHost;
     Widget& widget = beginWidget(host, kind);
     widget.fraction = fraction;
     widget.minimumFraction = minimum;
-    host.splitDepth++;
-    if (host.keepRecords)
-        openWindow(host, kind == WidgetKind::BeginSplitA ? "the left part" : "the upper part");
-}
-
-void nextSplit(WidgetKind kind)
-{
-    RecordingHost& host = *activeHost;
-    beginWidget(host, kind);
-    if (host.keepRecords) {
+    if (!host.keepRecords)
+        return;
+    const bool begins = kind == WidgetKind::BeginSplitA || kind == WidgetKind::BeginSplitB;
+    host.splitDepth += begins ? 1 : kind == WidgetKind::EndSplitA || kind == WidgetKind::EndSplitB ? -1 : 0;
+    if (!begins)
         closeWindow(host);
-        openWindow(host, kind == WidgetKind::NextSplitA ? "the right part" : "the lower part");
-    }
-}
-
-void endSplit(WidgetKind kind)
-{
-    RecordingHost& host = *activeHost;
-    beginWidget(host, kind);
-    host.splitDepth--;
-    if (host.keepRecords)
-        closeWindow(host);
+    if (kind == WidgetKind::BeginSplitA || kind == WidgetKind::NextSplitA)
+        openWindow(host, kind == WidgetKind::BeginSplitA ? "the left part" : "the right part");
+    if (kind == WidgetKind::BeginSplitB || kind == WidgetKind::NextSplitB)
+        openWindow(host, kind == WidgetKind::BeginSplitB ? "the upper part" : "the lower part");
 }
 
 void beginSplitA(float fraction, float minimum)
 {
-    beginSplit(WidgetKind::BeginSplitA, fraction, minimum);
-    if (activeHost->hooks.draw.beginSplitA != nullptr)
-        activeHost->hooks.draw.beginSplitA(fraction, minimum);
+    RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::BeginSplitA, host.hooks.draw.beginSplitA != nullptr))
+        return;
+    recordSplit(host, WidgetKind::BeginSplitA, fraction, minimum);
+    if (host.hooks.draw.beginSplitA != nullptr)
+        host.hooks.draw.beginSplitA(fraction, minimum);
 }
 
 void nextSplitA()
 {
-    nextSplit(WidgetKind::NextSplitA);
-    if (activeHost->hooks.draw.nextSplitA != nullptr)
-        activeHost->hooks.draw.nextSplitA();
+    RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::NextSplitA, host.hooks.draw.nextSplitA != nullptr))
+        return;
+    recordSplit(host, WidgetKind::NextSplitA, 0, 0);
+    if (host.hooks.draw.nextSplitA != nullptr)
+        host.hooks.draw.nextSplitA();
 }
 
 void endSplitA()
 {
-    endSplit(WidgetKind::EndSplitA);
-    if (activeHost->hooks.draw.endSplitA != nullptr)
-        activeHost->hooks.draw.endSplitA();
+    RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::EndSplitA, host.hooks.draw.endSplitA != nullptr))
+        return;
+    recordSplit(host, WidgetKind::EndSplitA, 0, 0);
+    if (host.hooks.draw.endSplitA != nullptr)
+        host.hooks.draw.endSplitA();
 }
 
 void beginSplitB(float fraction, float minimum)
 {
-    beginSplit(WidgetKind::BeginSplitB, fraction, minimum);
-    if (activeHost->hooks.draw.beginSplitB != nullptr)
-        activeHost->hooks.draw.beginSplitB(fraction, minimum);
+    RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::BeginSplitB, host.hooks.draw.beginSplitB != nullptr))
+        return;
+    recordSplit(host, WidgetKind::BeginSplitB, fraction, minimum);
+    if (host.hooks.draw.beginSplitB != nullptr)
+        host.hooks.draw.beginSplitB(fraction, minimum);
 }
 
 void nextSplitB()
 {
-    nextSplit(WidgetKind::NextSplitB);
-    if (activeHost->hooks.draw.nextSplitB != nullptr)
-        activeHost->hooks.draw.nextSplitB();
+    RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::NextSplitB, host.hooks.draw.nextSplitB != nullptr))
+        return;
+    recordSplit(host, WidgetKind::NextSplitB, 0, 0);
+    if (host.hooks.draw.nextSplitB != nullptr)
+        host.hooks.draw.nextSplitB();
 }
 
 void endSplitB()
 {
-    endSplit(WidgetKind::EndSplitB);
-    if (activeHost->hooks.draw.endSplitB != nullptr)
-        activeHost->hooks.draw.endSplitB();
+    RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::EndSplitB, host.hooks.draw.endSplitB != nullptr))
+        return;
+    recordSplit(host, WidgetKind::EndSplitB, 0, 0);
+    if (host.hooks.draw.endSplitB != nullptr)
+        host.hooks.draw.endSplitB();
 }
 
 // The host's slider slot is a drag widget. A drag holds the value within the range,
@@ -475,6 +521,8 @@ void endSplitB()
 bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maximum)
 {
     RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::IntSlider, host.hooks.draw.intSlider != nullptr))
+        return false;
     Widget& widget = beginWidget(host, WidgetKind::IntSlider, label);
     if (host.keepRecords)
         claimId(host, -1);
@@ -500,6 +548,7 @@ bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maxim
 void showLog(uint32_t log, bool scrollToEnd)
 {
     RecordingHost& host = *activeHost;
+    host.widgetCalls[static_cast<int>(WidgetKind::ShowLog)]++;  // always on: a drawn log line may end the game
     Widget& widget = beginWidget(host, WidgetKind::ShowLog);
     widget.log = log;
     widget.flag = scrollToEnd;
@@ -527,6 +576,8 @@ void showLog(uint32_t log, bool scrollToEnd)
 int32_t buttonRow(const char* const* labels, uint32_t count)
 {
     RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::ButtonRow, host.hooks.draw.buttonRow != nullptr))
+        return -1;
     Widget& widget = beginWidget(host, WidgetKind::ButtonRow);
     if (host.keepRecords) {
         widget.labels.resize(count);
@@ -554,6 +605,8 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
 void sameLine()
 {
     RecordingHost& host = *activeHost;
+    if (onlyCounted(host, WidgetKind::SameLine, host.hooks.draw.sameLine != nullptr))
+        return;
     beginWidget(host, WidgetKind::SameLine);
     if (host.hooks.draw.sameLine != nullptr)
         host.hooks.draw.sameLine();

@@ -93,3 +93,19 @@ TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
     rig.slide("Slider 99", 40);
     EXPECT_GT(closeCountingWindow().newCalls, 0u);
 }
+
+// The recording host reuses its records: a frame that draws what the last one drew, every
+// widget recorded and its ID claimed, allocates nothing in the host either.
+TEST(FrameAllocation, TheRecordingHostReusesItsRecords)
+{
+    PluginRig rig;
+    std::vector<std::string> lines = validConfigLines();
+    lines[24] = "100";
+    lines[6] = "5";
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.frame(2);
+    const size_t widgets = rig.host.frameWidgets.size();
+    EXPECT_EQ(allocationsIn(rig, 50), 0u);
+    EXPECT_EQ(rig.host.frameWidgets.size(), widgets);
+    EXPECT_GT(widgets, 200u) << "the full panel";
+}
