@@ -543,6 +543,9 @@ struct DrawnPanel {
 
 enum class DrawnKind { RowButton, Button, Slider, InputBox };
 
+// Names each drawn widget by the record its label pointer belongs to: one of the panel's own
+// labels, a colour row's step button, a companion, or a button or slider of the file, whose
+// line is known when the conversion took it.
 struct PanelReader {
     const PreviewSources& sources;
     const ConversionResult& conversion;
