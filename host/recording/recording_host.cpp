@@ -34,8 +34,7 @@ void formatInto(std::string& out, const char* format, va_list arguments)
 // Starts a frame's records, keeping every record's room for the widget drawn at its place.
 void startFrameRecords(RecordingHost& host)
 {
-    std::swap(host.frameWidgets, host.spareWidgets);
-    host.frameWidgets.clear();  // the records taken by the last frame: emptied shells
+    host.recordedWidgets = 0;
     if (host.windowNames.empty())
         host.windowNames.emplace_back(PanelWindow);
     host.windowCount = 1;
@@ -75,18 +74,21 @@ inline bool onlyCounted(RecordingHost& host, WidgetKind kind, bool hooked)
     return !host.keepRecords && !hooked && !takesAction(kind, host.action.kind);
 }
 
-// The next record of this frame, holding the room of the record at its place in the last
-// frame; while the host keeps no records, one scratch record that nothing reads.
+// Ends a frame's records: those past the widgets this frame drew go.
+void endFrameRecords(RecordingHost& host)
+{
+    host.frameWidgets.resize(host.recordedWidgets);
+}
+
+// The next record of this frame: the record at its place in the last frame, with its room;
+// while the host keeps no records, one scratch record that nothing reads.
 Widget& beginWidget(RecordingHost& host, WidgetKind kind)
 {
     if (!host.keepRecords)
         return host.unkeptWidget;
-    const size_t place = host.frameWidgets.size();
-    if (place < host.spareWidgets.size())
-        host.frameWidgets.push_back(std::move(host.spareWidgets[place]));
-    else
+    if (host.recordedWidgets == host.frameWidgets.size())
         host.frameWidgets.emplace_back();
-    Widget& widget = host.frameWidgets.back();
+    Widget& widget = host.frameWidgets[host.recordedWidgets++];
     widget.kind = kind;
     widget.label.clear();
     widget.labelPointer = nullptr;
@@ -176,7 +178,7 @@ std::string describedWidget(std::string_view label, int32_t row)
 // and reports a second widget with the same ID, or an empty ID outside a row.
 void claimId(RecordingHost& host, int32_t row)
 {
-    const uint32_t index = static_cast<uint32_t>(host.frameWidgets.size() - 1);
+    const uint32_t index = static_cast<uint32_t>(host.recordedWidgets - 1);
     const Widget& widget = host.frameWidgets[index];
     const std::string_view label = row >= 0 ? std::string_view(widget.labels[static_cast<size_t>(row)]) : widget.label;
     const std::string_view id = idPartOfLabel(label);
@@ -672,6 +674,8 @@ void drawFrame(RecordingHost& host)
             startFrameRecords(host);
         if (host.draw != nullptr)
             host.draw(nullptr);
+        if (host.keepRecords)
+            endFrameRecords(host);
         host.framesDrawn++;
     }
     if (host.hooks.frameEnd != nullptr)
@@ -739,10 +743,13 @@ std::string formatHostText(const char* format, va_list arguments)
 
 std::string shownLabel(const std::string& label) { return std::string(shownPartOfLabel(label)); }
 
+// A plain loop rather than find: a fuzzer hooks memcmp, and would see every label of every frame.
 std::string_view idPartOfLabel(std::string_view label)
 {
-    const size_t mark = label.find("###");
-    return mark == std::string_view::npos ? label : label.substr(mark);
+    for (size_t at = 0; at + 2 < label.size(); at++)
+        if (label[at] == '#' && label[at + 1] == '#' && label[at + 2] == '#')
+            return label.substr(at);
+    return label;
 }
 
 bool typedSliderValue(const std::string& text, int32_t& value)

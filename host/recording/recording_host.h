@@ -161,7 +161,10 @@ struct RecordingHost {
     bool consoleOpen = true;  // the console window is open on the plugin's tab
     int framesDrawn = 0;      // frames in which the plugin drew
 
-    std::vector<Widget> frameWidgets;  // the widgets of the last frame, in drawing order
+    // The widgets of the last frame, in drawing order. While a frame draws, its records
+    // are the first recordedWidgets; the rest, the last frame's, are reused in place.
+    std::vector<Widget> frameWidgets;
+    size_t recordedWidgets = 0;
     bool actionLanded = false;         // the action of the last frame landed on a widget
     int actionCandidates = 0;          // widgets of this frame with the action's kind and label so far
     std::vector<std::string> idFaults;          // this frame's shared and empty IDs, as sentences
@@ -175,7 +178,6 @@ struct RecordingHost {
     int splitDepth = 0;                 // splits begun and not yet ended in this frame
 
     // Reused from frame to frame, so that a frame like the last allocates nothing.
-    std::vector<Widget> spareWidgets;
     std::vector<ClaimedId> claimedIds;  // open addressing, a power of two long
     size_t claimedCount = 0;
     uint32_t idFrame = 0;
