@@ -457,64 +457,56 @@ void recordSplit(RecordingHost& host, WidgetKind kind, float fraction, float min
         openWindow(host, kind == WidgetKind::BeginSplitB ? "the upper part" : "the lower part");
 }
 
-void beginSplitA(float fraction, float minimum)
+// Counts a split call and records it where the host keeps records; true when the
+// stand-in's hook is to run.
+bool splitCall(WidgetKind kind, bool hooked, float fraction = 0, float minimum = 0)
 {
     RecordingHost& host = *activeHost;
-    if (onlyCounted(host, WidgetKind::BeginSplitA, host.hooks.draw.beginSplitA != nullptr))
-        return;
-    recordSplit(host, WidgetKind::BeginSplitA, fraction, minimum);
-    if (host.hooks.draw.beginSplitA != nullptr)
-        host.hooks.draw.beginSplitA(fraction, minimum);
+    if (!onlyCounted(host, kind, hooked))
+        recordSplit(host, kind, fraction, minimum);
+    return hooked;
+}
+
+void beginSplitA(float fraction, float minimum)
+{
+    const auto hook = activeHost->hooks.draw.beginSplitA;
+    if (splitCall(WidgetKind::BeginSplitA, hook != nullptr, fraction, minimum))
+        hook(fraction, minimum);
 }
 
 void nextSplitA()
 {
-    RecordingHost& host = *activeHost;
-    if (onlyCounted(host, WidgetKind::NextSplitA, host.hooks.draw.nextSplitA != nullptr))
-        return;
-    recordSplit(host, WidgetKind::NextSplitA, 0, 0);
-    if (host.hooks.draw.nextSplitA != nullptr)
-        host.hooks.draw.nextSplitA();
+    const auto hook = activeHost->hooks.draw.nextSplitA;
+    if (splitCall(WidgetKind::NextSplitA, hook != nullptr))
+        hook();
 }
 
 void endSplitA()
 {
-    RecordingHost& host = *activeHost;
-    if (onlyCounted(host, WidgetKind::EndSplitA, host.hooks.draw.endSplitA != nullptr))
-        return;
-    recordSplit(host, WidgetKind::EndSplitA, 0, 0);
-    if (host.hooks.draw.endSplitA != nullptr)
-        host.hooks.draw.endSplitA();
+    const auto hook = activeHost->hooks.draw.endSplitA;
+    if (splitCall(WidgetKind::EndSplitA, hook != nullptr))
+        hook();
 }
 
 void beginSplitB(float fraction, float minimum)
 {
-    RecordingHost& host = *activeHost;
-    if (onlyCounted(host, WidgetKind::BeginSplitB, host.hooks.draw.beginSplitB != nullptr))
-        return;
-    recordSplit(host, WidgetKind::BeginSplitB, fraction, minimum);
-    if (host.hooks.draw.beginSplitB != nullptr)
-        host.hooks.draw.beginSplitB(fraction, minimum);
+    const auto hook = activeHost->hooks.draw.beginSplitB;
+    if (splitCall(WidgetKind::BeginSplitB, hook != nullptr, fraction, minimum))
+        hook(fraction, minimum);
 }
 
 void nextSplitB()
 {
-    RecordingHost& host = *activeHost;
-    if (onlyCounted(host, WidgetKind::NextSplitB, host.hooks.draw.nextSplitB != nullptr))
-        return;
-    recordSplit(host, WidgetKind::NextSplitB, 0, 0);
-    if (host.hooks.draw.nextSplitB != nullptr)
-        host.hooks.draw.nextSplitB();
+    const auto hook = activeHost->hooks.draw.nextSplitB;
+    if (splitCall(WidgetKind::NextSplitB, hook != nullptr))
+        hook();
 }
 
 void endSplitB()
 {
-    RecordingHost& host = *activeHost;
-    if (onlyCounted(host, WidgetKind::EndSplitB, host.hooks.draw.endSplitB != nullptr))
-        return;
-    recordSplit(host, WidgetKind::EndSplitB, 0, 0);
-    if (host.hooks.draw.endSplitB != nullptr)
-        host.hooks.draw.endSplitB();
+    const auto hook = activeHost->hooks.draw.endSplitB;
+    if (splitCall(WidgetKind::EndSplitB, hook != nullptr))
+        hook();
 }
 
 // The host's slider slot is a drag widget. A drag holds the value within the range,

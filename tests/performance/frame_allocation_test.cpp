@@ -53,6 +53,15 @@ void wrapHost(RecordingHost& host)
     host.consoleApi.runCommand = [](const char* l) { InHost in; originalConsole.runCommand(l); };
 }
 
+// Every slider and every quick-morph button shown.
+void writeFullConfig(const PluginRig& rig)
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines[24] = "100";
+    lines[6] = "5";
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+}
+
 // Calls of operator new in the plugin while it draws `frames` frames.
 uint64_t allocationsIn(PluginRig& rig, int frames)
 {
@@ -66,10 +75,7 @@ uint64_t allocationsIn(PluginRig& rig, int frames)
 TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
 {
     PluginRig rig;
-    std::vector<std::string> lines = validConfigLines();
-    lines[24] = "100";
-    lines[6] = "5";
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    writeFullConfig(rig);
     wrapHost(rig.host);
     rig.frame();
     rig.frame();
@@ -99,10 +105,7 @@ TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
 TEST(FrameAllocation, TheRecordingHostReusesItsRecords)
 {
     PluginRig rig;
-    std::vector<std::string> lines = validConfigLines();
-    lines[24] = "100";
-    lines[6] = "5";
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    writeFullConfig(rig);
     rig.frame(2);
     const size_t widgets = rig.host.frameWidgets.size();
     EXPECT_EQ(allocationsIn(rig, 50), 0u);
