@@ -42,7 +42,8 @@ struct BenchPanel {
 // only inside the loop (bench/instructions.sh).
 struct CountedRun {
     benchmark::State& state;
-    MinimalHost hostBefore = minimalHost;
+    uint64_t logsBefore = minimalHost.logCalls;
+    uint64_t commandsBefore = minimalHost.commandCalls;
 
     explicit CountedRun(benchmark::State& state) : state(state)
     {
@@ -60,22 +61,22 @@ struct CountedRun {
         state.counters["allocs"] = perIteration(static_cast<double>(counts.newCalls));
         state.counters["mallocs"] = perIteration(static_cast<double>(counts.allocations));
         state.counters["fopens"] = perIteration(static_cast<double>(counts.fileOpens));
-        state.counters["logs"] =
-            perIteration(static_cast<double>(minimalHost.calls[CallAppendLog] - hostBefore.calls[CallAppendLog]));
-        state.counters["commands"] =
-            perIteration(static_cast<double>(minimalHost.calls[CallRunCommand] - hostBefore.calls[CallRunCommand]));
+        state.counters["logs"] = perIteration(static_cast<double>(minimalHost.logCalls - logsBefore));
+        state.counters["commands"] = perIteration(static_cast<double>(minimalHost.commandCalls - commandsBefore));
     }
 };
 
+// A steady frame drawn once into a recording host, its calls prepared for replay.
 RecordedFrame recordSteadyFrame(Plugin& plugin)
 {
-    RecordedFrame frame;
-    recordingFrame = &frame;
-    plugin.panel.drawApi = &RecordingDrawApi;
-    drawCallback(nullptr);
-    plugin.panel.drawApi = &MinimalDrawApi;
-    recordingFrame = nullptr;
-    return frame;
+    RecordingHost recorder;
+    bindRecordingHost(recorder);
+    recorder.draw = drawCallback;
+    plugin.panel.drawApi = &recorder.drawApi;
+    drawFrame(recorder);
+    plugin.panel.drawApi = &minimalHost.drawApi;
+    bindRecordingHost(minimalHost);
+    return prepareReplay(recorder);
 }
 
 // The timed loop and the counting around it with nothing inside: what the other
@@ -85,7 +86,7 @@ RecordedFrame recordSteadyFrame(Plugin& plugin)
 // replay, which would then make no call at all.
 const HostDrawApi& runtimeDrawApi()
 {
-    const HostDrawApi* api = &MinimalDrawApi;
+    const HostDrawApi* api = &minimalHost.drawApi;
     benchmark::DoNotOptimize(api);
     return *api;
 }
@@ -108,11 +109,8 @@ void SteadyFrame(benchmark::State& state)
 void ReplayedCalls(benchmark::State& state)
 {
     BenchPanel panel;
-    static RecordedFrame frame;  // 40 KB: kept off the stack
-    frame = recordSteadyFrame(*panel.plugin);
-    if (frame.overflowed)
-        state.SkipWithError("the frame made more calls than the recording holds");
-    state.counters["calls"] = frame.callCount;
+    RecordedFrame frame = recordSteadyFrame(*panel.plugin);
+    state.counters["calls"] = static_cast<double>(frame.calls.size());
     const HostDrawApi& draw = runtimeDrawApi();
     CountedRun run(state);
     for (auto _ : state)
@@ -129,8 +127,7 @@ void FrameOverReplay(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     constexpr int Block = 16;
     BenchPanel panel;
-    static RecordedFrame frame;
-    frame = recordSteadyFrame(*panel.plugin);
+    RecordedFrame frame = recordSteadyFrame(*panel.plugin);
     const HostDrawApi& draw = runtimeDrawApi();
     const auto timeFrames = [&] {
         const Clock::time_point start = Clock::now();
@@ -172,18 +169,19 @@ void SliderChangeFrame(benchmark::State& state)
     Plugin& plugin = *panel.plugin;
     const char* caption = plugin.controls.sliderCaptions[49];
     constexpr int32_t Positions[2] = {40, 60};
-    for (int32_t position : Positions) {
-        minimalHost.armedSlider = caption;
-        minimalHost.armedValue = position;
-        drawCallback(nullptr);
-    }
+    const auto slideTo = [&](int32_t position) {
+        minimalHost.action.kind = UserAction::Slide;
+        minimalHost.action.label.assign(caption);
+        minimalHost.action.value = position;
+        drawFrame(minimalHost);
+    };
+    for (int32_t position : Positions)
+        slideTo(position);
     CountedRun run(state);
     int next = 0;
     for (auto _ : state) {
-        minimalHost.armedSlider = caption;
-        minimalHost.armedValue = Positions[next];
+        slideTo(Positions[next]);
         next = 1 - next;
-        drawCallback(nullptr);
     }
 }
 

@@ -1,196 +1,112 @@
-// One frame's drawing calls, recorded once through a table that notes every call,
-// and replayed into the minimal host from those prepared arrays without any of
-// the plugin's logic: the baseline that a frame is measured against.
+// One frame's drawing calls, recorded once by the recording host and replayed into the
+// minimal host from prepared arrays without any of the plugin's logic: the baseline that
+// a frame is measured against.
 #pragma once
 
-#include <cstdarg>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "minimal_host.h"
 
-// One drawing call as the plugin made it. A button row's labels are copied out,
-// since the plugin may build that array on its stack; a slider's value is kept
-// by value for the same reason.
+// One drawing call as the plugin made it, with its texts copied out of the records.
 struct RecordedCall {
-    HostCall kind = CallSeparator;
-    const char* text = nullptr;  // label, or the text a text call formats
-    const char* format = nullptr;
-    int32_t firstLabel = 0;      // a button row's labels: RecordedFrame::rowLabels[firstLabel..+count)
+    WidgetKind kind = WidgetKind::Separator;
+    const char* text = nullptr;  // label, or the text a text call drew
+    size_t firstLabel = 0;       // a button row's labels: RecordedFrame::rowLabels[firstLabel..+count)
     uint32_t count = 0;          // row length, input buffer size or log handle
     int32_t value = 0;
     int32_t minimum = 0;
     int32_t maximum = 0;
     float fraction = 0;
     float minimumFraction = 0;
-    char* buffer = nullptr;
     bool flag = false;
 };
 
 struct RecordedFrame {
-    static constexpr int MaxCalls = 1024;
-    static constexpr int MaxRowLabels = 256;
-    RecordedCall calls[MaxCalls];
-    const char* rowLabels[MaxRowLabels] = {};
-    int callCount = 0;
-    int rowLabelCount = 0;
-    bool overflowed = false;
+    std::vector<RecordedCall> calls;
+    std::vector<std::string> texts;  // every label and text, owned here
+    std::vector<const char*> rowLabels;
+    std::vector<char> inputBuffer;   // the input box's, as long as the longest box drawn
 };
 
-// The frame that the recording table writes into; null while nothing records.
-inline RecordedFrame* recordingFrame = nullptr;
-
-namespace recording {
-inline RecordedCall& next(HostCall kind)
+// Prepares the replay of the frame `host` recorded last.
+inline RecordedFrame prepareReplay(const RecordingHost& host)
 {
-    static RecordedCall spill;  // absorbs calls beyond the array, which only the overflow flag reports
-    RecordedFrame& frame = *recordingFrame;
-    if (frame.callCount == RecordedFrame::MaxCalls) {
-        frame.overflowed = true;
-        return spill;
+    RecordedFrame frame;
+    size_t textCount = 0;
+    for (const Widget& widget : host.frameWidgets)
+        textCount += 1 + widget.labels.size();
+    frame.texts.reserve(textCount);  // the calls point into it: it never moves
+    for (const Widget& widget : host.frameWidgets) {
+        RecordedCall call;
+        call.kind = widget.kind;
+        call.text = frame.texts.emplace_back(widget.label).c_str();
+        call.firstLabel = frame.rowLabels.size();
+        for (const std::string& label : widget.labels)
+            frame.rowLabels.push_back(frame.texts.emplace_back(label).c_str());
+        call.count = widget.kind == WidgetKind::ButtonRow   ? static_cast<uint32_t>(widget.labels.size())
+                     : widget.kind == WidgetKind::InputText ? widget.size
+                                                            : widget.log;
+        call.value = widget.value;
+        call.minimum = widget.minimum;
+        call.maximum = widget.maximum;
+        call.fraction = widget.fraction;
+        call.minimumFraction = widget.minimumFraction;
+        call.flag = widget.flag;
+        if (widget.kind == WidgetKind::InputText && frame.inputBuffer.size() < widget.size)
+            frame.inputBuffer.resize(widget.size);
+        frame.calls.push_back(call);
     }
-    RecordedCall& call = frame.calls[frame.callCount++];
-    call = RecordedCall{};
-    call.kind = kind;
-    return call;
+    return frame;
 }
-inline void separator() { next(CallSeparator); }
-// The plugin draws every text as "%s" and the text itself.
-inline void text(const char* format, ...)
-{
-    RecordedCall& call = next(CallText);
-    call.format = format;
-    va_list arguments;
-    va_start(arguments, format);
-    call.text = va_arg(arguments, const char*);
-    va_end(arguments);
-}
-inline bool button(const char* label)
-{
-    next(CallButton).text = label;
-    return false;
-}
-inline bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
-{
-    RecordedCall& call = next(CallInputText);
-    call.text = label;
-    call.buffer = buffer;
-    call.count = size;
-    call.flag = flag;
-    return false;
-}
-inline void split(HostCall kind, float fraction, float minimum)
-{
-    RecordedCall& call = next(kind);
-    call.fraction = fraction;
-    call.minimumFraction = minimum;
-}
-inline void beginSplitA(float fraction, float minimum) { split(CallBeginSplitA, fraction, minimum); }
-inline void nextSplitA() { next(CallNextSplitA); }
-inline void endSplitA() { next(CallEndSplitA); }
-inline void beginSplitB(float fraction, float minimum) { split(CallBeginSplitB, fraction, minimum); }
-inline void nextSplitB() { next(CallNextSplitB); }
-inline void endSplitB() { next(CallEndSplitB); }
-inline bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maximum)
-{
-    RecordedCall& call = next(CallIntSlider);
-    call.text = label;
-    call.value = *value;
-    call.minimum = minimum;
-    call.maximum = maximum;
-    return false;
-}
-inline void showLog(uint32_t log, bool flag)
-{
-    RecordedCall& call = next(CallShowLog);
-    call.count = log;
-    call.flag = flag;
-}
-inline int32_t buttonRow(const char* const* labels, uint32_t count)
-{
-    RecordedFrame& frame = *recordingFrame;
-    RecordedCall& call = next(CallButtonRow);
-    call.count = count;
-    call.firstLabel = frame.rowLabelCount;
-    if (frame.rowLabelCount + static_cast<int>(count) > RecordedFrame::MaxRowLabels) {
-        frame.overflowed = true;
-        return -1;
-    }
-    std::memcpy(frame.rowLabels + frame.rowLabelCount, labels, count * sizeof(const char*));
-    frame.rowLabelCount += static_cast<int>(count);
-    return -1;
-}
-inline void sameLine() { next(CallSameLine); }
-}  // namespace recording
-
-inline const HostDrawApi RecordingDrawApi = {
-    .separator = recording::separator,
-    .text = recording::text,
-    .button = recording::button,
-    .inputText = recording::inputText,
-    .beginSplitA = recording::beginSplitA,
-    .nextSplitA = recording::nextSplitA,
-    .endSplitA = recording::endSplitA,
-    .beginSplitB = recording::beginSplitB,
-    .nextSplitB = recording::nextSplitB,
-    .endSplitB = recording::endSplitB,
-    .intSlider = recording::intSlider,
-    .showLog = recording::showLog,
-    .buttonRow = recording::buttonRow,
-    .sameLine = recording::sameLine,
-};
 
 // Calls the host's functions in the recorded order with the recorded arguments,
 // through the table given, as the plugin calls through the one it was handed.
 inline void replayFrame(RecordedFrame& frame, const HostDrawApi& draw)
 {
-    for (int i = 0; i < frame.callCount; i++) {
-        RecordedCall& call = frame.calls[i];
+    for (RecordedCall& call : frame.calls) {
         switch (call.kind) {
-        case CallSeparator:
+        case WidgetKind::Separator:
             draw.separator();
             break;
-        case CallText:
-            draw.text(call.format, call.text);
+        case WidgetKind::Text:
+            draw.text("%s", call.text);
             break;
-        case CallButton:
+        case WidgetKind::Button:
             draw.button(call.text);
             break;
-        case CallInputText:
-            draw.inputText(call.text, call.buffer, call.count, call.flag);
+        case WidgetKind::InputText:
+            draw.inputText(call.text, frame.inputBuffer.data(), call.count, call.flag);
             break;
-        case CallBeginSplitA:
+        case WidgetKind::BeginSplitA:
             draw.beginSplitA(call.fraction, call.minimumFraction);
             break;
-        case CallNextSplitA:
+        case WidgetKind::NextSplitA:
             draw.nextSplitA();
             break;
-        case CallEndSplitA:
+        case WidgetKind::EndSplitA:
             draw.endSplitA();
             break;
-        case CallBeginSplitB:
+        case WidgetKind::BeginSplitB:
             draw.beginSplitB(call.fraction, call.minimumFraction);
             break;
-        case CallNextSplitB:
+        case WidgetKind::NextSplitB:
             draw.nextSplitB();
             break;
-        case CallEndSplitB:
+        case WidgetKind::EndSplitB:
             draw.endSplitB();
             break;
-        case CallIntSlider:
+        case WidgetKind::IntSlider:
             draw.intSlider(call.text, &call.value, call.minimum, call.maximum);
             break;
-        case CallShowLog:
+        case WidgetKind::ShowLog:
             draw.showLog(call.count, call.flag);
             break;
-        case CallButtonRow:
-            draw.buttonRow(frame.rowLabels + call.firstLabel, call.count);
+        case WidgetKind::ButtonRow:
+            draw.buttonRow(frame.rowLabels.data() + call.firstLabel, call.count);
             break;
-        case CallSameLine:
+        case WidgetKind::SameLine:
             draw.sameLine();
-            break;
-        case CallAppendLog:  // not drawing calls: the recording table never notes them
-        case CallRunCommand:
-        case HostCallCount:
             break;
         }
     }

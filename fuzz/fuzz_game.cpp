@@ -63,16 +63,16 @@ void removeGameFile(const char* path)
 
 // The real host ends the game on a console line, or a drawn log line, longer than it
 // takes: so does every fuzz target, at the very call.
-static void abortOnGameEnd(const SimHost& host)
+static void abortOnGameEnd(const RecordingHost& host)
 {
-    std::fprintf(stderr, "the game ends: %s: %.80s...\n", gameEndingCause(host.game).c_str(),
-                 host.game.endingLine.c_str());
+    std::fprintf(stderr, "the game ends: %s: %.80s...\n", gameEndingCause(host.ending).c_str(),
+                 host.ending.line.c_str());
     std::abort();
 }
 
 // Widgets that share an ID act together in the real host, and an empty ID is an error
 // of its widget library: both abort, with the drawing code on the stack.
-static void abortOnIdFault(const SimHost&, const std::string& fault)
+static void abortOnIdFault(const RecordingHost&, const std::string& fault)
 {
     std::fprintf(stderr, "%s\n", fault.c_str());
     std::abort();
@@ -80,9 +80,9 @@ static void abortOnIdFault(const SimHost&, const std::string& fault)
 
 void startFuzzSession(FuzzSession& session)
 {
-    bindSimHost(session.host);
-    session.host.gameEnded = abortOnGameEnd;
-    session.host.idFault = abortOnIdFault;
+    bindSimHost(session.host, session.game);
+    session.host.hooks.gameEnded = abortOnGameEnd;
+    session.host.hooks.idFault = abortOnIdFault;
     receiveHostApi(session.plugin, &session.host.api);
 }
 

@@ -24,7 +24,8 @@ void writeGameFile(const char* path, std::string_view content);
 void removeGameFile(const char* path);
 
 struct FuzzSession {
-    SimHost host;
+    RecordingHost host;
+    GameConsole game;
     qav::Plugin plugin;
 };
 

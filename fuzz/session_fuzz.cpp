@@ -37,7 +37,7 @@ struct ActionStream {
 // Visits the labels an action of this kind can land on in the last frame, in drawing
 // order: each button and each button of a row, each slider, or each input box.
 template <typename Visit>
-void forEachTarget(const SimHost& host, UserAction::Kind kind, Visit visit)
+void forEachTarget(const RecordingHost& host, UserAction::Kind kind, Visit visit)
 {
     for (const Widget& widget : host.frameWidgets) {
         if (kind == UserAction::Press && widget.kind == WidgetKind::ButtonRow) {

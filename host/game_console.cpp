@@ -88,26 +88,16 @@ std::string referenceName(const std::string& reference)
     return name.empty() ? reference : reference + " " + name;
 }
 
-std::string gameEndingCause(const GameConsole& game)
-{
-    const std::string size = std::to_string(game.endingLine.size());
-    if (game.endedInLog)
-        return "the host's log view drew a log line of " + size + " bytes, and it takes at most " +
-               std::to_string(HostLogLineLimit) + " (its copy into a 4,096-byte buffer fails)";
-    return "the plugin sent a console line of " + size + " bytes, and the host takes at most " +
-           std::to_string(HostCommandLineLimit) + " (its copy into a 512-byte buffer fails)";
-}
-
-std::string describeGame(const GameConsole& game)
+std::string describeGame(const GameConsole& game, const GameEnding& ending)
 {
     std::string text;
-    if (game.ended && game.endedInLog)
-        text += "The game has ended: its log view drew a log line of " + std::to_string(game.endingLine.size()) +
+    if (ending.ended && ending.inLog)
+        text += "The game has ended: its log view drew a log line of " + std::to_string(ending.line.size()) +
                 " bytes, and the host takes at most " + std::to_string(HostLogLineLimit) + ".\n";
-    else if (game.ended)
-        text += "The game has ended: it was sent a console line of " + std::to_string(game.endingLine.size()) +
+    else if (ending.ended)
+        text += "The game has ended: it was sent a console line of " + std::to_string(ending.line.size()) +
                 " bytes, and the host takes at most " + std::to_string(HostCommandLineLimit) + ".\n";
-    text += std::string("The game ") + (game.ended ? "was " : "is ") + (game.paused ? "paused" : "running") +
+    text += std::string("The game ") + (ending.ended ? "was " : "is ") + (game.paused ? "paused" : "running") +
             "; colour and morph lines act on " + referenceName(game.picked) + ", the reference picked last.\n";
     if (game.looks.empty())
         text += "No look has been changed yet.\n";

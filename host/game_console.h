@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/color_row_table.h"
+#include "recording_host.h"
 
 struct ActorLook {
     std::string colors[qav::ColorRowCount];          // the last value per colour row's command, empty if never set
@@ -23,13 +24,7 @@ struct GameConsole {
     std::vector<std::pair<std::string, ActorLook>> looks;  // per reference, in the order first changed
     int otherLines = 0;  // lines this stand-in does not model (a raw command typed into the input line)
     int lookLines = 0;   // colour and morph lines: those that change a look
-    bool ended = false;  // a console line, or a drawn log line, too long for the host ended the game
-    bool endedInLog = false;  // the log view drew the ending line
-    std::string endingLine;
 };
-
-// Why the game ended, as one clause: "the plugin sent a console line of N bytes, ...".
-std::string gameEndingCause(const GameConsole& game);
 
 void applyConsoleLine(GameConsole& game, const std::string& line);
 // The companions the game knows, by the form ids its console knows them by. The game's own
@@ -43,6 +38,6 @@ std::span<const GameCompanion> gameCompanions();
 std::string companionName(const std::string& formId);
 // A reference as the game pane names it: a companion's form id with the name beside it.
 std::string referenceName(const std::string& reference);
-// The game's state as text: whether it ended, pause, the picked reference, then each
-// changed reference with its colours and morphs, one line each.
-std::string describeGame(const GameConsole& game);
+// The game's state as text: whether it ended (`ending`, which the host decides), pause, the
+// picked reference, then each changed reference with its colours and morphs, one line each.
+std::string describeGame(const GameConsole& game, const GameEnding& ending);

@@ -137,7 +137,7 @@ static void runScript(ScriptSession& session, std::istream& input, bool interact
     std::string line;
     while (!session.quit) {
 #ifdef QAV_HAS_GUI
-        if (session.host.view.begin != nullptr && guiWindowClosed())
+        if (session.host.hooks.frameBegin != nullptr && guiWindowClosed())
             break;
 #endif
         if (!readCommand(input, interactive, line))
@@ -178,8 +178,9 @@ int main(int argc, char** argv)
         std::cerr << "qav-sim: " << library.error << "\n";
         return 2;
     }
-    SimHost host;
-    bindSimHost(host);
+    RecordingHost host;
+    GameConsole game;
+    bindSimHost(host, game);
     library.load(nullptr);
     library.receiver(&host.api);
     if (host.draw == nullptr) {
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
     if (options.gui && interactive)
         return usageError("with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
     std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
-    ScriptSession session{host, std::cout};
+    ScriptSession session{host, game, std::cout};
     session.echo = !interactive;
     notePluginFolder(session, options.gameFolder);
     if (!options.gui) {
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
     }
 #ifdef QAV_HAS_GUI
     std::string error;
-    if (!openGuiWindow(host, error)) {
+    if (!openGuiWindow(host, game, error)) {
         std::cerr << "qav-sim: " << error << "\n";
         return 2;
     }

@@ -50,7 +50,7 @@ bool splitPlace(const std::string& text, int& place, std::string& label)
     return true;
 }
 
-std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders)
+std::vector<NamedWidget> nameWidgets(const RecordingHost& host, bool sliders)
 {
     std::vector<NamedWidget> named;
     for (const Widget& widget : host.frameWidgets) {
@@ -80,7 +80,7 @@ std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders)
     return named;
 }
 
-std::string renderPanel(const SimHost& host)
+std::string renderPanel(const RecordingHost& host)
 {
     PanelWriter out;
     const std::vector<NamedWidget> buttons = nameWidgets(host, false);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "sim_host.h"
+#include "recording_host.h"
 
 // The minilog shows the lines that were in its view when the frame drew it; shared and
 // empty widget IDs of the frame follow the panel.
-std::string renderPanel(const SimHost& host);
+std::string renderPanel(const RecordingHost& host);
 
 // A button (single or in a row) or a slider of the last frame, with the name that
 // picks it in a script: the text it shows where no other widget of its kind shows
@@ -23,6 +23,6 @@ struct NamedWidget {
 };
 
 // The buttons, or the sliders, of the last frame in drawing order.
-std::vector<NamedWidget> nameWidgets(const SimHost& host, bool sliders);
+std::vector<NamedWidget> nameWidgets(const RecordingHost& host, bool sliders);
 // "N:LABEL" read as the place N (from 1) and the label; false for any other text.
 bool splitPlace(const std::string& text, int& place, std::string& label);

@@ -287,7 +287,7 @@ void commandFrame(ScriptSession& session, const std::string& argument)
         return;
     }
     const bool open = session.host.consoleOpen;
-    for (long i = 0; i < count && !session.host.game.ended; i++)
+    for (long i = 0; i < count && !session.host.ending.ended; i++)
         drawFrame(session.host);
     if (!open)
         say(session, "the console is closed: " + plural(count, "game frame passes", "game frames pass") +
@@ -384,7 +384,7 @@ void actOnSliderFrames(ScriptSession& session, const NamedWidget& slider, const 
     for (const UserAction& action : actions) {
         session.host.action = action;
         drawFrame(session.host);
-        if (session.host.game.ended)
+        if (session.host.ending.ended)
             break;
         if (!session.host.actionLanded) {
             fail(session, "the frame drew no \"" + slider.name + "\" to act on, so the rest did not happen");
@@ -650,17 +650,17 @@ void watchSaving(ScriptSession& session, const std::string& command, const std::
     session.settingsCallsSeen = writes;
     const bool userAction = command == "press" || command == "slide" || command == "drag" || command == "edit" ||
                             command == "hotkey";
-    if (userAction && session.host.game.lookLines > lookLinesBefore && !written)
+    if (userAction && session.game.lookLines > lookLinesBefore && !written)
         session.unsavedChange = line;
 }
 
 void reportGameEnd(ScriptSession& session)
 {
-    const GameConsole& game = session.host.game;
-    if (!game.ended || session.quit)
+    const GameEnding& ending = session.host.ending;
+    if (!ending.ended || session.quit)
         return;
-    const std::string& line = game.endingLine;
-    fail(session, "the game has ended: " + gameEndingCause(game) + ", so the session stops here: \"" +
+    const std::string& line = ending.line;
+    fail(session, "the game has ended: " + gameEndingCause(ending) + ", so the session stops here: \"" +
                       line.substr(0, 60) + "...\"");
     session.quit = true;
 }
@@ -688,7 +688,7 @@ bool printNews(ScriptSession& session)
 
 void finishScript(ScriptSession& session)
 {
-    if (session.finished || session.host.game.ended)
+    if (session.finished || session.host.ending.ended)
         return;
     session.finished = true;
     if (folderWritten(session))
@@ -727,7 +727,7 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
         session.folder = stampPluginFolder();
         session.folderSeen = true;
     }
-    const int lookLinesBefore = session.host.game.lookLines;
+    const int lookLinesBefore = session.game.lookLines;
 
     if (command == "frame") {
         commandFrame(session, argument);
@@ -765,7 +765,7 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
         if (session.host.consoleLines.empty())
             say(session, "the game has received no console line yet");
     } else if (command == "game") {
-        printText(session, describeGame(session.host.game));
+        printText(session, describeGame(session.game, session.host.ending));
     } else if (command == "help") {
         session.out << ScriptHelp;
     } else if (command == "quit" || command == "exit") {

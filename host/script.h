@@ -16,7 +16,8 @@
 using FolderStamp = std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>>;
 
 struct ScriptSession {
-    SimHost& host;
+    RecordingHost& host;
+    GameConsole& game;
     std::ostream& out;
     bool echo = false;        // print each command before its output, as in a transcript
     size_t logShown = 0;      // log lines already printed

@@ -18,7 +18,9 @@
 #include "language/language_file.h"
 #include "line_scan.h"
 #include "log/message_log.h"
+#include "plugin/panel_preview.h"
 #include "qav/host_api.h"
+#include "recording_host.h"
 #include "shown_text.h"
 #include "storage/companion_table.h"
 
@@ -459,14 +461,23 @@ int slidersNamed(const ConversionResult& conversion)
     return conversion.slidersTaken;
 }
 
-std::vector<ShownControl> shownControls(const Checker& c)
+// The buttons and sliders of the file that the frame drew, by their index in the control table.
+struct DrawnControls {
+    std::vector<int> buttons;
+    std::vector<int> sliders;
+};
+
+// The drawn buttons and sliders whose name and morph the plugin took from the file.
+std::vector<ShownControl> shownControls(const Checker& c, const DrawnControls& drawn)
 {
     const ControlTable& table = c.plugin.controls;
     std::vector<ShownControl> controls;
-    for (int k = 0; k < std::min(shownButtonCount(table), c.conversion.buttonsTaken); k++)
-        controls.push_back({buttonNameLine(k), table.buttons[k].name, table.buttons[k].morph, LongestButtonValue});
-    for (int k = 0; k < std::min(shownSliderCount(table), slidersNamed(c.conversion)); k++)
-        controls.push_back({sliderNameLine(k), table.sliders[k].name, table.sliders[k].morph, LongestSliderValue});
+    for (int k : drawn.buttons)
+        if (k < c.conversion.buttonsTaken)
+            controls.push_back({buttonNameLine(k), table.buttons[k].name, table.buttons[k].morph, LongestButtonValue});
+    for (int k : drawn.sliders)
+        if (k < slidersNamed(c.conversion))
+            controls.push_back({sliderNameLine(k), table.sliders[k].name, table.sliders[k].morph, LongestSliderValue});
     return controls;
 }
 
@@ -523,84 +534,111 @@ void checkShownControl(Checker& c, const ShownControl& shown)
     c.check.faults.push_back(found);
 }
 
-// Every widget with a label, in the order the panel draws them: the controls row, the
-// companion rows, the colour rows, the quick-morph row, the sliders, the input box and the
-// presets rows. A button or slider left at its default after a fault has no line.
-std::vector<PanelWidget> panelWidgets(const PluginFiles& plugin, const ConversionResult& conversion)
-{
-    const LabelTable& labels = plugin.labels;
-    const PanelSwitches& switches = plugin.switches;
-    const ControlTable& table = plugin.controls;
+// The widgets the plugin's first frame drew, in its order, each named for the report by the
+// record its label points into. A button or slider left at its default after a fault has no line.
+struct DrawnPanel {
     std::vector<PanelWidget> widgets;
-    int rows = 0;
-    struct Caption {
-        std::string text;
-        int labelId = -1;
-    };
-    const auto addRow = [&](const std::string& place, const std::vector<Caption>& captions) {
-        for (const Caption& caption : captions)
-            widgets.push_back(
-                {caption.text, rows, -1, place + " button \"" + visibleText(caption.text) + "\"", caption.labelId});
-        rows++;
-    };
-    const auto labelRange = [&](LabelId first, int count) {
-        std::vector<Caption> captions;
-        for (int id = first; id < first + count; id++)
-            captions.push_back({labels.entries[id], id});
-        return captions;
-    };
+    DrawnControls controls;
+};
 
-    std::vector<Caption> controls = labelRange(LabelPauseGame, 2);
-    if (switches.showCompanions)
-        controls.push_back({labels.entries[LabelSelectActor], LabelSelectActor});
-    controls.push_back({labels.entries[LabelResetAllMorphs], LabelResetAllMorphs});
-    addRow("the controls row's", controls);
-    if (switches.showCompanions) {
-        std::vector<Caption> names;
-        for (const Companion& companion : CompanionTable)
-            names.push_back({companion.name});
-        addRow("the companion", {names.begin(), names.begin() + FirstRowCompanions});
-        addRow("the companion", {names.begin() + FirstRowCompanions, names.end()});
-    }
+enum class DrawnKind { RowButton, Button, Slider, InputBox };
 
-    for (int i = 0; i < ColorRowCount; i++) {
-        if (!switches.showColorRow[i])
-            continue;
-        const ColorRowDef& colorRow = ColorRows[i];
-        const std::string row = "the " + std::string(colorRow.reportName) + " row's ";
-        for (const auto& [step, label] : {std::pair{"-", colorRow.minusLabel}, std::pair{"+", colorRow.plusLabel}}) {
-            std::string what = row;
-            what.append("\"").append(step).append("\" button (\"").append(label).append("\")");
-            widgets.push_back({label, -1, -1, what});
-        }
-        const std::string& slider = labels.entries[colorRow.sliderLabel];
-        widgets.push_back({slider, -1, -1, row + "slider \"" + visibleText(slider) + "\"", colorRow.sliderLabel});
-    }
+// Names each drawn widget by the record its label pointer belongs to: one of the panel's own
+// labels, a colour row's step button, a companion, or a button or slider of the file, whose
+// line is known when the conversion took it.
+struct PanelReader {
+    const PreviewSources& sources;
+    const ConversionResult& conversion;
+    DrawnPanel& drawn;
 
-    const auto control = [](const char* kind, int k, int line) {
+    static std::string control(const char* kind, int k, int line)
+    {
         const std::string name = kind + std::to_string(k + 1);
         return line >= 0 ? name + "'s name on line " + std::to_string(line + 1)
                          : name + " (its default name, kept after the fault)";
-    };
-    const int buttons = shownButtonCount(table);
-    for (int k = 0; k < buttons; k++) {
-        const int line = k < conversion.buttonsTaken ? buttonNameLine(k) : -1;
-        widgets.push_back({table.buttons[k].name, rows, line, control("button ", k, line)});
-    }
-    rows += buttons > 0 ? 1 : 0;
-    const int named = slidersNamed(conversion);
-    for (int k = 0; k < shownSliderCount(table); k++) {
-        const int line = k < named ? sliderNameLine(k) : -1;
-        widgets.push_back({table.sliders[k].name, -1, line, control("slider ", k, line)});
     }
 
-    if (switches.showInput) {
-        const std::string& input = labels.entries[LabelInput];
-        widgets.push_back({input, -1, -1, "the input box \"" + visibleText(input) + "\"", LabelInput});
+    void ownLabel(DrawnKind kind, LabelId id, int row)
+    {
+        const std::string& text = sources.labels.entries[id];
+        const std::string shown = "\"" + visibleText(text) + "\"";
+        std::string what;
+        if (kind == DrawnKind::RowButton)
+            what = (id >= LabelSave1 && id <= LabelLoad3 ? "the presets' button " : "the controls row's button ") + shown;
+        else if (kind == DrawnKind::InputBox)
+            what = "the input box " + shown;
+        for (const ColorRowDef& colorRow : ColorRows)
+            if (colorRow.sliderLabel == id)
+                what = "the " + std::string(colorRow.reportName) + " row's slider " + shown;
+        drawn.widgets.push_back({text, row, -1, what.empty() ? "the widget " + shown : what, id});
     }
-    addRow("the presets'", labelRange(LabelSave1, 3));
-    addRow("the presets'", labelRange(LabelLoad1, 3));
-    return widgets;
+
+    void add(DrawnKind kind, const char* label, int row)
+    {
+        for (int id = 0; id < LabelCount; id++)
+            if (label == sources.widgetLabels.entries[id].c_str())
+                return ownLabel(kind, static_cast<LabelId>(id), row);
+        for (const ColorRowDef& colorRow : ColorRows)
+            for (const auto& [step, stepLabel] : {std::pair{"-", colorRow.minusLabel}, std::pair{"+", colorRow.plusLabel}})
+                if (label == stepLabel) {
+                    std::string what = "the " + std::string(colorRow.reportName) + " row's ";
+                    what.append("\"").append(step).append("\" button (\"").append(stepLabel).append("\")");
+                    drawn.widgets.push_back({stepLabel, -1, -1, what});
+                    return;
+                }
+        for (const Companion& companion : CompanionTable)
+            if (label == companion.name) {
+                drawn.widgets.push_back(
+                    {companion.name, row, -1, "the companion button \"" + visibleText(companion.name) + "\""});
+                return;
+            }
+        const ControlTable& table = sources.controls;
+        for (int k = 0; k < ButtonCount; k++)
+            if (label == sources.controls.buttonCaptions[k]) {
+                const int line = k < conversion.buttonsTaken ? buttonNameLine(k) : -1;
+                drawn.widgets.push_back({table.buttons[k].name, row, line, control("button ", k, line)});
+                drawn.controls.buttons.push_back(k);
+                return;
+            }
+        for (int k = 0; k < SliderCount; k++)
+            if (label == sources.controls.sliderCaptions[k]) {
+                const int line = k < slidersNamed(conversion) ? sliderNameLine(k) : -1;
+                drawn.widgets.push_back({table.sliders[k].name, row, line, control("slider ", k, line)});
+                drawn.controls.sliders.push_back(k);
+                return;
+            }
+        drawn.widgets.push_back({label, row, -1, "the widget \"" + visibleText(label) + "\""});
+    }
+};
+
+// Runs the plugin's start-up and first frame on the files through the recording host, and
+// names what it drew.
+DrawnPanel recordFirstFrame(const std::string& path, const std::string& languagePath,
+                            const ConversionResult& conversion)
+{
+    DrawnPanel drawn;
+    auto host = std::make_unique<RecordingHost>();
+    bindRecordingHost(*host);
+    previewPanel(path.c_str(), languagePath.empty() ? nullptr : languagePath.c_str(), host->api,
+                 [&](const PreviewSources& sources) {
+                     drawFrame(*host);
+                     PanelReader reader{sources, conversion, drawn};
+                     int rows = 0;
+                     for (const Widget& widget : host->frameWidgets) {
+                         if (widget.kind == WidgetKind::ButtonRow) {
+                             for (const char* label : widget.labelPointers)
+                                 reader.add(DrawnKind::RowButton, label, rows);
+                             rows++;
+                         } else if (widget.kind == WidgetKind::Button) {
+                             reader.add(DrawnKind::Button, widget.labelPointer, -1);
+                         } else if (widget.kind == WidgetKind::IntSlider) {
+                             reader.add(DrawnKind::Slider, widget.labelPointer, -1);
+                         } else if (widget.kind == WidgetKind::InputText) {
+                             reader.add(DrawnKind::InputBox, widget.labelPointer, -1);
+                         }
+                     }
+                 });
+    return drawn;
 }
 
 // Each label from the file that clashes with an earlier one (the panel's own come first) is
@@ -625,12 +663,12 @@ void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
     }
 }
 
-void checkShownControls(Checker& c, const std::vector<PanelWidget>& widgets)
+void checkShownControls(Checker& c, const DrawnPanel& drawn)
 {
     warnText(c, Line::Name, c.plugin.config.configName);
-    for (const ShownControl& shown : shownControls(c))
+    for (const ShownControl& shown : shownControls(c, drawn.controls))
         checkShownControl(c, shown);
-    warnSameLabels(c, widgets);
+    warnSameLabels(c, drawn.widgets);
 }
 
 // The control check's findings, each tied to the line it is about.
@@ -660,7 +698,7 @@ void collectControlWarnings(Checker& c, const ControlCheck& controls)
     }
 }
 
-PanelSummary summarizePanel(const PluginFiles& plugin)
+PanelSummary summarizePanel(const PluginFiles& plugin, const DrawnControls& drawn)
 {
     const PanelSwitches& panel = plugin.switches;
     const ControlTable& table = plugin.controls;
@@ -671,9 +709,9 @@ PanelSummary summarizePanel(const PluginFiles& plugin)
     summary.input = panel.showInput;
     summary.buttonAmount = table.buttonAmount;
     summary.sliderAmount = table.sliderAmount;
-    for (int k = 0; k < shownButtonCount(table); k++)
+    for (int k : drawn.buttons)
         summary.buttons.push_back({std::string(shownPartOfLabel(table.buttons[k].name)), table.buttons[k].morph});
-    for (int k = 0; k < shownSliderCount(table); k++)
+    for (int k : drawn.sliders)
         summary.sliders.push_back({std::string(shownPartOfLabel(table.sliders[k].name)), table.sliders[k].morph, sliderTop(table.sliders[k])});
     return summary;
 }
@@ -718,18 +756,18 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     check.converted = !conversion.faulty();
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
-    std::vector<PanelWidget> widgets = panelWidgets(*plugin, conversion);
+    DrawnPanel drawn = recordFirstFrame(path, languagePath, conversion);
     if (!savedWrongly) {
         collectFaultsAfterStop(checker);
         warnFileShape(checker);
         warnValues(checker);
-        checkShownControls(checker, widgets);
+        checkShownControls(checker, drawn);
     }
     collectControlWarnings(checker, controls);
     std::stable_sort(check.warnings.begin(), check.warnings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
-    check.panel = summarizePanel(*plugin);
-    check.panel.widgets = std::move(widgets);
+    check.panel = summarizePanel(*plugin, drawn.controls);
+    check.panel.widgets = std::move(drawn.widgets);
     return check;
 }
 

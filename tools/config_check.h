@@ -1,8 +1,9 @@
 // Checks a configuration file by running the plugin's own reader, converter and
-// control check on fresh records, then explains the result line by line: the
-// faults the plugin reports, the faults it would report next once those are fixed,
-// the mistakes it accepts silently, and the panel that the file gives. It reads
-// what the plugin reads and only counts the rest, so lines past those cost next to nothing.
+// control check on fresh records, and the plugin's first frame on the file through the
+// recording host, then explains the result line by line: the faults the plugin reports,
+// the faults it would report next once those are fixed, the mistakes it accepts
+// silently, and the panel that the file gives. It reads what the plugin reads and only
+// counts the rest, so lines past those cost next to nothing.
 #pragma once
 
 #include <cstdint>
@@ -93,7 +94,7 @@ struct PanelSummary {
     int32_t sliderAmount = 0;
     std::vector<ShownButton> buttons;
     std::vector<ShownSlider> sliders;
-    std::vector<PanelWidget> widgets;  // in drawing order, with the default texts or the language file's
+    std::vector<PanelWidget> widgets;  // as the plugin's first frame drew them, with the default texts or the language file's
 };
 
 struct ConfigCheck {

@@ -35,8 +35,8 @@ struct OpenSplit {
 
 struct GuiWindow {
     GLFWwindow* window = nullptr;
-    SimHost* host = nullptr;
-    HostDrawApi recording{};  // the headless host's drawing table: records widgets and plays scripted actions
+    RecordingHost* host = nullptr;
+    const GameConsole* game = nullptr;
     std::vector<OpenSplit> splits;
     std::string glfwError;
     bool screenshotPending = false;
@@ -68,32 +68,25 @@ struct OwnIdScope {
     OwnIdScope& operator=(const OwnIdScope&) = delete;
 };
 
-// Every draw operation first goes through the recording table, so scripted presses,
-// slides and typing land exactly as headless, then draws the real widget; either
-// one acting counts.
+// The recording host's hooks: it records every call and plays scripted presses, slides
+// and typing exactly as headless, then these draw the real widget; either one acting counts.
 namespace DrawCalls {
 
-void separator()
-{
-    gui.recording.separator();
-    ImGui::Separator();
-}
+void separator() { ImGui::Separator(); }
 
+// The host hands its hooks the formatted text, as "%s" and the text.
 void text(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    const std::string text = formatHostText(format, arguments);
+    ImGui::TextUnformatted(va_arg(arguments, const char*));
     va_end(arguments);
-    gui.recording.text("%s", text.c_str());
-    ImGui::TextUnformatted(text.c_str());
 }
 
 bool button(const char* label)
 {
-    const bool scripted = gui.recording.button(label);
     const OwnIdScope scope(label);
-    return ImGui::Button(label) || scripted;
+    return ImGui::Button(label);
 }
 
 // ImGui's box edits a NUL-terminated text. The host writes only what the user typed,
@@ -101,7 +94,6 @@ bool button(const char* label)
 // changed goes back as the host writes it: the NUL only where it fits.
 bool inputText(const char* label, char* buffer, uint32_t size, bool confirmOnEnter)
 {
-    const bool scripted = gui.recording.inputText(label, buffer, size, confirmOnEnter);
     const ImGuiInputTextFlags flags = confirmOnEnter ? ImGuiInputTextFlags_EnterReturnsTrue : 0;
     const std::string before(buffer, strnlen(buffer, size));
     std::vector<char> edited(static_cast<size_t>(size) + 1, '\0');
@@ -114,7 +106,7 @@ bool inputText(const char* label, char* buffer, uint32_t size, bool confirmOnEnt
         if (length < size)
             buffer[length] = '\0';
     }
-    return confirmed || scripted;
+    return confirmed;
 }
 
 void beginSplit(bool sideBySide, float fraction, float minimum)
@@ -175,58 +167,22 @@ void endSplit()
         gui.splits.pop_back();
 }
 
-void beginSplitA(float fraction, float minimum)
-{
-    gui.recording.beginSplitA(fraction, minimum);
-    beginSplit(true, fraction, minimum);
-}
-
-void nextSplitA()
-{
-    gui.recording.nextSplitA();
-    nextSplit();
-}
-
-void endSplitA()
-{
-    gui.recording.endSplitA();
-    endSplit();
-}
-
-void beginSplitB(float fraction, float minimum)
-{
-    gui.recording.beginSplitB(fraction, minimum);
-    beginSplit(false, fraction, minimum);
-}
-
-void nextSplitB()
-{
-    gui.recording.nextSplitB();
-    nextSplit();
-}
-
-void endSplitB()
-{
-    gui.recording.endSplitB();
-    endSplit();
-}
+void beginSplitA(float fraction, float minimum) { beginSplit(true, fraction, minimum); }
+void beginSplitB(float fraction, float minimum) { beginSplit(false, fraction, minimum); }
 
 bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maximum)
 {
-    const bool scripted = gui.recording.intSlider(label, value, minimum, maximum);
     const OwnIdScope scope(label);
     // The host's slot is this drag widget with these arguments: a drag changes the value in
     // every frame of it, and Ctrl+click opens a text field that writes every keystroke's
     // number unclamped, as the host does.
-    const bool moved = ImGui::DragInt(label, value, 1.0f, minimum, maximum);
-    return moved || scripted;
+    return ImGui::DragInt(label, value, 1.0f, minimum, maximum);
 }
 
 // A scrolling view of the buffer that the player can scroll; the plugin's flag scrolls
 // it to the end in this frame, as the host's does.
 void showLog(uint32_t log, bool scrollToEnd)
 {
-    gui.recording.showLog(log, scrollToEnd);
     const std::vector<LogBuffer>& logs = gui.host->logs;
     const float height = ImGui::GetContentRegionAvail().y - ImGui::GetFrameHeightWithSpacing();
     ImGui::BeginChild("##log", ImVec2(0, std::max(height, ImGui::GetTextLineHeight() * 3)), true,
@@ -244,7 +200,7 @@ void showLog(uint32_t log, bool scrollToEnd)
 // has an ID scope of its own, as in the host, so equal and empty labels stay apart.
 int32_t buttonRow(const char* const* labels, uint32_t count)
 {
-    int32_t pressed = gui.recording.buttonRow(labels, count);
+    int32_t pressed = -1;
     const ImGuiStyle& style = ImGui::GetStyle();
     const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
     for (uint32_t i = 0; i < count; i++) {
@@ -259,37 +215,29 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
     return pressed;
 }
 
-void sameLine()
-{
-    gui.recording.sameLine();
-    ImGui::SameLine();
-}
+void sameLine() { ImGui::SameLine(); }
 
 }  // namespace DrawCalls
 
-void useImGuiDrawing(HostDrawApi& draw)
-{
-    using namespace DrawCalls;
-    draw = HostDrawApi{
-        .separator = separator,
-        .text = text,
-        .button = button,
-        .inputText = inputText,
-        .beginSplitA = beginSplitA,
-        .nextSplitA = nextSplitA,
-        .endSplitA = endSplitA,
-        .beginSplitB = beginSplitB,
-        .nextSplitB = nextSplitB,
-        .endSplitB = endSplitB,
-        .intSlider = intSlider,
-        .showLog = showLog,
-        .buttonRow = buttonRow,
-        .sameLine = sameLine,
-    };
-}
+const HostDrawApi ImGuiDrawing = {
+    .separator = DrawCalls::separator,
+    .text = DrawCalls::text,
+    .button = DrawCalls::button,
+    .inputText = DrawCalls::inputText,
+    .beginSplitA = DrawCalls::beginSplitA,
+    .nextSplitA = DrawCalls::nextSplit,
+    .endSplitA = DrawCalls::endSplit,
+    .beginSplitB = DrawCalls::beginSplitB,
+    .nextSplitB = DrawCalls::nextSplit,
+    .endSplitB = DrawCalls::endSplit,
+    .intSlider = DrawCalls::intSlider,
+    .showLog = DrawCalls::showLog,
+    .buttonRow = DrawCalls::buttonRow,
+    .sameLine = DrawCalls::sameLine,
+};
 
 // F1 to F6 fire the hotkeys in the order the plugin registered them, between its frames.
-void fireHotkeyKeys(SimHost& host)
+void fireHotkeyKeys(RecordingHost& host)
 {
     const size_t keys = std::min<size_t>(host.hotkeys.size(), HotkeyKeys);
     for (size_t i = 0; i < keys; i++)
@@ -297,13 +245,13 @@ void fireHotkeyKeys(SimHost& host)
             fireHotkey(host, host.hotkeys[i].id);
 }
 
-void toggleConsole(SimHost& host)
+void toggleConsole(RecordingHost& host)
 {
     if (!closeConsole(host))
         openConsole(host);
 }
 
-void beginFrame(SimHost& host)
+void beginFrame(RecordingHost& host)
 {
     glfwPollEvents();
     ImGui_ImplOpenGL3_NewFrame();
@@ -327,7 +275,7 @@ void beginFrame(SimHost& host)
 
 // The pane beside the panel: the console window's switch, the hotkeys, what the game
 // did to whom, and every console line the game received.
-void drawGamePane(SimHost& host)
+void drawGamePane(RecordingHost& host)
 {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(screen.x * PanelShare, 0));
@@ -344,7 +292,7 @@ void drawGamePane(SimHost& host)
     ImGui::Separator();
     ImGui::TextUnformatted("What the console lines did:");
     ImGui::PushTextWrapPos(0);
-    ImGui::TextUnformatted(describeGame(host.game).c_str());
+    ImGui::TextUnformatted(describeGame(*gui.game, host.ending).c_str());
     ImGui::PopTextWrapPos();
     ImGui::Separator();
     ImGui::Text("Console lines the game received (%d):", static_cast<int>(host.consoleLines.size()));
@@ -371,7 +319,7 @@ void writeScreenshot(int width, int height)
     gui.screenshotTaken = true;
 }
 
-void endFrame(SimHost& host)
+void endFrame(RecordingHost& host)
 {
     // Whatever the plugin left open (it never should) is closed, so ImGui stays balanced.
     while (!gui.splits.empty())
@@ -397,7 +345,7 @@ void noteGlfwError(int, const char* description) { gui.glfwError = description; 
 
 }  // namespace
 
-bool openGuiWindow(SimHost& host, std::string& error)
+bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& error)
 {
     glfwSetErrorCallback(noteGlfwError);
     if (!glfwInit()) {
@@ -421,18 +369,19 @@ bool openGuiWindow(SimHost& host, std::string& error)
     ImGui_ImplOpenGL3_Init("#version 130");
 
     gui.host = &host;
-    gui.recording = host.drawApi;
-    useImGuiDrawing(host.drawApi);  // the plugin reads the table through its pointer on every call
-    host.view = FrameView{beginFrame, endFrame};
+    gui.game = &game;
+    host.hooks.draw = ImGuiDrawing;
+    host.hooks.frameBegin = beginFrame;
+    host.hooks.frameEnd = endFrame;
     return true;
 }
 
 bool guiWindowClosed() { return gui.window == nullptr || glfwWindowShouldClose(gui.window); }
 
-bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error)
+bool runGuiWindow(RecordingHost& host, const GuiOptions& options, std::string& error)
 {
     gui.screenshotPath = options.screenshotPath;
-    for (int drawn = 0; !guiWindowClosed() && !host.game.ended && (options.frames == 0 || drawn < options.frames);
+    for (int drawn = 0; !guiWindowClosed() && !host.ending.ended && (options.frames == 0 || drawn < options.frames);
          drawn++) {
         gui.screenshotPending = !options.screenshotPath.empty() && drawn == options.frames - 1;
         drawFrame(host);
@@ -442,17 +391,18 @@ bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error)
         drawFrame(host);
     }
     error = gui.screenshotError;
-    if (host.game.ended)
-        error = "the game has ended: " + gameEndingCause(host.game);
+    if (host.ending.ended)
+        error = "the game has ended: " + gameEndingCause(host.ending);
     return error.empty();
 }
 
-void closeGuiWindow(SimHost& host)
+void closeGuiWindow(RecordingHost& host)
 {
     if (gui.window == nullptr)
         return;
-    host.drawApi = gui.recording;
-    host.view = FrameView{};
+    host.hooks.draw = HostDrawApi{};
+    host.hooks.frameBegin = nullptr;
+    host.hooks.frameEnd = nullptr;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();
     ImGui::DestroyContext();

@@ -12,10 +12,11 @@ struct GuiOptions {
     std::string screenshotPath;  // a PNG of the last frame, written before closing
 };
 
-// Opens the window and makes drawFrame show the frames of `host` in it.
-bool openGuiWindow(SimHost& host, std::string& error);
+// Opens the window and makes drawFrame show the frames of `host` in it, with what the
+// console lines did to `game` beside them.
+bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& error);
 // Draws frames until the window is closed or the frame count of `options` is
 // reached, then writes the screenshot if one is asked for.
-bool runGuiWindow(SimHost& host, const GuiOptions& options, std::string& error);
+bool runGuiWindow(RecordingHost& host, const GuiOptions& options, std::string& error);
 bool guiWindowClosed();
-void closeGuiWindow(SimHost& host);
+void closeGuiWindow(RecordingHost& host);

@@ -2,6 +2,7 @@
 # Each folder of src/ is a layer: a source includes only headers of its own layer or of
 # the layers below it, and only the top layer knows the context (plugin/plugin.h).
 #   plugin > panel > commands > config > storage > log > language > base > include/qav
+# The tools (qav-config) see the panel and the plugin only through plugin/panel_preview.h.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 layers=(base language log storage config commands panel plugin)
@@ -28,8 +29,19 @@ for file in $(find src -name '*.cpp' -o -name '*.h' -o -name '*.in' | sort); do
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done
+# The tools see the plugin above its configuration layers only through the panel preview.
+for file in $(find tools -name '*.cpp' -o -name '*.h' | sort); do
+  while IFS= read -r included; do
+    case "$included" in
+      plugin/panel_preview.h) ;;
+      panel/*|plugin/*)
+        echo "$file includes $included: the tools reach the panel and the plugin only through plugin/panel_preview.h"
+        faults=$((faults + 1)) ;;
+    esac
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done
 if [ "$faults" -gt 0 ]; then
   echo "layers: $faults includes run upwards"
   exit 1
 fi
-echo "layers: every include of src/ runs down (${layers[*]} from the bottom up)"
+echo "layers: every include of src/ runs down (${layers[*]} from the bottom up); the tools see the plugin's panel only through plugin/panel_preview.h"

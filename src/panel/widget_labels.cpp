@@ -15,10 +15,13 @@ constexpr int OutsideRow = -1;
 // A label as the host reads it: up to its first NUL, which a file's line may hold.
 std::string_view hostText(const std::string& label) { return std::string_view(label.c_str()); }
 
+TakenId takenId(int row, std::string_view id) { return TakenId{row, id, std::hash<std::string_view>{}(id)}; }
+
 bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
 {
+    const size_t hash = std::hash<std::string_view>{}(id);
     for (const TakenId& item : taken)
-        if (item.row == row && item.id == id)
+        if (item.hash == hash && item.row == row && item.id == id)
             return true;
     return false;
 }
@@ -50,7 +53,7 @@ void makeIdsUnique(WidgetLabels& widgets)
         if ((id.empty() && widget.row == OutsideRow) || isTaken(taken, widget.row, id))
             widgets.renamed.push_back(&widget);
         else
-            taken.push_back(TakenId{widget.row, id});
+            taken.push_back(takenId(widget.row, id));
     }
     for (WindowWidget* widget : widgets.renamed) {
         std::string& candidate = widgets.candidate;
@@ -58,7 +61,7 @@ void makeIdsUnique(WidgetLabels& widgets)
         for (int attempt = 2; isTaken(taken, widget->row, widgetIdPart(candidate)); attempt++)
             tagLabel(candidate, *widget->label, *widget, attempt);
         *widget->label = candidate;
-        taken.push_back(TakenId{widget->row, widgetIdPart(*widget->label)});
+        taken.push_back(takenId(widget->row, widgetIdPart(*widget->label)));
     }
     widgets.window.clear();
     taken.clear();
@@ -88,7 +91,7 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     // controls row's captions go by their index with the companions shown; without the
     // companions, the controls row is the window's only row.
     for (int i = 0; i < CompanionCount; i++)
-        widgets.taken.push_back(TakenId{i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name});
+        widgets.taken.push_back(takenId(i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name));
     addLabel(widgets, LabelPauseGame, 0);
     addLabel(widgets, LabelSelectPlayer, 1);
     addLabel(widgets, LabelSelectActor, 2);
@@ -99,8 +102,8 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     // hundred of the configuration's sliders, whatever the amount shows. The quick-morph
     // row is the part's only row, so its buttons never meet another ID.
     for (const ColorRowDef& row : ColorRows) {
-        widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.minusLabel)});
-        widgets.taken.push_back(TakenId{OutsideRow, widgetIdPart(row.plusLabel)});
+        widgets.taken.push_back(takenId(OutsideRow, widgetIdPart(row.minusLabel)));
+        widgets.taken.push_back(takenId(OutsideRow, widgetIdPart(row.plusLabel)));
         addLabel(widgets, row.sliderLabel, OutsideRow);
     }
     for (int i = 0; i < SliderCount; i++) {

@@ -30,6 +30,7 @@ struct WindowWidget {
 struct TakenId {
     int row;
     std::string_view id;  // into a label that no longer changes, or a fixed text
+    size_t hash;          // of the id: compared first, as most IDs differ
 };
 
 struct WidgetLabels {

@@ -57,6 +57,18 @@ void receiveHostApi(Plugin& plugin, const HostApi* hostApi)
     }
 }
 
+Plugin* swapBoundPlugin(Plugin* plugin)
+{
+    Plugin* before = nullptr;
+    try {
+        const EntryLock held(entryLock());
+        before = boundPlugin;
+        boundPlugin = plugin;
+    } catch (...) {
+    }
+    return before;
+}
+
 void drawCallback(void*)
 {
     enterBoundPlugin([](Plugin& plugin) { drawPanel(plugin); });

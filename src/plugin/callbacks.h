@@ -19,6 +19,9 @@ struct Plugin;
 // BetterConsoleReceiver does. If the table lacks a sub-table that the plugin needs,
 // nothing is registered.
 void receiveHostApi(Plugin& plugin, const HostApi* hostApi);
+// Binds `plugin`, or none, to the callbacks without registering anything, and returns the
+// plugin bound before: a plugin bound for a while only gives the callbacks back with it.
+Plugin* swapBoundPlugin(Plugin* plugin);
 
 // The callbacks as the host holds them, for hosts that call the bound plugin directly.
 void drawCallback(void* context);

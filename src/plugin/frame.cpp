@@ -13,7 +13,6 @@
 #include "plugin/plugin.h"
 #include "plugin/version.h"
 #include "qav/host_api.h"
-#include "storage/file_paths.h"
 
 namespace qav {
 
@@ -21,7 +20,7 @@ namespace qav {
 // use the texts from before the load.
 static void loadLanguage(Plugin& plugin)
 {
-    std::FILE* file = openLanguageFile(FilePath::Language);
+    std::FILE* file = openLanguageFile(plugin.paths.language);
     if (file == nullptr) {
         logCoded(plugin.log, MessageCode::E019, LabelReadingFromLanguageFails);
         logCoded(plugin.log, MessageCode::E002, LabelStorageNotCreated);
@@ -37,7 +36,7 @@ void runStartupSequence(Plugin& plugin)
     MessageLog& log = plugin.log;
     logText(log, "<================================>");
     logText(log, VersionLine);
-    readConfigFile(plugin.config, log, FilePath::Config);
+    readConfigFile(plugin.config, log, plugin.paths.config);
     convertConfig(plugin.config, panel.switches, plugin.controls, log, panel.showConvert);
     panel.showConvert = false;
     logNameBanner(plugin.config, log);

@@ -12,8 +12,16 @@
 #include "log/message_log.h"
 #include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
+#include "storage/file_paths.h"
 
 namespace qav {
+
+// Where the frame's file work reads the configuration and the language file: the game's
+// folder, or the files a tool shows the panel of.
+struct StartupPaths {
+    const char* config = FilePath::Config;
+    const char* language = FilePath::Language;
+};
 
 struct Plugin {
     PanelState panel;
@@ -24,6 +32,7 @@ struct Plugin {
     WidgetLabels widgets;  // the labels as the host's widgets get them, rebuilt after every read of the texts
     MessageLog log;
     CommandRunner commands;
+    StartupPaths paths;
 
     Plugin();
     // Captions point into the control table's names, and the log points at the labels,

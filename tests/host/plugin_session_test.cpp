@@ -14,7 +14,7 @@ namespace {
 struct SessionRig {
     PluginRig rig;
     std::ostringstream out;
-    ScriptSession session{rig.host, out};
+    ScriptSession session{rig.host, rig.game, out};
 
     SessionRig() { rig.writeFile("Config_QAV.txt", joinLines(validConfigLines())); }
     std::string run(const std::string& line)

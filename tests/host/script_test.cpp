@@ -30,7 +30,7 @@ struct PanelSeen {
     size_t sendLength = 8;  // the length of the line that "Send" sends
 };
 
-SimHost* panelHost = nullptr;
+RecordingHost* panelHost = nullptr;
 PanelSeen seen;
 
 // Two buttons show "-", one "+", a row shows two more and another row two with the
@@ -80,15 +80,16 @@ void onHotkey(uintptr_t id) { seen.hotkeys.push_back(id); }
 void onSettings(uint32_t action) { seen.settings.push_back(action); }
 
 struct ScriptRig {
-    SimHost host;
+    RecordingHost host;
+    GameConsole game;
     std::ostringstream out;
-    ScriptSession session{host, out};
+    ScriptSession session{host, game, out};
 
     ScriptRig()
     {
         seen = PanelSeen{};
         panelHost = &host;
-        bindSimHost(host);
+        bindSimHost(host, game);
         host.draw = drawStandInPanel;
         host.hotkey = onHotkey;
         host.extra = onSettings;
@@ -301,7 +302,7 @@ TEST(Script, AConsoleLineTooLongForTheHostEndsTheGame)
     for (const size_t length : {HostCommandLineLimit, HostCommandLineLimit + 1, size_t{4000}}) {
         ScriptRig rig;
         endings = 0;
-        rig.host.gameEnded = [](const SimHost&) { endings++; };
+        rig.host.hooks.gameEnded = [](const RecordingHost&) { endings++; };
         seen.sendLength = length;
         rig.run("frame");
         const std::string said = rig.run("press Send");
@@ -316,11 +317,11 @@ TEST(Script, AConsoleLineTooLongForTheHostEndsTheGame)
         EXPECT_TRUE(contains(said, "error: the game has ended: the plugin sent a console line of " +
                                        std::to_string(length) + " bytes, and the host takes at most 511"))
             << said;
-        EXPECT_TRUE(contains(describeGame(rig.host.game), "The game has ended"));
+        EXPECT_TRUE(contains(describeGame(rig.game, rig.host.ending), "The game has ended"));
         EXPECT_EQ(rig.run("press Pause"), "") << "nothing runs after the end";
         rig.host.consoleApi.runCommand("ToggleGamePause");
         EXPECT_TRUE(rig.host.consoleLines.empty()) << "the long line and any after it never ran";
-        EXPECT_FALSE(rig.host.game.paused);
+        EXPECT_FALSE(rig.game.paused);
         EXPECT_EQ(endings, 1);
     }
 }
@@ -392,7 +393,7 @@ TEST(GameConsole, KeepsTheLookOfEachReferenceByThePickBeforeIt)
                              "SetEyeColor grey", "SetSkinTone 3", "ApplyChargenMorph Cheek Bones 0.5", "PickPlayer",
                              "SetHairColor black", "ToggleGamePause", "PickClosestActor", "tgm"})
         applyConsoleLine(game, line);
-    EXPECT_EQ(describeGame(game),
+    EXPECT_EQ(describeGame(game, GameEnding{}),
               "The game is paused; colour and morph lines act on closest actor, the reference picked last.\n"
               "player:\n"
               "  colours: hair black\n"
@@ -401,7 +402,7 @@ TEST(GameConsole, KeepsTheLookOfEachReferenceByThePickBeforeIt)
               "  colours: skin tone 3, eyes grey\n"
               "  morphs:  Cheek Bones 0.5\n"
               "1 other console line ran without changing a look.\n");
-    EXPECT_EQ(describeGame(GameConsole{}),
+    EXPECT_EQ(describeGame(GameConsole{}, GameEnding{}),
               "The game is running; colour and morph lines act on player, the reference picked last.\n"
               "No look has been changed yet.\n");
 }
@@ -417,7 +418,7 @@ TEST(GameConsole, NamesEveryCompanionThePanelCanSelect)
 TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
 {
     static char buffer[8];
-    static SimHost* host = nullptr;
+    static RecordingHost* host = nullptr;
     const struct {
         const char* typed;
         size_t length;
@@ -430,9 +431,9 @@ TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
         {"abcdefghijk", 11, "abcdefgh"},  // at most the buffer
     };
     for (const auto& c : cases) {
-        SimHost simHost;
+        RecordingHost simHost;
         host = &simHost;
-        bindSimHost(simHost);
+        bindRecordingHost(simHost);
         simHost.draw = [](void*) { host->drawApi.inputText("Input", buffer, sizeof buffer, true); };
         std::memset(buffer, '#', sizeof buffer);
         drawFrame(simHost);

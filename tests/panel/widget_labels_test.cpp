@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 
 Lines defaultLanguage() { return Lines(DefaultLabelTexts.begin(), DefaultLabelTexts.end()); }
 
-std::string joinedFaults(const SimHost& host)
+std::string joinedFaults(const RecordingHost& host)
 {
     std::string text;
     for (const std::string& fault : host.idFaults)
@@ -150,14 +150,14 @@ TEST(MessageLog, LongLinesAreCutAtACharacterBoundaryWithAMark)
         cut += line.size() == LogLineLimit - 1 || line.size() == LogLineLimit ? 1 : 0;
     }
     EXPECT_GE(cut, 2u) << "the label and the morph were cut";
-    EXPECT_FALSE(rig.host.game.ended);
+    EXPECT_FALSE(rig.host.ending.ended);
 }
 
 TEST(SliderSlot, DragSendsEveryStepAndTypingKeepsTheClampedValue)
 {
     PluginRig rig;
     std::ostringstream out;
-    ScriptSession session{rig.host, out};
+    ScriptSession session{rig.host, rig.game, out};
     runScriptLine(session, "frame");
     rig.mark();
     runScriptLine(session, "drag -##43 30");
@@ -180,7 +180,7 @@ TEST(SliderSlot, TheMinilogStaysWhereThePlayerScrolledIt)
 {
     PluginRig rig;
     std::ostringstream out;
-    ScriptSession session{rig.host, out};
+    ScriptSession session{rig.host, rig.game, out};
     const auto firstInView = [&rig] { return rig.findWidget(WidgetKind::ShowLog, "")->firstLineInView; };
     runScriptLine(session, "frame");
     EXPECT_EQ(firstInView(), 0u) << "the first frame does not scroll";

@@ -29,7 +29,7 @@ void wrappedText(const char* format, ...)
 }
 
 // Every host operation the plugin calls, wrapped so that the host's allocations are not counted.
-void wrapHost(SimHost& host)
+void wrapHost(RecordingHost& host)
 {
     originalDraw = host.drawApi;
     originalLog = host.logApi;
@@ -53,6 +53,15 @@ void wrapHost(SimHost& host)
     host.consoleApi.runCommand = [](const char* l) { InHost in; originalConsole.runCommand(l); };
 }
 
+// Every slider and every quick-morph button shown.
+void writeFullConfig(const PluginRig& rig)
+{
+    std::vector<std::string> lines = validConfigLines();
+    lines[24] = "100";
+    lines[6] = "5";
+    rig.writeFile("Config_QAV.txt", joinLines(lines));
+}
+
 // Calls of operator new in the plugin while it draws `frames` frames.
 uint64_t allocationsIn(PluginRig& rig, int frames)
 {
@@ -66,10 +75,7 @@ uint64_t allocationsIn(PluginRig& rig, int frames)
 TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
 {
     PluginRig rig;
-    std::vector<std::string> lines = validConfigLines();
-    lines[24] = "100";
-    lines[6] = "5";
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    writeFullConfig(rig);
     wrapHost(rig.host);
     rig.frame();
     rig.frame();
@@ -92,4 +98,17 @@ TEST(FrameAllocation, QuietFramesAllocateNothingInThePlugin)
     openCountingWindow();
     rig.slide("Slider 99", 40);
     EXPECT_GT(closeCountingWindow().newCalls, 0u);
+}
+
+// The recording host reuses its records: a frame that draws what the last one drew, every
+// widget recorded and its ID claimed, allocates nothing in the host either.
+TEST(FrameAllocation, TheRecordingHostReusesItsRecords)
+{
+    PluginRig rig;
+    writeFullConfig(rig);
+    rig.frame(2);
+    const size_t widgets = rig.host.frameWidgets.size();
+    EXPECT_EQ(allocationsIn(rig, 50), 0u);
+    EXPECT_EQ(rig.host.frameWidgets.size(), widgets);
+    EXPECT_GT(widgets, 200u) << "the full panel";
 }

@@ -56,6 +56,7 @@ inline void fillFullPanelFolder(const GameFolder& folder)
 // Registers with the minimal host and draws the first frame, which runs the start-up sequence.
 inline void startFullPanel(qav::Plugin& plugin)
 {
-    receiveHostApi(plugin, &MinimalHostApi);
-    qav::drawCallback(nullptr);
+    bindMinimalHost();
+    receiveHostApi(plugin, &minimalHost.api);
+    drawFrame(minimalHost);
 }

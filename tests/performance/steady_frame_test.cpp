@@ -23,23 +23,23 @@ struct FullPanel {
     FullPanel()
     {
         fillFullPanelFolder(folder);
-        minimalHost = MinimalHost{};
         startFullPanel(*plugin);
     }
 
     void frames(int count)
     {
         for (int i = 0; i < count; i++)
-            drawCallback(nullptr);
+            drawFrame(minimalHost);
     }
 
     // The frame in which slider `number` is moved to `position`.
     void slide(int number, int32_t position)
     {
-        minimalHost.armedSlider = plugin->controls.sliderCaptions[number - 1];
-        minimalHost.armedValue = position;
-        drawCallback(nullptr);
-        ASSERT_EQ(minimalHost.armedSlider, nullptr) << "slider " << number << " was not drawn";
+        minimalHost.action.kind = UserAction::Slide;
+        minimalHost.action.label = plugin->controls.sliderCaptions[number - 1];
+        minimalHost.action.value = position;
+        drawFrame(minimalHost);
+        ASSERT_TRUE(minimalHost.actionLanded) << "slider " << number << " was not drawn";
     }
 };
 
@@ -53,13 +53,13 @@ struct Costs {
 template <typename Work>
 Costs measure(Work work)
 {
-    const uint64_t logBefore = minimalHost.calls[CallAppendLog];
-    const uint64_t commandsBefore = minimalHost.calls[CallRunCommand];
+    const uint64_t logBefore = minimalHost.logCalls;
+    const uint64_t commandsBefore = minimalHost.commandCalls;
     openCountingWindow();
     work();
     const ProcessCounts counts = closeCountingWindow();
-    return Costs{counts.allocations, counts.fileOpens, minimalHost.calls[CallAppendLog] - logBefore,
-                 minimalHost.calls[CallRunCommand] - commandsBefore};
+    return Costs{counts.allocations, counts.fileOpens, minimalHost.logCalls - logBefore,
+                 minimalHost.commandCalls - commandsBefore};
 }
 
 // The C library allocates a FILE and a stream buffer for every file it opens and
@@ -131,14 +131,14 @@ TEST(SteadyFrame, EverythingShownCostsOnlyTheWidgets)
 {
     FullPanel panel;
     panel.frames(1);
-    minimalHost = MinimalHost{};
+    clearMinimalHostCounts();
     panel.frames(1);
     // The frame really shows everything: 5 colour sliders and 100 slider morphs; the
     // controls, two companion, quick-morph, save and load rows; the log and the input line.
-    EXPECT_EQ(minimalHost.calls[CallIntSlider], 105u);
-    EXPECT_EQ(minimalHost.calls[CallButtonRow], 6u);
-    EXPECT_EQ(minimalHost.calls[CallShowLog], 1u);
-    EXPECT_EQ(minimalHost.calls[CallInputText], 1u);
+    EXPECT_EQ(widgetCallCount(WidgetKind::IntSlider), 105u);
+    EXPECT_EQ(widgetCallCount(WidgetKind::ButtonRow), 6u);
+    EXPECT_EQ(widgetCallCount(WidgetKind::ShowLog), 1u);
+    EXPECT_EQ(widgetCallCount(WidgetKind::InputText), 1u);
 
     expectCosts(measure([&] { panel.frames(1000); }), 0, 0, 0);
 }
@@ -182,7 +182,7 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     const auto startup = [&] {
         plugin.panel.languageLoaded = false;
         plugin.panel.configConverted = false;
-        drawCallback(nullptr);
+        drawFrame(minimalHost);
     };
     startup();
     const Costs again = measure(startup);

@@ -36,8 +36,8 @@ TEST(Library, ExportsTheVersionRecordLoadAndReceiver)
     EXPECT_TRUE(library.load(nullptr));
 
     GameFolder folder;
-    SimHost host;
-    bindSimHost(host);
+    RecordingHost host;
+    bindRecordingHost(host);
     library.receiver(&host.api);
     ASSERT_NE(host.draw, nullptr);
     EXPECT_EQ(host.hotkeys.size(), 6u);

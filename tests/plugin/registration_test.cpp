@@ -27,8 +27,8 @@ TEST(Registration, RegistersInItsFixedOrder)
 
 TEST(Registration, RefusesATableWithoutItsSubTables)
 {
-    SimHost host;
-    bindSimHost(host);
+    RecordingHost host;
+    bindRecordingHost(host);
     host.api.drawApi = nullptr;
     Plugin plugin;
     EXPECT_FALSE(registerWithHost(plugin, &host.api, PluginCallbacks{nullptr, nullptr, nullptr}));

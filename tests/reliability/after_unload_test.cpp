@@ -21,12 +21,12 @@ namespace {
 
 enum ChildResult { Quiet = 0, NotLoaded = 2, CalledAfterUnload = 3, NeverDrew = 4 };
 
-SimHost* exitingHost = nullptr;
+RecordingHost* exitingHost = nullptr;
 
 // Registered before the library is loaded, so it runs after the library's static objects are destroyed.
 void callbacksAfterUnload()
 {
-    SimHost& host = *exitingHost;
+    RecordingHost& host = *exitingHost;
     const size_t logged = pluginLog(host).size();
     const size_t sent = host.consoleLines.size();
     drawFrame(host);
@@ -53,8 +53,8 @@ TEST(AfterUnload, CallbacksDuringTheGamesExitDoNothing)
         PluginLibrary library;
         if (!openPluginLibrary(copy.string(), library))
             std::_Exit(NotLoaded);
-        exitingHost = new SimHost;
-        bindSimHost(*exitingHost);
+        exitingHost = new RecordingHost;
+        bindRecordingHost(*exitingHost);
         library.receiver(&exitingHost->api);
         drawFrame(*exitingHost);
         if (exitingHost->frameWidgets.empty())

@@ -28,20 +28,21 @@ bool throwingInputText(const char*, char*, uint32_t, bool) { hostFails(); }
 bool throwingIntSlider(const char*, int32_t*, int32_t, int32_t) { hostFails(); }
 void throwingRegisterHotkey(uint32_t, const char*, uintptr_t) { hostFails(); }
 
+// Each throws after the host has done its own part of the call.
 struct ThrowingSlot {
     const char* name;
-    void (*install)(SimHost& host);
+    void (*install)(RecordingHooks& hooks);
     bool failsRegistration;  // the plugin then never takes the host's table and stays idle
 };
 
 const ThrowingSlot ThrowingSlots[] = {
-    {"appendLog", [](SimHost& host) { host.logApi.appendLog = throwingAppendLog; }, false},
-    {"runCommand", [](SimHost& host) { host.consoleApi.runCommand = throwingRunCommand; }, false},
-    {"button", [](SimHost& host) { host.drawApi.button = throwingButton; }, false},
-    {"buttonRow", [](SimHost& host) { host.drawApi.buttonRow = throwingButtonRow; }, false},
-    {"inputText", [](SimHost& host) { host.drawApi.inputText = throwingInputText; }, false},
-    {"intSlider", [](SimHost& host) { host.drawApi.intSlider = throwingIntSlider; }, false},
-    {"registerHotkey", [](SimHost& host) { host.registrationApi.registerHotkey = throwingRegisterHotkey; }, true},
+    {"appendLog", [](RecordingHooks& hooks) { hooks.log.appendLog = throwingAppendLog; }, false},
+    {"runCommand", [](RecordingHooks& hooks) { hooks.console.runCommand = throwingRunCommand; }, false},
+    {"button", [](RecordingHooks& hooks) { hooks.draw.button = throwingButton; }, false},
+    {"buttonRow", [](RecordingHooks& hooks) { hooks.draw.buttonRow = throwingButtonRow; }, false},
+    {"inputText", [](RecordingHooks& hooks) { hooks.draw.inputText = throwingInputText; }, false},
+    {"intSlider", [](RecordingHooks& hooks) { hooks.draw.intSlider = throwingIntSlider; }, false},
+    {"registerHotkey", [](RecordingHooks& hooks) { hooks.registration.registerHotkey = throwingRegisterHotkey; }, true},
 };
 
 }  // namespace
@@ -58,9 +59,9 @@ TEST(HostExceptions, NothingLeavesTheExportedCallbacks)
         ASSERT_TRUE(openPluginLibrary(copy.string(), library)) << library.error;
         std::ofstream(folder.pluginFolder() / "Config_QAV.txt") << joinLines(validConfigLines());
 
-        SimHost host;
-        bindSimHost(host);
-        slot.install(host);
+        RecordingHost host;
+        bindRecordingHost(host);
+        slot.install(host.hooks);
         EXPECT_NO_THROW(library.receiver(&host.api));
         ASSERT_NE(host.draw, nullptr);
         ASSERT_NE(host.hotkey, nullptr);
@@ -79,7 +80,7 @@ TEST(HostExceptions, NothingLeavesTheExportedCallbacks)
             EXPECT_NO_THROW(fireHotkey(host, id));
 
         // The host behaves again: the panel draws whole and the plugin acts.
-        bindSimHost(host);
+        host.hooks = RecordingHooks{};
         drawFrame(host);
         if (slot.failsRegistration) {
             EXPECT_TRUE(host.frameWidgets.empty());

@@ -22,8 +22,8 @@
 
 namespace {
 
-// The minimal host's tables, with a slider that moves when the drawing thread asks.
-// What the host records is touched only from inside the plugin's calls, which the
+// The minimal host, with a slider that moves when the drawing thread asks.
+// What the host counts is touched only from inside the plugin's calls, which the
 // plugin serializes; the callbacks are set once, before the second thread starts.
 int32_t slideTo = -1;  // set by the drawing thread between its frames: the next slider change
 
@@ -36,18 +36,6 @@ bool slideWhenAsked(const char*, int32_t* value, int32_t, int32_t maximum)
     return true;
 }
 
-const HostDrawApi DrawApi = [] {
-    HostDrawApi draw = MinimalDrawApi;
-    draw.intSlider = slideWhenAsked;
-    return draw;
-}();
-const HostApi Api = {
-    .logApi = &MinimalLogApi,
-    .drawApi = &DrawApi,
-    .registrationApi = &MinimalRegistrationApi,
-    .consoleApi = &MinimalConsoleApi,
-};
-
 }  // namespace
 
 TEST(TwoThreads, HotkeysAndClosesDuringFramesTouchNothingAtOnce)
@@ -59,7 +47,9 @@ TEST(TwoThreads, HotkeysAndClosesDuringFramesTouchNothingAtOnce)
 
     PluginLibrary library;
     ASSERT_TRUE(openPluginLibrary(QAV_LIBRARY_PATH, library)) << library.error;
-    library.receiver(&Api);
+    bindMinimalHost();
+    minimalHost.hooks.draw.intSlider = slideWhenAsked;
+    library.receiver(&minimalHost.api);
     ASSERT_NE(minimalHost.draw, nullptr);
     ASSERT_NE(minimalHost.extra, nullptr);
     ASSERT_NE(minimalHost.hotkey, nullptr);

@@ -39,7 +39,7 @@ fs::path GameFolder::pluginFolder() const { return root / "Data" / "SFSE" / "Plu
 
 PluginRig::PluginRig() : plugin(std::make_unique<Plugin>())
 {
-    bindSimHost(host);
+    bindSimHost(host, game);
     receiveHostApi(*plugin, &host.api);
 }
 

@@ -21,7 +21,8 @@ struct GameFolder {
 
 struct PluginRig {
     GameFolder folder;
-    SimHost host;
+    RecordingHost host;
+    GameConsole game;  // what the console lines did
     std::unique_ptr<qav::Plugin> plugin;
     size_t logMark = 0;
     size_t consoleMark = 0;

@@ -492,6 +492,28 @@ TEST(ConfigCheck, LanguageFileGivesThePanelsLabels)
     EXPECT_EQ(checkStatus(check), CheckClean);
 }
 
+// The check draws the plugin's panel in the folder it runs in: a game folder's language file
+// does not replace the default texts unless it is given, and the player's values are read,
+// never written.
+TEST(ConfigCheck, ReadsOnlyTheFilesItIsGiven)
+{
+    PluginRig rig;
+    std::vector<std::string> language(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
+    language[LabelSkinTone] = "Slider 1";
+    rig.writeFile("language.txt", joinLines(language));
+    rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(1)));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    const auto folderState = [&] {
+        std::string state;
+        for (const auto& entry : std::filesystem::directory_iterator(rig.folder.pluginFolder()))
+            state += entry.path().filename().string() + "=" + rig.readFile(entry.path().filename().string()) + "|";
+        return state;
+    };
+    const std::string before = folderState();
+    EXPECT_EQ(warningPlaces(checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string())), "");
+    EXPECT_EQ(folderState(), before);
+}
+
 // The configuration named "#-#" shows no name banner: the report says so.
 TEST(ConfigCheck, HiddenBannerNameIsMentioned)
 {
