@@ -467,46 +467,13 @@ bool splitCall(WidgetKind kind, bool hooked, float fraction = 0, float minimum =
     return hooked;
 }
 
-void beginSplitA(float fraction, float minimum)
+// The six split slots: each counts and records its call, then runs the stand-in's hook.
+template <WidgetKind Kind, auto Hook, typename... Fractions>
+void splitSlot(Fractions... fractions)
 {
-    const auto hook = activeHost->hooks.draw.beginSplitA;
-    if (splitCall(WidgetKind::BeginSplitA, hook != nullptr, fraction, minimum))
-        hook(fraction, minimum);
-}
-
-void nextSplitA()
-{
-    const auto hook = activeHost->hooks.draw.nextSplitA;
-    if (splitCall(WidgetKind::NextSplitA, hook != nullptr))
-        hook();
-}
-
-void endSplitA()
-{
-    const auto hook = activeHost->hooks.draw.endSplitA;
-    if (splitCall(WidgetKind::EndSplitA, hook != nullptr))
-        hook();
-}
-
-void beginSplitB(float fraction, float minimum)
-{
-    const auto hook = activeHost->hooks.draw.beginSplitB;
-    if (splitCall(WidgetKind::BeginSplitB, hook != nullptr, fraction, minimum))
-        hook(fraction, minimum);
-}
-
-void nextSplitB()
-{
-    const auto hook = activeHost->hooks.draw.nextSplitB;
-    if (splitCall(WidgetKind::NextSplitB, hook != nullptr))
-        hook();
-}
-
-void endSplitB()
-{
-    const auto hook = activeHost->hooks.draw.endSplitB;
-    if (splitCall(WidgetKind::EndSplitB, hook != nullptr))
-        hook();
+    const auto hook = activeHost->hooks.draw.*Hook;
+    if (splitCall(Kind, hook != nullptr, fractions...))
+        hook(fractions...);
 }
 
 // The host's slider slot is a drag widget. A drag holds the value within the range,
@@ -627,12 +594,12 @@ void bindRecordingHost(RecordingHost& host)
         .text = text,
         .button = button,
         .inputText = inputText,
-        .beginSplitA = beginSplitA,
-        .nextSplitA = nextSplitA,
-        .endSplitA = endSplitA,
-        .beginSplitB = beginSplitB,
-        .nextSplitB = nextSplitB,
-        .endSplitB = endSplitB,
+        .beginSplitA = splitSlot<WidgetKind::BeginSplitA, &HostDrawApi::beginSplitA, float, float>,
+        .nextSplitA = splitSlot<WidgetKind::NextSplitA, &HostDrawApi::nextSplitA>,
+        .endSplitA = splitSlot<WidgetKind::EndSplitA, &HostDrawApi::endSplitA>,
+        .beginSplitB = splitSlot<WidgetKind::BeginSplitB, &HostDrawApi::beginSplitB, float, float>,
+        .nextSplitB = splitSlot<WidgetKind::NextSplitB, &HostDrawApi::nextSplitB>,
+        .endSplitB = splitSlot<WidgetKind::EndSplitB, &HostDrawApi::endSplitB>,
         .intSlider = intSlider,
         .showLog = showLog,
         .buttonRow = buttonRow,
