@@ -677,12 +677,6 @@ const std::vector<std::string>& pluginLog(const RecordingHost& host)
     return host.logs.empty() ? none : host.logs.front().lines;
 }
 
-const std::string& windowName(const RecordingHost& host, const Widget& widget)
-{
-    static const std::string panel = PanelWindow;
-    return widget.window < host.windowNames.size() ? host.windowNames[widget.window] : panel;
-}
-
 std::string gameEndingCause(const GameEnding& ending)
 {
     const std::string size = std::to_string(ending.line.size());

@@ -199,8 +199,6 @@ bool closeConsole(RecordingHost& host);
 bool openConsole(RecordingHost& host);
 // The lines of the plugin's log buffer (the first buffer created), or an empty list.
 const std::vector<std::string>& pluginLog(const RecordingHost& host);
-// The window a widget was drawn in, as the ID faults name it.
-const std::string& windowName(const RecordingHost& host, const Widget& widget);
 
 // Why the game ended, as one clause: "the plugin sent a console line of N bytes, ...".
 std::string gameEndingCause(const GameEnding& ending);

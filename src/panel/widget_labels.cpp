@@ -17,11 +17,10 @@ std::string_view hostText(const std::string& label) { return std::string_view(la
 
 TakenId takenId(int row, std::string_view id) { return TakenId{row, id, std::hash<std::string_view>{}(id)}; }
 
-bool isTaken(const std::vector<TakenId>& taken, int row, std::string_view id)
+bool isTaken(const std::vector<TakenId>& taken, const TakenId& wanted)
 {
-    const size_t hash = std::hash<std::string_view>{}(id);
     for (const TakenId& item : taken)
-        if (item.hash == hash && item.row == row && item.id == id)
+        if (item.hash == wanted.hash && item.row == wanted.row && item.id == wanted.id)
             return true;
     return false;
 }
@@ -49,16 +48,16 @@ void makeIdsUnique(WidgetLabels& widgets)
     std::vector<TakenId>& taken = widgets.taken;
     widgets.renamed.clear();
     for (WindowWidget& widget : widgets.window) {
-        const std::string_view id = widgetIdPart(hostText(*widget.label));
-        if ((id.empty() && widget.row == OutsideRow) || isTaken(taken, widget.row, id))
+        const TakenId claim = takenId(widget.row, widgetIdPart(hostText(*widget.label)));
+        if ((claim.id.empty() && widget.row == OutsideRow) || isTaken(taken, claim))
             widgets.renamed.push_back(&widget);
         else
-            taken.push_back(takenId(widget.row, id));
+            taken.push_back(claim);
     }
     for (WindowWidget* widget : widgets.renamed) {
         std::string& candidate = widgets.candidate;
         tagLabel(candidate, *widget->label, *widget, 0);
-        for (int attempt = 2; isTaken(taken, widget->row, widgetIdPart(candidate)); attempt++)
+        for (int attempt = 2; isTaken(taken, takenId(widget->row, widgetIdPart(candidate))); attempt++)
             tagLabel(candidate, *widget->label, *widget, attempt);
         *widget->label = candidate;
         taken.push_back(takenId(widget->row, widgetIdPart(*widget->label)));
