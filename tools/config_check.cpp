@@ -594,14 +594,14 @@ struct PanelReader {
             }
         const ControlTable& table = sources.controls;
         for (int k = 0; k < ButtonCount; k++)
-            if (label == sources.controls.buttonCaptions[k]) {
+            if (label == table.buttonCaptions[k]) {
                 const int line = k < conversion.buttonsTaken ? buttonNameLine(k) : -1;
                 drawn.widgets.push_back({table.buttons[k].name, row, line, control("button ", k, line)});
                 drawn.controls.buttons.push_back(k);
                 return;
             }
         for (int k = 0; k < SliderCount; k++)
-            if (label == sources.controls.sliderCaptions[k]) {
+            if (label == table.sliderCaptions[k]) {
                 const int line = k < slidersNamed(conversion) ? sliderNameLine(k) : -1;
                 drawn.widgets.push_back({table.sliders[k].name, row, line, control("slider ", k, line)});
                 drawn.controls.sliders.push_back(k);
