@@ -1,5 +1,6 @@
 #include "panel/widget_labels.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "commands/color_rows.h"
@@ -17,12 +18,53 @@ std::string_view hostText(const std::string& label) { return std::string_view(la
 
 TakenId takenId(int row, std::string_view id) { return TakenId{row, id, std::hash<std::string_view>{}(id)}; }
 
-bool isTaken(const std::vector<TakenId>& taken, const TakenId& wanted)
+size_t firstSlot(const std::vector<uint16_t>& slots, const TakenId& id)
 {
-    for (const TakenId& item : taken)
+    return (id.hash ^ static_cast<size_t>(id.row) * 0x9e3779b97f4a7c15ull) & (slots.size() - 1);
+}
+
+bool isTaken(const WidgetLabels& widgets, const TakenId& wanted)
+{
+    const std::vector<uint16_t>& slots = widgets.takenSlots;
+    if (slots.empty())
+        return false;
+    const size_t mask = slots.size() - 1;
+    for (size_t slot = firstSlot(slots, wanted); slots[slot] != 0; slot = (slot + 1) & mask) {
+        const TakenId& item = widgets.taken[slots[slot] - 1u];
         if (item.hash == wanted.hash && item.row == wanted.row && item.id == wanted.id)
             return true;
+    }
     return false;
+}
+
+void indexTaken(std::vector<uint16_t>& slots, const TakenId& id, size_t index)
+{
+    const size_t mask = slots.size() - 1;
+    size_t slot = firstSlot(slots, id);
+    while (slots[slot] != 0)
+        slot = (slot + 1) & mask;
+    slots[slot] = static_cast<uint16_t>(index + 1);
+}
+
+// Takes an ID. The index stays at most half full; it grows by doubling, and a rebuild
+// keeps its room, so a warm rebuild allocates nothing.
+void take(WidgetLabels& widgets, const TakenId& id)
+{
+    widgets.taken.push_back(id);
+    std::vector<uint16_t>& slots = widgets.takenSlots;
+    if (widgets.taken.size() * 2 <= slots.size()) {
+        indexTaken(slots, id, widgets.taken.size() - 1);
+        return;
+    }
+    slots.assign(std::max<size_t>(256, slots.size() * 2), 0);
+    for (size_t i = 0; i < widgets.taken.size(); i++)
+        indexTaken(slots, widgets.taken[i], i);
+}
+
+void clearTaken(WidgetLabels& widgets)
+{
+    widgets.taken.clear();
+    std::fill(widgets.takenSlots.begin(), widgets.takenSlots.end(), uint16_t{0});
 }
 
 // Writes `label`, "##" and the tag, then the tag's number if it has one, then " N" for
@@ -45,25 +87,24 @@ void tagLabel(std::string& candidate, const std::string& label, const WindowWidg
 // takes the ID of a label that was unique.
 void makeIdsUnique(WidgetLabels& widgets)
 {
-    std::vector<TakenId>& taken = widgets.taken;
     widgets.renamed.clear();
     for (WindowWidget& widget : widgets.window) {
         const TakenId claim = takenId(widget.row, widgetIdPart(hostText(*widget.label)));
-        if ((claim.id.empty() && widget.row == OutsideRow) || isTaken(taken, claim))
+        if ((claim.id.empty() && widget.row == OutsideRow) || isTaken(widgets, claim))
             widgets.renamed.push_back(&widget);
         else
-            taken.push_back(claim);
+            take(widgets, claim);
     }
     for (WindowWidget* widget : widgets.renamed) {
         std::string& candidate = widgets.candidate;
         tagLabel(candidate, *widget->label, *widget, 0);
-        for (int attempt = 2; isTaken(taken, takenId(widget->row, widgetIdPart(candidate))); attempt++)
+        for (int attempt = 2; isTaken(widgets, takenId(widget->row, widgetIdPart(candidate))); attempt++)
             tagLabel(candidate, *widget->label, *widget, attempt);
         *widget->label = candidate;
-        taken.push_back(takenId(widget->row, widgetIdPart(*widget->label)));
+        take(widgets, takenId(widget->row, widgetIdPart(*widget->label)));
     }
     widgets.window.clear();
-    taken.clear();
+    clearTaken(widgets);
 }
 
 void addLabel(WidgetLabels& widgets, LabelId id, int row)
@@ -83,14 +124,14 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
 {
     widgets.labels = labels;
     widgets.window.clear();
-    widgets.taken.clear();
+    clearTaken(widgets);
 
     // The panel's own window: the controls row above the two companion rows. The
     // companions' fixed names differ at each button index, so they are taken first. The
     // controls row's captions go by their index with the companions shown; without the
     // companions, the controls row is the window's only row.
     for (int i = 0; i < CompanionCount; i++)
-        widgets.taken.push_back(takenId(i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name));
+        take(widgets, takenId(i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name));
     addLabel(widgets, LabelPauseGame, 0);
     addLabel(widgets, LabelSelectPlayer, 1);
     addLabel(widgets, LabelSelectActor, 2);
@@ -101,8 +142,8 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     // hundred of the configuration's sliders, whatever the amount shows. The quick-morph
     // row is the part's only row, so its buttons never meet another ID.
     for (const ColorRowDef& row : ColorRows) {
-        widgets.taken.push_back(takenId(OutsideRow, widgetIdPart(row.minusLabel)));
-        widgets.taken.push_back(takenId(OutsideRow, widgetIdPart(row.plusLabel)));
+        take(widgets, takenId(OutsideRow, widgetIdPart(row.minusLabel)));
+        take(widgets, takenId(OutsideRow, widgetIdPart(row.plusLabel)));
         addLabel(widgets, row.sliderLabel, OutsideRow);
     }
     for (int i = 0; i < SliderCount; i++) {

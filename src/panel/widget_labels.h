@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ struct WidgetLabels {
     std::vector<WindowWidget> window;
     std::vector<WindowWidget*> renamed;
     std::vector<TakenId> taken;
+    // An open-addressing index into `taken` by hash, 0 for an empty slot: a window holds
+    // over a hundred widgets, and each is checked against every ID taken before it.
+    std::vector<uint16_t> takenSlots;
     std::string candidate;
 };
 
