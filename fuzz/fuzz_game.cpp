@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "plugin/callbacks.h"
@@ -15,15 +17,14 @@ using namespace qav;
 namespace fs = std::filesystem;
 
 static fs::path gameRoot;
-static fs::path fuzzerFolder;
+static std::string pluginFolder;  // absolute, built once
+static std::string fuzzerFolder;
 
 static void removeGameRoot()
 {
     std::error_code ignored;
     fs::remove_all(gameRoot, ignored);
 }
-
-static fs::path pluginFolder() { return gameRoot / "Data" / "SFSE" / "Plugins" / "QAV"; }
 
 // A memory file system where the machine has one: sessions write, replace and remove
 // files all the time, and a disk makes that the slowest part of a run.
@@ -33,33 +34,62 @@ static fs::path fuzzTemporaryFolder()
     return fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-InGameFolder::InGameFolder()
+// Every input starts with an empty plugin folder. The plugin writes only files there, so
+// one unlink per entry is enough; a folder, which only a harness could leave, goes whole.
+static void emptyPluginFolder()
 {
-    fuzzerFolder = fs::current_path();
-    if (gameRoot.empty()) {
-        gameRoot = fuzzTemporaryFolder() / ("qav-fuzz-" + std::to_string(::getpid()));
-        fs::remove_all(gameRoot);
-        fs::create_directories(pluginFolder());
-        std::atexit(removeGameRoot);
+    DIR* folder = ::opendir(pluginFolder.c_str());
+    if (folder == nullptr)
+        throw std::runtime_error("cannot open the fuzzing game folder " + pluginFolder);
+    const int folderFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (::unlinkat(folderFd, entry->d_name, 0) != 0) {
+            std::error_code ignored;
+            fs::remove_all(fs::path(pluginFolder) / name, ignored);
+        }
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(pluginFolder()))
-        fs::remove_all(entry.path());
-    fs::current_path(gameRoot);
+    ::closedir(folder);
 }
 
-InGameFolder::~InGameFolder() { fs::current_path(fuzzerFolder); }
+InGameFolder::InGameFolder()
+{
+    if (gameRoot.empty()) {
+        fuzzerFolder = fs::current_path();
+        gameRoot = fuzzTemporaryFolder() / ("qav-fuzz-" + std::to_string(::getpid()));
+        fs::remove_all(gameRoot);
+        pluginFolder = gameRoot / "Data" / "SFSE" / "Plugins" / "QAV";
+        fs::create_directories(pluginFolder);
+        std::atexit(removeGameRoot);
+    }
+    emptyPluginFolder();
+    if (::chdir(gameRoot.c_str()) != 0)
+        throw std::runtime_error("cannot enter the fuzzing game folder " + gameRoot.string());
+}
+
+InGameFolder::~InGameFolder()
+{
+    if (::chdir(fuzzerFolder.c_str()) != 0)
+        std::abort();  // libFuzzer would write its corpus into the game folder
+}
 
 void writeGameFile(const char* path, std::string_view content)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    const int file = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0)
+        return;
+    for (size_t written = 0; written < content.size();) {
+        const ssize_t wrote = ::write(file, content.data() + written, content.size() - written);
+        if (wrote <= 0)
+            break;
+        written += static_cast<size_t>(wrote);
+    }
+    ::close(file);
 }
 
-void removeGameFile(const char* path)
-{
-    std::error_code ignored;
-    fs::remove(path, ignored);
-}
+void removeGameFile(const char* path) { ::unlink(path); }
 
 // The real host ends the game on a console line, or a drawn log line, longer than it
 // takes: so does every fuzz target, at the very call.

@@ -120,12 +120,12 @@ void runAction(FuzzSession& session, ActionStream& stream)
 
 }  // namespace
 
-// A session allocates little but often. The allocator keeps 16 MB of freed blocks
-// poisoned (many sessions' worth, so a use after free is still caught) instead of
-// 256 MB of ever-fresh pages, and records 5 frames where a block was allocated or freed
-// instead of 30; the faulting access keeps its whole stack. ASAN_OPTIONS overrides both
-// when replaying a finding.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=5"; }
+// A session allocates little but often: about 250 KB in 470 blocks. The allocator keeps
+// 4 MB of freed blocks poisoned (over ten sessions' worth, so a use after free is still
+// caught) instead of 256 MB of ever-fresh pages, which keeps the pages warm, and records
+// 5 frames where a block was allocated or freed instead of 30; the faulting access keeps
+// its whole stack. ASAN_OPTIONS overrides both when replaying a finding.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=5"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
