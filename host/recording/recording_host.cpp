@@ -123,16 +123,27 @@ Widget& beginWidget(RecordingHost& host, WidgetKind kind, const char* label)
 // the label's ID part, kept in a table cleared with every frame. Only when two hashes are
 // equal are the texts compared, so that a shared ID is reported exactly as it stands.
 
+// Eight bytes a step, each step a multiply and a shift: every widget of every frame is
+// hashed, and equal hashes are told apart by their texts, so speed matters more here than
+// the last bit of spread.
 uint64_t idHash(uint16_t window, int32_t row, std::string_view id)
 {
-    uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    const auto add = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
-    add(static_cast<uint8_t>(window));
-    add(static_cast<uint8_t>(window >> 8));
-    for (int shift = 0; shift < 32; shift += 8)
-        add(static_cast<uint8_t>(static_cast<uint32_t>(row) >> shift));
-    for (const char c : id)
-        add(static_cast<uint8_t>(c));
+    constexpr uint64_t Multiplier = 0x9e3779b97f4a7c15ull;
+    uint64_t hash = ((uint64_t{window} << 32 | static_cast<uint32_t>(row)) ^ id.size()) * Multiplier;
+    const auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ word) * Multiplier;
+        hash ^= hash >> 29;
+    };
+    size_t at = 0;
+    for (; at + 8 <= id.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, id.data() + at, 8);
+        mix(word);
+    }
+    uint64_t tail = 0;
+    for (size_t shift = 0; at < id.size(); at++, shift += 8)
+        tail |= uint64_t{static_cast<uint8_t>(id[at])} << shift;
+    mix(tail);
     return hash;
 }
 
