@@ -458,9 +458,7 @@ void recordSplit(RecordingHost& host, WidgetKind kind, float fraction, float min
     widget.minimumFraction = minimum;
     if (!host.keepRecords)
         return;
-    const bool begins = kind == WidgetKind::BeginSplitA || kind == WidgetKind::BeginSplitB;
-    host.splitDepth += begins ? 1 : kind == WidgetKind::EndSplitA || kind == WidgetKind::EndSplitB ? -1 : 0;
-    if (!begins)
+    if (kind != WidgetKind::BeginSplitA && kind != WidgetKind::BeginSplitB)
         closeWindow(host);
     if (kind == WidgetKind::BeginSplitA || kind == WidgetKind::NextSplitA)
         openWindow(host, kind == WidgetKind::BeginSplitA ? "the left part" : "the right part");
@@ -639,7 +637,6 @@ void drawFrame(RecordingHost& host)
     if (host.hooks.frameBegin != nullptr)
         host.hooks.frameBegin(host);
     if (host.consoleOpen) {
-        host.splitDepth = 0;
         if (host.keepRecords)
             startFrameRecords(host);
         if (host.draw != nullptr)

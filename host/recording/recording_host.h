@@ -175,7 +175,6 @@ struct RecordingHost {
     std::vector<std::string> windowNames;
     size_t windowCount = 0;
     std::vector<uint16_t> openWindows;  // the split parts the plugin is drawing into, innermost last
-    int splitDepth = 0;                 // splits begun and not yet ended in this frame
 
     // Reused from frame to frame, so that a frame like the last allocates nothing.
     std::vector<ClaimedId> claimedIds;  // open addressing, a power of two long
