@@ -182,14 +182,52 @@ inline void drawPlainText(const HostDrawApi& draw, const char* text) { draw.text
 inline std::string_view shownPartOfLabel(std::string_view label) { return label.substr(0, label.find("##")); }
 
 // The host reads the slots by position, so a field out of place would call the wrong
-// host function.
+// host function. Every slot is held at its place and every table at its length; the
+// split slots share one type, so only these asserts tell a swap of two of them.
 static_assert(sizeof(void*) == sizeof(void (*)()), "function pointers must fill one slot each");
-static_assert(offsetof(HostApi, consoleApi) == 6 * sizeof(void*));
-static_assert(offsetof(HostLogApi, appendLog) == 3 * sizeof(void*));
-static_assert(offsetof(HostRegistrationApi, registerHotkey) == 4 * sizeof(void*));
-static_assert(offsetof(HostDrawApi, inputText) == 4 * sizeof(void*));
-static_assert(offsetof(HostDrawApi, intSlider) == 11 * sizeof(void*));
-static_assert(offsetof(HostDrawApi, showLog) == 13 * sizeof(void*));
-static_assert(offsetof(HostDrawApi, buttonRow) == 18 * sizeof(void*));
-static_assert(offsetof(HostDrawApi, sameLine) == 20 * sizeof(void*));
+#define QAV_HOST_SLOT(table, field, position) \
+    static_assert(offsetof(table, field) == (position) * sizeof(void*), #table "::" #field " must stay at slot " #position)
+QAV_HOST_SLOT(HostRegistrationApi, registerMod, 0);
+QAV_HOST_SLOT(HostRegistrationApi, registerDrawCallback, 1);
+QAV_HOST_SLOT(HostRegistrationApi, registerExtraCallback, 2);
+QAV_HOST_SLOT(HostRegistrationApi, registerHotkeyCallback, 3);
+QAV_HOST_SLOT(HostRegistrationApi, registerHotkey, 4);
+QAV_HOST_SLOT(HostLogApi, createLogBuffer, 0);
+QAV_HOST_SLOT(HostLogApi, unused1, 1);
+QAV_HOST_SLOT(HostLogApi, unused2, 2);
+QAV_HOST_SLOT(HostLogApi, appendLog, 3);
+QAV_HOST_SLOT(HostConsoleApi, runCommand, 0);
+QAV_HOST_SLOT(HostDrawApi, separator, 0);
+QAV_HOST_SLOT(HostDrawApi, text, 1);
+QAV_HOST_SLOT(HostDrawApi, button, 2);
+QAV_HOST_SLOT(HostDrawApi, unused3, 3);
+QAV_HOST_SLOT(HostDrawApi, inputText, 4);
+QAV_HOST_SLOT(HostDrawApi, beginSplitA, 5);
+QAV_HOST_SLOT(HostDrawApi, nextSplitA, 6);
+QAV_HOST_SLOT(HostDrawApi, endSplitA, 7);
+QAV_HOST_SLOT(HostDrawApi, beginSplitB, 8);
+QAV_HOST_SLOT(HostDrawApi, nextSplitB, 9);
+QAV_HOST_SLOT(HostDrawApi, endSplitB, 10);
+QAV_HOST_SLOT(HostDrawApi, intSlider, 11);
+QAV_HOST_SLOT(HostDrawApi, unused12, 12);
+QAV_HOST_SLOT(HostDrawApi, showLog, 13);
+QAV_HOST_SLOT(HostDrawApi, unused14, 14);
+QAV_HOST_SLOT(HostDrawApi, unused15, 15);
+QAV_HOST_SLOT(HostDrawApi, unused16, 16);
+QAV_HOST_SLOT(HostDrawApi, unused17, 17);
+QAV_HOST_SLOT(HostDrawApi, buttonRow, 18);
+QAV_HOST_SLOT(HostDrawApi, unused19, 19);
+QAV_HOST_SLOT(HostDrawApi, sameLine, 20);
+QAV_HOST_SLOT(HostApi, unused0, 0);
+QAV_HOST_SLOT(HostApi, logApi, 1);
+QAV_HOST_SLOT(HostApi, drawApi, 2);
+QAV_HOST_SLOT(HostApi, registrationApi, 3);
+QAV_HOST_SLOT(HostApi, unused4, 4);
+QAV_HOST_SLOT(HostApi, unused5, 5);
+QAV_HOST_SLOT(HostApi, consoleApi, 6);
+#undef QAV_HOST_SLOT
+static_assert(sizeof(HostRegistrationApi) == 5 * sizeof(void*));
+static_assert(sizeof(HostLogApi) == 4 * sizeof(void*));
+static_assert(sizeof(HostConsoleApi) == 1 * sizeof(void*));
 static_assert(sizeof(HostDrawApi) == 21 * sizeof(void*));
+static_assert(sizeof(HostApi) == 7 * sizeof(void*));
