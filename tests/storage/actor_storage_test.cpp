@@ -75,7 +75,8 @@ TEST(ActorStorage, StartupReadsThePlayersFileAfterThePickLine)
         std::vector<int> values;
     } cases[] = {
         {"complete file", true, valueFileText(stored), "Reading from Save successfully", stored},
-        {"saved as UTF-8 with BOM", true, "\xEF\xBB\xBF" + valueFileText(stored), "Reading from Save successfully", stored},
+        {"saved as UTF-8 with BOM", true, "\xEF\xBB\xBF" + valueFileText(stored), "Reading from Save successfully",
+         stored},
         {"short file", true, "40\r\n3\r\n", "E017 Reading from Save fails!", valuesWith({{0, 40}, {1, 3}})},
         {"no file", false, "", "E001 Storage not found!", uniformValues(0)},
     };
@@ -350,8 +351,9 @@ TEST(ActorStorage, ASelectionWhoseFileGaveNoValueShowsNoPreset)
     rig.writeFile("00005986_QAV.txt", "x");
     rig.mark();
     rig.press("Sarah");
-    EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "PickRefByID 00005986", "Sarah", "E017 Reading from Save fails!",
-                                   "00005986", "E021 Storage for comparison not found!"}));
+    EXPECT_EQ(rig.newLog(),
+              (Lines{"Command executed:", "PickRefByID 00005986", "Sarah", "E017 Reading from Save fails!", "00005986",
+                     "E021 Storage for comparison not found!"}));
     EXPECT_EQ(shownPreset(rig), "");
 }
 
