@@ -30,8 +30,9 @@ const char* const ScriptHelp =
     "                       changes, and the plugin sends a line, in every frame of the drag\n"
     "  edit LABEL TEXT      Ctrl+click the slider LABEL and type TEXT into its text field, one\n"
     "                       keystroke a frame, then Enter: the host writes the number typed so far\n"
-    "                       at every keystroke, not held within the slider's range (edit Jaw 999\n"
-    "                       sets 9, then 99, then 999)\n"
+    "                       at every keystroke and at Enter, not held within the slider's range\n"
+    "                       (edit Jaw 999 sets 9, then 99, then 999, then 999 again, which is a\n"
+    "                       change where the plugin held the slider at its top)\n"
     "  scroll N             turn the mouse wheel over the minilog by N lines, in the next frame:\n"
     "                       negative scrolls back to earlier lines. The view stays where it is\n"
     "                       until the plugin asks the host to scroll to the end\n"
@@ -474,6 +475,9 @@ void commandEdit(ScriptSession& session, const std::string& argument)
         action.text = text.substr(0, typed);
         actions.push_back(action);
     }
+    // Enter writes the whole number once more. Where the plugin held the value within
+    // the slider's range, that differs from the slider's value again: a change.
+    actions.push_back(actions.back());
     actOnSliderFrames(session, slider, actions);
 }
 

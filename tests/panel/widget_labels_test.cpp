@@ -186,8 +186,15 @@ TEST(SliderSlot, DragSendsEveryStepAndTypingKeepsTheClampedValue)
     runScriptLine(session, "frame 160");
     EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 30);
 
-    runScriptLine(session, "edit -##43 999");  // 9, then 99, then 999: held at 100
-    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.9", "ApplyChargenMorph -1"}));
+    // 9, then 99, then 999: held at 100. Enter writes 999 again, which differs from 100.
+    runScriptLine(session, "edit -##43 999");
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.9", "ApplyChargenMorph -1",
+                                       "ApplyChargenMorph -1"}));
+    EXPECT_EQ(rig.plugin->values.currentValues.values[42], 100);
+    runScriptLine(session, "edit -##43 -5");  // "-" holds no number; -5, then -5 again at Enter: held at 0
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0"}));
+    runScriptLine(session, "edit -##43 100");  // at Enter the value already stands at 100: no change
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.1", "ApplyChargenMorph -1"}));
     EXPECT_EQ(rig.plugin->values.currentValues.values[42], 100);
     runScriptLine(session, "frame 160");
     EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 100);
