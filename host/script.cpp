@@ -30,13 +30,15 @@ const char* const ScriptHelp =
     "                       changes, and the plugin sends a line, in every frame of the drag\n"
     "  edit LABEL TEXT      Ctrl+click the slider LABEL and type TEXT into its text field, one\n"
     "                       keystroke a frame, then Enter: the host writes the number typed so far\n"
-    "                       at every keystroke, not held within the slider's range (edit Jaw 999\n"
-    "                       sets 9, then 99, then 999)\n"
+    "                       at every keystroke and at Enter, not held within the slider's range\n"
+    "                       (edit Jaw 999 sets 9, then 99, then 999, then 999 again, which is a\n"
+    "                       change where the plugin held the slider at its top)\n"
     "  scroll N             turn the mouse wheel over the minilog by N lines, in the next frame:\n"
     "                       negative scrolls back to earlier lines. The view stays where it is\n"
     "                       until the plugin asks the host to scroll to the end\n"
     "  type TEXT            type TEXT into the input box and press Enter; the box holds 31\n"
-    "                       characters. Quote TEXT to keep blanks at either end: type \" initial\".\n"
+    "                       bytes of whole UTF-8 characters. Quote TEXT to keep blanks at either\n"
+    "                       end: type \" initial\".\n"
     "                       The plugin does a keyword's work in the frame after. TEXT goes to the\n"
     "                       box the frame shows, whatever its caption: after 'type buttonAmount'\n"
     "                       the amount editor, where 'type 3' sets the amount and 'type x' leaves\n"
@@ -473,6 +475,9 @@ void commandEdit(ScriptSession& session, const std::string& argument)
         action.text = text.substr(0, typed);
         actions.push_back(action);
     }
+    // Enter writes the whole number once more. Where the plugin held the value within
+    // the slider's range, that differs from the slider's value again: a change.
+    actions.push_back(actions.back());
     actOnSliderFrames(session, slider, actions);
 }
 
@@ -523,13 +528,15 @@ void commandType(ScriptSession& session, const std::string& argument)
     UserAction action;
     action.kind = UserAction::Type;
     action.label = box->label;
-    action.text = unquote(argument);
-    // The host's box takes one byte less than its buffer: the last is for the end mark.
+    const std::string wanted = unquote(argument);
+    // The host's box takes one byte less than its buffer, the last being for the end
+    // mark, and only whole characters: the keys that would split one do nothing.
     const size_t room = box->size > 0 ? box->size - 1 : 0;
-    if (action.text.size() > room)
-        say(session, "note: the box holds " + std::to_string(room) + " characters; cut: \"" +
-                         action.text.substr(room) + "\"");
-    const std::string typed = action.text.substr(0, room);
+    const size_t taken = boxedTextBytes(wanted, room);
+    if (taken < wanted.size())
+        say(session, "note: the box holds " + std::to_string(room) + " bytes; cut: \"" + wanted.substr(taken) + "\"");
+    const std::string typed = wanted.substr(0, taken);
+    action.text = typed;
     const std::string quietNote = quietTypeNote(session, typed);
     session.host.action = action;
     drawFrame(session.host);

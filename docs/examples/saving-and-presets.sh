@@ -16,6 +16,9 @@ panel
 press Load 1
 frame
 panel
+press Wide jaw
+frame
+panel
 press Reset all morphs
 frame
 panel

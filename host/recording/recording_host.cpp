@@ -421,8 +421,8 @@ bool button(const char* label)
     return pressed || hooked;
 }
 
-// Writes what the user typed and nothing else: at most `size` bytes, and the
-// terminating NUL only where it fits. The buffer is never terminated or cleared otherwise.
+// Writes what the user typed and nothing else: at most `size` bytes of whole characters,
+// and the terminating NUL only where it fits. The buffer is never terminated or cleared otherwise.
 bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
 {
     RecordingHost& host = *activeHost;
@@ -438,9 +438,10 @@ bool inputText(const char* label, char* buffer, uint32_t size, bool flag)
     widget.acted = takeAction(host, UserAction::Type, host.action.label.c_str());
     const std::string& typed = host.action.text;
     if (widget.acted) {
-        std::memcpy(buffer, typed.data(), std::min<size_t>(typed.size(), size));
-        if (typed.size() < size)
-            buffer[typed.size()] = '\0';
+        const size_t taken = boxedTextBytes(typed, size);
+        std::memcpy(buffer, typed.data(), taken);
+        if (taken < size)
+            buffer[taken] = '\0';
     }
     if (host.keepRecords)
         widget.text.assign(buffer, strnlen(buffer, size));
@@ -729,4 +730,18 @@ bool typedSliderValue(const std::string& text, int32_t& value)
     number = negative ? -number : number;
     value = static_cast<int32_t>(std::clamp<int64_t>(number, INT32_MIN, INT32_MAX));
     return true;
+}
+
+size_t boxedTextBytes(std::string_view text, size_t room)
+{
+    if (text.size() <= room)
+        return text.size();
+    // text[room] is the first byte left out. Where it continues a character, that
+    // character's first byte lies at most three bytes before it, and is left out too.
+    const auto continues = [text](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    const size_t lowest = room > 3 ? room - 3 : 0;
+    for (size_t taken = room; taken > lowest; taken--)
+        if (!continues(taken))
+            return taken;
+    return continues(lowest) ? room : lowest;
 }

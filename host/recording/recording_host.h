@@ -210,3 +210,6 @@ std::string_view idPartOfLabel(std::string_view label);
 // What a slider's text field makes of the typed text, as "%d" reads it: false when it
 // holds no number yet.
 bool typedSliderValue(const std::string& text, int32_t& value);
+// How many bytes of `text` a text box takes within `room` bytes. The host's box keeps
+// whole UTF-8 characters: one that does not fit is left out with all its bytes.
+size_t boxedTextBytes(std::string_view text, size_t room);

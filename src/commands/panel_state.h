@@ -34,7 +34,7 @@ struct PanelState {
     bool showConfigLength = false;
     bool showSentences = false;
     bool logShown = false;
-    uint32_t logLinesAtLastShow = 0;  // the log's count of appended lines when the minilog last showed it
+    uint32_t logLinesAtLastScroll = 0;  // the log's count of appended lines when the minilog last scrolled to its end
     // The first frame's file work has run, in that frame or for an earlier hotkey.
     bool firstFileWorkDone = false;
     AmountInputMode amountInputMode = AmountInputMode::InputLine;

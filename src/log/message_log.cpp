@@ -19,10 +19,15 @@ size_t keptLogBytes(std::string_view text)
 {
     if (text.size() <= LogLineLimit)
         return text.size();
-    size_t kept = LogLineLimit - LogCutMark.size();
-    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
-        kept--;  // text[kept] continues a character: the cut goes before that character
-    return kept;
+    // Where text[mostKept] continues a character, the cut goes before that character's
+    // first byte. A character has at most three continuation bytes: in a longer run of them
+    // there is no character to keep whole, and the cut stays where it is.
+    const size_t mostKept = LogLineLimit - LogCutMark.size();
+    const auto continues = [text](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    for (size_t kept = mostKept; kept > mostKept - 4; kept--)
+        if (!continues(kept))
+            return kept;
+    return mostKept;
 }
 
 void logText(MessageLog& log, const char* text)

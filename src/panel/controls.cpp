@@ -95,7 +95,7 @@ void togglePause(PanelState& panel, Appearance& appearance)
     panel.gameRunning = !panel.gameRunning;
 }
 
-void pickPlayer(Appearance& appearance)
+ValueFileOutcome pickPlayer(Appearance& appearance)
 {
     ValueStore& values = appearance.values;
     // The player's file is about to replace the current values, so a pending edit is
@@ -104,13 +104,23 @@ void pickPlayer(Appearance& appearance)
     sendCommand(appearance.commands, appearance.log, CommandText::PickPlayer);
     values.selectedActor = 0;
     values.closestActorPicked = false;
-    readActorValues(values, appearance.log, 0);
+    return readActorValues(values, appearance.log, 0);
+}
+
+// The preset that the selected actor's values match, once its file was read. Where the
+// file gave no values, the panel still holds the actor's selected before, and a match of
+// theirs says nothing about this actor: the comparison still runs and logs, but no preset
+// is shown.
+static int32_t presetOfSelection(Appearance& appearance, ValueFileOutcome ownFile)
+{
+    const int match = matchPreset(appearance.values, appearance.log);
+    return contentWasRead(ownFile) ? match : 0;
 }
 
 void selectPlayer(Appearance& appearance)
 {
-    pickPlayer(appearance);
-    appearance.values.loadedPreset[0] = matchPreset(appearance.values, appearance.log);
+    const ValueFileOutcome ownFile = pickPlayer(appearance);
+    appearance.values.loadedPreset[0] = presetOfSelection(appearance, ownFile);
 }
 
 void selectClosestActor(Appearance& appearance)
@@ -130,8 +140,10 @@ void selectCompanion(Appearance& appearance, int selection)
     values.selectedActor = selection;
     values.closestActorPicked = false;
     values.loadedPreset[selection] = 0;
-    if (contentWasRead(readActorValues(values, appearance.log, selection)))
-        values.loadedPreset[selection] = matchPreset(values, appearance.log);
+    // A companion's file that was not found is compared with nothing.
+    const ValueFileOutcome ownFile = readActorValues(values, appearance.log, selection);
+    if (ownFile != ValueFileOutcome::Missing && ownFile != ValueFileOutcome::Unreadable)
+        values.loadedPreset[selection] = presetOfSelection(appearance, ownFile);
 }
 
 }  // namespace qav

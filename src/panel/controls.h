@@ -15,8 +15,10 @@ int32_t drawCompanionRows(const SectionView& view);
 void togglePause(PanelState& panel, Appearance& appearance);
 // Makes the player the selection. A pending change is first saved to its own actor;
 // then "PickPlayer" is sent and the player's values are read. Start-up does this too.
-void pickPlayer(Appearance& appearance);
-// Runs pickPlayer, then compares the player's values with the presets.
+// Returns how the read of the player's file went.
+ValueFileOutcome pickPlayer(Appearance& appearance);
+// Runs pickPlayer, then compares the current values with the presets. The match is
+// shown only when the player's values were read.
 void selectPlayer(Appearance& appearance);
 void selectClosestActor(Appearance& appearance);
 void selectCompanion(Appearance& appearance, int selection);

@@ -112,13 +112,16 @@ int32_t drawMinilogSection(const SectionView& view)
     PanelState& panel = view.panel;
     const HostDrawApi& draw = *panel.drawApi;
     const MessageLog& log = view.appearance.log;
-    // The host's flag scrolls the view to its end. It is set only for lines the player
-    // has not seen yet, so that a view scrolled back stays where the player put it. It is
-    // never set the first time the log is shown.
+    // The host's flag scrolls the view to its end. It is set only for lines appended since
+    // the last frame that set it, so that a view scrolled back stays where the player put
+    // it. The first frame that shows the log must not set it. The start-up lines come in
+    // that frame, so the next one scrolls to them.
     const uint32_t appended = log.linesAppended;
-    draw.showLog(log.handle, panel.logShown && appended != panel.logLinesAtLastShow);
+    const bool scrollToEnd = panel.logShown && appended != panel.logLinesAtLastScroll;
+    draw.showLog(log.handle, scrollToEnd);
     panel.logShown = true;
-    panel.logLinesAtLastShow = appended;
+    if (scrollToEnd)
+        panel.logLinesAtLastScroll = appended;
     if (!panel.switches.showInput)
         return NothingPressed;
 

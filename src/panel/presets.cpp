@@ -21,13 +21,18 @@ void loadPreset(Appearance& appearance, int slot)
 {
     ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
-    // An empty slot, or one whose file cannot be opened, holds nothing to load. The game,
-    // the actor's file and the line under the buttons then stay as they were.
+    // A missing slot, one whose file cannot be opened, and one that gives no value hold
+    // nothing to load. The game, the actor's file and the line under the buttons then
+    // stay as they were.
     if (!contentWasRead(transferValues(appearance.log, ValueTransfer::Read, values.currentValues, preset.read,
                                        preset.path, NoCompanion)))
         return;
     applyAllValues(appearance);
-    values.loadedPreset[values.selectedActor] = slot;
+    // After "Select actor" the values go to the actor picked in the game, while the panel
+    // still names the actor selected before, whose look and file stay as they were. So
+    // does the preset shown for it.
+    if (!values.closestActorPicked)
+        values.loadedPreset[values.selectedActor] = slot;
     saveActorValues(values, appearance.log);
 }
 

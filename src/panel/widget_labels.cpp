@@ -68,11 +68,16 @@ void clearTaken(WidgetLabels& widgets)
 }
 
 // Writes `label`, "##" and the tag, then the tag's number if it has one, then " N" for
-// the N-th try, counted from 2.
+// the N-th try, counted from 2. A label that ends in '#' gets a blank before the "##":
+// joined, its '#' and the "##" would make "###", and the host would show the label
+// without that '#'.
 void tagLabel(std::string& candidate, const std::string& label, const WindowWidget& widget, int attempt)
 {
     char digits[16];
-    candidate.assign(hostText(label)).append("##").append(widget.tag);
+    candidate.assign(hostText(label));
+    if (!candidate.empty() && candidate.back() == '#')
+        candidate.push_back(' ');
+    candidate.append("##").append(widget.tag);
     for (const int number : {widget.tagNumber, attempt}) {
         if (number <= 0)
             continue;

@@ -45,11 +45,26 @@ ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
     return ValueFileOutcome::Done;
 }
 
+// Skips a UTF-8 byte-order mark at the start. Returns false when the file starts with
+// its first byte but not with the whole mark: no number can follow such a start.
+static bool skipByteOrderMark(std::FILE* file)
+{
+    const int first = std::getc(file);
+    if (first != 0xEF) {
+        if (first != EOF)
+            std::ungetc(first, file);
+        return true;
+    }
+    return std::getc(file) == 0xBB && std::getc(file) == 0xBF;
+}
+
 ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record)
 {
-    for (int32_t& value : record.values)
-        if (!readInteger(file, value))
-            return ValueFileOutcome::Failed;
+    if (!skipByteOrderMark(file))
+        return ValueFileOutcome::NoValue;
+    for (size_t i = 0; i < record.values.size(); i++)
+        if (!readInteger(file, record.values[i]))
+            return i == 0 ? ValueFileOutcome::NoValue : ValueFileOutcome::Failed;
     return ValueFileOutcome::Done;
 }
 
@@ -100,6 +115,7 @@ ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueR
         break;
     case ValueFileOutcome::Unreadable:
     case ValueFileOutcome::Failed:
+    case ValueFileOutcome::NoValue:
         logValueFailure(log, messages, companionNumber);
         break;
     case ValueFileOutcome::Done:

@@ -16,11 +16,12 @@ struct MessageLog;
 // be created. `Unreadable` is a file that exists but cannot be opened for reading, for
 // lack of permission or because another program holds it open. Its content is unknown,
 // so it must never be replaced on a guess. `Failed` is a write that failed part-way, or
-// a read that stopped at a missing or malformed value.
-enum class ValueFileOutcome { Done, Missing, Unreadable, Failed };
+// a read that stopped at a missing or malformed value after taking some. `NoValue` is a
+// read that took no value at all: an empty file, or one whose first value is malformed.
+enum class ValueFileOutcome { Done, Missing, Unreadable, Failed, NoValue };
 enum class ValueTransfer { Read, Write };
 
-// Whether a read reached the file's content: all of it, or the values before a bad one.
+// Whether a read took the file's values: all of them, or those before a bad one.
 inline bool contentWasRead(ValueFileOutcome outcome)
 {
     return outcome == ValueFileOutcome::Done || outcome == ValueFileOutcome::Failed;
@@ -32,8 +33,8 @@ inline constexpr int NoCompanion = -1;
 // the target, which replaces the target only when complete, so a failed save leaves the
 // old file as it was. A temporary file left by an earlier, killed save is overwritten.
 ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record);
-// A read takes the values before a missing or malformed one. That value and the rest
-// keep what they held.
+// A read skips a UTF-8 byte-order mark that a text editor may have put first. It takes
+// the values before a missing or malformed one; that value and the rest keep what they held.
 ValueFileOutcome readValueFile(const char* path, ValueRecord& record);
 ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record);
 

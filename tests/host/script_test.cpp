@@ -209,7 +209,8 @@ TEST(Script, EveryCommandSaysWhatHappened)
         {{"slide -##2 -4"}, "note: \"-##2\" runs from 0 to 20: the host sets it to 0"},
         {{"slide - 4"}, "several sliders show \"-\"; name one by its whole label: -##1, -##2"},
         {{"frame", "type abc"}, "nothing new: if \"abc\" is one of the plugin's keywords, its work comes in the next frame"},
-        {{"frame", "type 0123456789"}, "note: the box holds 7 characters; cut: \"789\""},
+        {{"frame", "type 0123456789"}, "note: the box holds 7 bytes; cut: \"789\""},
+        {{"frame", "type 012345\xC3\xA9"}, "note: the box holds 7 bytes; cut: \"\xC3\xA9\""},  // whole characters only
         {{"hotkey F2"}, "nothing new: \"Button morph 1\" sent no console line and logged nothing"},
         {{"log"}, "the log is empty"},
         {{"console"}, "the game has received no console line yet"},
@@ -238,7 +239,7 @@ TEST(Script, AHugeLinePrintsItsBeginningAndCountsTheRest)
     const std::string said = rig.run("type " + accents);
     // The echo's 512th byte would be the second half of a character: 511 bytes show.
     EXPECT_TRUE(contains(said, "> type " + accents.substr(0, 506) + "... (199494 more bytes not shown)\n")) << said;
-    EXPECT_TRUE(contains(said, "cut: \"" + accents.substr(7, 471) + "... (199523 more bytes not shown)\n")) << said;
+    EXPECT_TRUE(contains(said, "cut: \"" + accents.substr(6, 476) + "... (199519 more bytes not shown)\n")) << said;
     EXPECT_LT(said.size(), 2000u);
 }
 
@@ -429,6 +430,8 @@ TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
         {"abcdefg", 7, std::string("abcdefg\0", 8)},
         {"abcdefgh", 8, "abcdefgh"},       // no room for the NUL: none is written
         {"abcdefghijk", 11, "abcdefgh"},  // at most the buffer
+        {"abcdefg\xC3\xA9", 9, std::string("abcdefg\0", 8)},  // a character that does not fit goes whole
+        {"abcdef\xC3\xA9", 8, "abcdef\xC3\xA9"},
     };
     for (const auto& c : cases) {
         RecordingHost simHost;

@@ -146,6 +146,25 @@ TEST(Presets, SafeAfterSelectActorStillWritesTheSlot)
     EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "2");
 }
 
+// A load after "Select actor" goes to the actor picked in the game. The actor the
+// section names keeps its look, its file and its shown preset.
+TEST(Presets, LoadAfterSelectActorLeavesTheNamedActorsPreset)
+{
+    PluginRig rig;
+    rig.writeFile("Save_QAV.txt", valueFileText(presetValues()));
+    rig.writeFile("uSave1_QAV.txt", valueFileText(uniformValues(1)));
+    rig.frame();
+    rig.press("Safe 2");
+    rig.press("Select actor");
+    rig.mark();
+    rig.press("Load 1");
+    EXPECT_EQ(rig.newLog().front(), "Reading from uSave1 successfully");
+    EXPECT_FALSE(rig.newConsole().empty()) << "the picked actor gets the preset";
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(presetValues()));
+    EXPECT_EQ(textAfter(rig, "Selected:      "), "Player");
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "2");
+}
+
 TEST(Presets, SelectedLineFollowsTheCompanionSwitchInTheSameFrame)
 {
     PluginRig rig;
@@ -182,6 +201,12 @@ TEST(Presets, EmptySlotLoadAndFailedSafeChangeNothing)
 
     rig.press("Load 2");
     EXPECT_EQ(rig.newLog(), std::vector<std::string>{"E001 Storage not found!"});
+    EXPECT_TRUE(rig.newConsole().empty());
+    EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1");
+
+    rig.writeFile("uSave2_QAV.txt", "\xEF\xBB\xBF\r\nnone\r\n");  // exists, but no value reads
+    rig.press("Load 2");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"E012 Reading from uSave2 fails!"});
     EXPECT_TRUE(rig.newConsole().empty());
     EXPECT_EQ(textAfter(rig, "Loaded Preset: "), "1");
 

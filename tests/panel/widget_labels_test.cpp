@@ -92,6 +92,19 @@ TEST(WidgetLabels, UniqueLabelsReachTheHostAsTheyStand)
     EXPECT_NE(rig.findWidget(WidgetKind::IntSlider, "-##1##slider 1"), nullptr)
         << "a placeholder slider named like the minus button gets a tag";
     EXPECT_EQ(widgetIdPart("a###b##c"), "###b##c");
+
+    // A tag never joins a label's own trailing '#' into "###", which would hide that '#'.
+    Lines language = defaultLanguage();
+    for (LabelId row : {LabelSkinTone, LabelHairColor, LabelBrowColor})
+        language[row] = "a#";
+    PluginRig tagged;
+    tagged.writeFile("language.txt", joinLines(language));
+    tagged.frame();
+    for (const char* label : {"a#", "a# ##Hair color", "a# ##Brow color"}) {
+        ASSERT_NE(tagged.findWidget(WidgetKind::IntSlider, label), nullptr) << label;
+        EXPECT_EQ(shownLabel(label).substr(0, 2), "a#") << label;
+    }
+    EXPECT_EQ(joinedFaults(tagged.host), "");
     EXPECT_EQ(widgetIdPart("a##b"), "a##b");
 }
 
@@ -129,6 +142,11 @@ TEST(MessageLog, LongLinesAreCutAtACharacterBoundaryWithAMark)
         {std::string(LogLineLimit + 1, 'a'), LogLineLimit - LogCutMark.size()},
         {std::string(LogLineLimit - LogCutMark.size() - 1, 'a') + euro + std::string(100, 't'), LogLineLimit - LogCutMark.size() - 1},
         {std::string(LogLineLimit - LogCutMark.size() - 3, 'a') + euro + std::string(100, 't'), LogLineLimit - LogCutMark.size()},
+        // A four-byte character whose last byte lies at the cut goes whole.
+        {std::string(LogLineLimit - LogCutMark.size() - 3, 'a') + "\xF0\x9F\x98\x80" + std::string(100, 't'),
+         LogLineLimit - LogCutMark.size() - 3},
+        // A run of continuation bytes holds no character to keep whole: the text is not lost.
+        {"E001 " + std::string(5000, '\x80'), LogLineLimit - LogCutMark.size()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keptLogBytes(c.text), c.kept) << c.text.size();
@@ -168,8 +186,15 @@ TEST(SliderSlot, DragSendsEveryStepAndTypingKeepsTheClampedValue)
     runScriptLine(session, "frame 160");
     EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 30);
 
-    runScriptLine(session, "edit -##43 999");  // 9, then 99, then 999: held at 100
-    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.9", "ApplyChargenMorph -1"}));
+    // 9, then 99, then 999: held at 100. Enter writes 999 again, which differs from 100.
+    runScriptLine(session, "edit -##43 999");
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.9", "ApplyChargenMorph -1",
+                                       "ApplyChargenMorph -1"}));
+    EXPECT_EQ(rig.plugin->values.currentValues.values[42], 100);
+    runScriptLine(session, "edit -##43 -5");  // "-" holds no number; -5, then -5 again at Enter: held at 0
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0"}));
+    runScriptLine(session, "edit -##43 100");  // at Enter the value already stands at 100: no change
+    EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.1", "ApplyChargenMorph -1"}));
     EXPECT_EQ(rig.plugin->values.currentValues.values[42], 100);
     runScriptLine(session, "frame 160");
     EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 100);
@@ -184,6 +209,11 @@ TEST(SliderSlot, TheMinilogStaysWhereThePlayerScrolledIt)
     const auto firstInView = [&rig] { return rig.findWidget(WidgetKind::ShowLog, "")->firstLineInView; };
     runScriptLine(session, "frame");
     EXPECT_EQ(firstInView(), 0u) << "the first frame does not scroll";
+    rig.frame();
+    EXPECT_EQ(firstInView(), rig.log().size() - rig.host.logViewLines) << "the second shows the start-up's end";
+    runScriptLine(session, "scroll -2");
+    rig.frame(3);
+    EXPECT_EQ(firstInView(), rig.log().size() - rig.host.logViewLines - 2) << "and stays where it was put";
     rig.hotkey(5);
     rig.frame();
     const size_t end = rig.log().size() - rig.host.logViewLines;

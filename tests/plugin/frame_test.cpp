@@ -144,16 +144,18 @@ TEST(Frame, TextsWithPercentSignsShowAsWritten)
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
 }
 
-// The flag scrolls the host's view to its end: only for lines the view has not shown yet,
-// so that a player who scrolled back can read on.
+// The flag scrolls the host's view to its end: only for lines appended since it last
+// scrolled, so that a player who scrolled back can read on.
 TEST(Frame, MinilogScrollsToTheEndOnlyForLinesNotShownYet)
 {
     PluginRig rig;
     const auto scrolls = [&rig] { return rig.findWidget(WidgetKind::ShowLog, "")->flag; };
     rig.frame();
     EXPECT_FALSE(scrolls()) << "never in the first frame";
+    rig.frame();
+    EXPECT_TRUE(scrolls()) << "the second frame scrolls to the start-up's last lines";
     rig.frame(3);
-    EXPECT_FALSE(scrolls()) << "the first frame showed the start-up lines";
+    EXPECT_FALSE(scrolls());
     rig.hotkey(5);  // "this combo is not provided!" between two frames
     rig.frame();
     EXPECT_TRUE(scrolls());

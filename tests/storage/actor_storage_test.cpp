@@ -75,6 +75,8 @@ TEST(ActorStorage, StartupReadsThePlayersFileAfterThePickLine)
         std::vector<int> values;
     } cases[] = {
         {"complete file", true, valueFileText(stored), "Reading from Save successfully", stored},
+        {"saved as UTF-8 with BOM", true, "\xEF\xBB\xBF" + valueFileText(stored), "Reading from Save successfully",
+         stored},
         {"short file", true, "40\r\n3\r\n", "E017 Reading from Save fails!", valuesWith({{0, 40}, {1, 3}})},
         {"no file", false, "", "E001 Storage not found!", uniformValues(0)},
     };
@@ -311,6 +313,48 @@ TEST(ActorStorage, CompanionSelectionComparesOnlyWhenItsFileWasFound)
     EXPECT_EQ(rig.newLog(), (Lines{"Command executed:", "PickRefByID 00005639", "Lin", "E001 Storage not found!"}));
     EXPECT_EQ(shownPreset(rig), "");
     EXPECT_EQ(shownSelection(rig), "Lin");
+}
+
+// A selection whose file gave no value leaves the actor selected before on the panel.
+// Those values may match a preset, which then says nothing about the new selection.
+TEST(ActorStorage, ASelectionWhoseFileGaveNoValueShowsNoPreset)
+{
+    const struct {
+        const char* name;
+        const char* content;  // null: no file
+        const char* read;     // the read's log line
+    } cases[] = {
+        {"missing", nullptr, "E001 Storage not found!"},
+        {"no value in it", "\xEF\xBB", "E017 Reading from Save fails!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginRig rig;
+        rig.writeFile("00005986_QAV.txt", valueFileText(uniformValues(0)));
+        rig.frame();
+        rig.press("Sarah");
+        rig.slide("-##1##slider 1", 55);
+        rig.press("Safe 1");
+        if (c.content != nullptr)
+            rig.writeFile("Save_QAV.txt", c.content);
+        rig.mark();
+        rig.press("Select player");
+        EXPECT_EQ(countOf(rig.newLog(), c.read), 1);
+        EXPECT_EQ(shownSelection(rig), "Player");
+        EXPECT_EQ(shownPreset(rig), "");
+    }
+
+    // A companion's file with no value in it: compared, as a found file is, but not shown.
+    PluginRig rig;
+    rig.frame();
+    rig.press("Safe 2");
+    rig.writeFile("00005986_QAV.txt", "x");
+    rig.mark();
+    rig.press("Sarah");
+    EXPECT_EQ(rig.newLog(),
+              (Lines{"Command executed:", "PickRefByID 00005986", "Sarah", "E017 Reading from Save fails!", "00005986",
+                     "E021 Storage for comparison not found!"}));
+    EXPECT_EQ(shownPreset(rig), "");
 }
 
 TEST(ActorStorage, PresetSlotsWriteAndReadWithTheirCodesAndTexts)

@@ -114,6 +114,7 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
         {"no end after the last value", noFinalEnd},
         {"117 values", valueFileText(values) + "42\r\n"},
         {"many values and text after the 116th", valueFileText(values) + "1\r\n2\r\nnot a number\r\n"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + valueFileText(values)},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);
@@ -147,6 +148,8 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
         {"text at value 51", malformed, firstOf(50)},
         {"a value beyond 32 bits", overflow, firstOf(3)},
         {"a decimal fraction", fraction, firstOf(11)},
+        {"a byte-order mark cut short", "\xEF\xBB" + valueFileText(values), {}},
+        {"a byte-order mark after a blank", " \xEF\xBB\xBF" + valueFileText(values), {}},
     };
     // A companion's failure line is followed by its form id.
     const struct {
@@ -159,7 +162,8 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
             PluginRig rig;
             rig.writeFile(fileName(file.companion), c.content);
             setRecord(rig.plugin->values.currentValues, uniformValues(9));
-            EXPECT_NE(readSave(rig, file.companion), ValueFileOutcome::Missing);
+            EXPECT_EQ(readSave(rig, file.companion),
+                      c.taken.empty() ? ValueFileOutcome::NoValue : ValueFileOutcome::Failed);
             Lines expected{"E017 Reading from Save fails!"};
             if (file.formId != nullptr)
                 expected.push_back(file.formId);
