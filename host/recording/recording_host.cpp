@@ -705,15 +705,6 @@ std::string formatHostText(const char* format, va_list arguments)
 
 std::string shownLabel(const std::string& label) { return std::string(shownPartOfLabel(label)); }
 
-// A plain loop rather than find: a fuzzer hooks memcmp, and would see every label of every frame.
-std::string_view idPartOfLabel(std::string_view label)
-{
-    for (size_t at = 0; at + 2 < label.size(); at++)
-        if (label[at] == '#' && label[at + 1] == '#' && label[at + 2] == '#')
-            return label.substr(at);
-    return label;
-}
-
 bool typedSliderValue(const std::string& text, int32_t& value)
 {
     size_t at = text.find_first_not_of(" \t\n\v\f\r");

@@ -205,8 +205,6 @@ std::string gameEndingCause(const GameEnding& ending);
 std::string formatHostText(const char* format, va_list arguments);
 // The text a host shows for a label: the part before "##".
 std::string shownLabel(const std::string& label);
-// The part of a label the host's widgets hash into the ID: all of it, or from the first "###" on.
-std::string_view idPartOfLabel(std::string_view label);
 // What a slider's text field makes of the typed text, as "%d" reads it: false when it
 // holds no number yet.
 bool typedSliderValue(const std::string& text, int32_t& value);

@@ -181,6 +181,17 @@ inline void drawPlainText(const HostDrawApi& draw, const char* text) { draw.text
 // still tells widgets apart.
 inline std::string_view shownPartOfLabel(std::string_view label) { return label.substr(0, label.find("##")); }
 
+// The part of a label that the host hashes into the widget's ID: the whole label, or its
+// part from the first "###" on. A plain loop rather than find: a fuzzer hooks memcmp, and
+// would see every label of every frame.
+inline std::string_view idPartOfLabel(std::string_view label)
+{
+    for (size_t at = 0; at + 2 < label.size(); at++)
+        if (label[at] == '#' && label[at + 1] == '#' && label[at + 2] == '#')
+            return label.substr(at);
+    return label;
+}
+
 // The host reads the slots by position, so a field out of place would call the wrong
 // host function. Every slot is held at its place and every table at its length; the
 // split slots share one type, so only these asserts tell a swap of two of them.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "commands/color_rows.h"
+#include "qav/host_api.h"
 #include "storage/actor_storage.h"
 #include "storage/companion_table.h"
 
@@ -94,7 +95,7 @@ void makeIdsUnique(WidgetLabels& widgets)
 {
     widgets.renamed.clear();
     for (WindowWidget& widget : widgets.window) {
-        const TakenId claim = takenId(widget.row, widgetIdPart(hostText(*widget.label)));
+        const TakenId claim = takenId(widget.row, idPartOfLabel(hostText(*widget.label)));
         if ((claim.id.empty() && widget.row == OutsideRow) || isTaken(widgets, claim))
             widgets.renamed.push_back(&widget);
         else
@@ -103,10 +104,10 @@ void makeIdsUnique(WidgetLabels& widgets)
     for (WindowWidget* widget : widgets.renamed) {
         std::string& candidate = widgets.candidate;
         tagLabel(candidate, *widget->label, *widget, 0);
-        for (int attempt = 2; isTaken(widgets, takenId(widget->row, widgetIdPart(candidate))); attempt++)
+        for (int attempt = 2; isTaken(widgets, takenId(widget->row, idPartOfLabel(candidate))); attempt++)
             tagLabel(candidate, *widget->label, *widget, attempt);
         *widget->label = candidate;
-        take(widgets, takenId(widget->row, widgetIdPart(*widget->label)));
+        take(widgets, takenId(widget->row, idPartOfLabel(*widget->label)));
     }
     widgets.window.clear();
     clearTaken(widgets);
@@ -118,12 +119,6 @@ void addLabel(WidgetLabels& widgets, LabelId id, int row)
 }
 
 }  // namespace
-
-std::string_view widgetIdPart(std::string_view label)
-{
-    const size_t mark = label.find("###");
-    return mark == std::string_view::npos ? label : label.substr(mark);
-}
 
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls)
 {
@@ -147,8 +142,8 @@ void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlT
     // hundred of the configuration's sliders, whatever the amount shows. The quick-morph
     // row is the part's only row, so its buttons never meet another ID.
     for (const ColorRowDef& row : ColorRows) {
-        take(widgets, takenId(OutsideRow, widgetIdPart(row.minusLabel)));
-        take(widgets, takenId(OutsideRow, widgetIdPart(row.plusLabel)));
+        take(widgets, takenId(OutsideRow, idPartOfLabel(row.minusLabel)));
+        take(widgets, takenId(OutsideRow, idPartOfLabel(row.plusLabel)));
         addLabel(widgets, row.sliderLabel, OutsideRow);
     }
     for (int i = 0; i < SliderCount; i++) {

@@ -50,9 +50,6 @@ struct WidgetLabels {
     std::string candidate;
 };
 
-// The part of a label the host hashes into the widget's ID.
-std::string_view widgetIdPart(std::string_view label);
-
 // Rebuilds every widget label from the current texts, and points the control table's
 // slider captions at them. Runs whenever the language file or the configuration was read.
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls);

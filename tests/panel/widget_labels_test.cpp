@@ -7,6 +7,7 @@
 
 #include "log/message_log.h"
 #include "panel/widget_labels.h"
+#include "qav/host_api.h"
 #include "panel_text.h"
 #include "plugin_rig.h"
 #include "script.h"
@@ -91,7 +92,7 @@ TEST(WidgetLabels, UniqueLabelsReachTheHostAsTheyStand)
             << label;
     EXPECT_NE(rig.findWidget(WidgetKind::IntSlider, "-##1##slider 1"), nullptr)
         << "a placeholder slider named like the minus button gets a tag";
-    EXPECT_EQ(widgetIdPart("a###b##c"), "###b##c");
+    EXPECT_EQ(idPartOfLabel("a###b##c"), "###b##c");
 
     // A tag never joins a label's own trailing '#' into "###", which would hide that '#'.
     Lines language = defaultLanguage();
@@ -105,7 +106,7 @@ TEST(WidgetLabels, UniqueLabelsReachTheHostAsTheyStand)
         EXPECT_EQ(shownLabel(label).substr(0, 2), "a#") << label;
     }
     EXPECT_EQ(joinedFaults(tagged.host), "");
-    EXPECT_EQ(widgetIdPart("a##b"), "a##b");
+    EXPECT_EQ(idPartOfLabel("a##b"), "a##b");
 }
 
 TEST(WidgetLabels, WithAnEmptyLanguageFileEachWidgetActsAlone)
