@@ -111,8 +111,6 @@ LineRole lineRole(int line)
 int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
 int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // How much of a line the report shows: a line of a huge file can be megabytes long.
 constexpr size_t ShownLineBytes = 512;
 constexpr size_t ShownUtf16Bytes = 24;
@@ -142,19 +140,6 @@ struct FileShape {
     bool crLineEnds = false;  // CRs alone end its lines: the reader takes the whole file as one line
     bool utf16 = false;       // a NUL byte before or after every character
 };
-
-// Saved as UTF-16: a UTF-16 byte-order mark, or a NUL at every other byte.
-bool looksLikeUtf16(std::string_view start)
-{
-    if (startsWith(start, "\xFF\xFE") || startsWith(start, "\xFE\xFF"))
-        return true;
-    if (start.size() < 2)
-        return false;
-    bool evenNul = true, oddNul = true;
-    for (size_t i = 0; i < start.size(); i++)
-        (i % 2 == 0 ? evenNul : oddNul) &= start[i] == '\0';
-    return evenNul != oddNul;
-}
 
 FileShape scanFileShape(const std::string& path)
 {
@@ -482,22 +467,27 @@ std::vector<ShownControl> shownControls(const Checker& c, const DrawnControls& d
 }
 
 // A text the panel draws or sends: UTF-8, as the host takes it, and free of control bytes
-// such as a stray CR or a tab (a NUL in a morph is a fault of its own).
-void warnText(Checker& c, int line, std::string_view text, bool nulFault = false)
+// such as a stray CR or a tab (in a shown morph they go to the console: a fault of its own).
+// The longest line the plugin logs it in leaves it `logRoom` bytes; `shown` is what the panel
+// shows of it, whose characters the game's font must have.
+void warnText(Checker& c, int line, std::string_view text, size_t logRoom, std::string_view shown,
+              bool controlFault = false)
 {
     if (!isUtf8(text))
         c.warn(CheckCode::NotUtf8, line,
                "UTF-8 text: the host draws UTF-8, and the bytes shown as \\xNN are not UTF-8 (as in a file saved "
                "as Windows-1252); save the file as UTF-8 without a byte-order mark");
-    if (hasControlByte(text) && !nulFault)
+    if (hasControlByte(text) && !controlFault)
         c.warn(CheckCode::ControlCharacter, line,
                "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
                "box in a name and goes into the console line with a morph");
-    // Logged alone or after "error near ": the plugin cuts a log line at the host's limit.
-    const size_t room = LogLineLimit - std::string_view(DefaultLabelTexts[LabelErrorNear]).size();
-    if (text.size() > room)
+    const std::string undrawn = undrawnCharacters(shown);
+    if (!undrawn.empty())
+        c.warn(CheckCode::OutsideFont, line,
+               "characters the game's font has, U+0020 to U+00FF (Latin-1): " + undrawn);
+    if (text.size() > logRoom)
         c.warn(CheckCode::CutInLog, line,
-               "at most " + std::to_string(room) + " bytes: the minilog takes lines of at most " +
+               "at most " + std::to_string(logRoom) + " bytes: the minilog takes lines of at most " +
                    std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }
 
@@ -507,12 +497,27 @@ void checkShownControl(Checker& c, const ShownControl& shown)
 {
     const int morphLine = shown.nameLine + 1;
     const size_t nul = shown.morph.find('\0');
-    warnText(c, shown.nameLine, shown.name);
-    warnText(c, morphLine, shown.morph, nul != std::string_view::npos);
+    // The console line ends at a NUL; what stands before it goes to the game as it is.
+    const std::string_view sent = shown.morph.substr(0, nul);
+    // The caption is logged alone (by "showConvert"); the morph alone too, and after "error near "
+    // in the console line that is too long to send.
+    warnText(c, shown.nameLine, shown.name, LogLineLimit, shownPartOfLabel(shown.name));
+    const size_t aroundMorph =
+        c.plugin.labels.entries[LabelErrorNear].size() + MorphCommand.size() + shown.longestValue.size();
+    const size_t morphRoom = aroundMorph < LogLineLimit ? LogLineLimit - aroundMorph : 0;
+    warnText(c, morphLine, shown.morph, morphRoom, {}, true);
+    if (hasControlByte(sent)) {
+        Finding found = c.finding(CheckCode::ControlCharacter, morphLine);
+        found.should = "a morph without control characters (shown as \\r, \\t or \\xNN): they go into the console "
+                       "line, so the plugin sends \"" +
+                       std::string(MorphCommand) + visibleText(sent) + std::string(shown.longestValue) +
+                       "\", and the game knows no morph of that name";
+        c.check.faults.push_back(found);
+    }
     if (nul != std::string_view::npos) {
         Finding found = c.finding(CheckCode::NulByte, morphLine);
         found.should = "a morph without a NUL byte: the console line ends at the NUL, so the plugin sends \"" +
-                       std::string(MorphCommand) + visibleText(shown.morph.substr(0, nul)) +
+                       std::string(MorphCommand) + visibleText(sent) +
                        "\"; a NUL after every character means the file was saved as UTF-16: save it as UTF-8";
         c.check.faults.push_back(found);
     }
@@ -641,15 +646,21 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
     return drawn;
 }
 
-// Each label from the file that clashes with an earlier one (the panel's own come first) is
-// warned about on its line, naming the first it clashes with.
+// Each label from the file that looks like an earlier one (the panel's own come first) is
+// warned about on its line, naming the first it looks like; so is one that shows nothing.
 void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
 {
     for (const PanelWidget& widget : widgets) {
         if (widget.line < 0)
             continue;
+        if (isBlank(shownPartOfLabel(widget.label))) {
+            c.warn(CheckCode::ShowsNothing, widget.line,
+                   "a caption that shows: the panel shows only the text before any ##, and here that is empty or "
+                   "blank, so the control shows no caption");
+            continue;
+        }
         const auto other = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& earlier) {
-            return earlier.line < widget.line && labelsClash(earlier, widget);
+            return earlier.line < widget.line && labelsLookAlike(earlier, widget);
         });
         if (other == widgets.end())
             continue;
@@ -658,14 +669,20 @@ void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
                                            : "";
         c.warn(CheckCode::SameLabel, widget.line,
                "a label no other widget has: " + other->what + translated +
-                   " has the same, and the host tells widgets apart by the whole label; to show the same text, "
-                   "add ## and a mark of your own after it (the panel shows only the text before ##)");
+                   " has the same, so the two show the same text and the player cannot tell them apart (both work: "
+                   "the plugin keeps them apart with a hidden tag); to show the same text on purpose, add ## and a "
+                   "mark of your own after it (the panel shows only the text before ##)");
     }
 }
 
 void checkShownControls(Checker& c, const DrawnPanel& drawn)
 {
-    warnText(c, Line::Name, c.plugin.config.configName);
+    // The name is logged alone, in the name banner and by "showConvert". A byte-order mark
+    // before it is named on its own.
+    std::string_view name = c.plugin.config.configName;
+    if (startsWithByteOrderMark(name))
+        name.remove_prefix(ByteOrderMark.size());
+    warnText(c, Line::Name, c.plugin.config.configName, LogLineLimit, name);
     for (const ShownControl& shown : shownControls(c, drawn.controls))
         checkShownControl(c, shown);
     warnSameLabels(c, drawn.widgets);
@@ -718,9 +735,9 @@ PanelSummary summarizePanel(const PluginFiles& plugin, const DrawnControls& draw
 
 }  // namespace
 
-bool labelsClash(const PanelWidget& a, const PanelWidget& b)
+bool labelsLookAlike(const PanelWidget& a, const PanelWidget& b)
 {
-    return a.label == b.label && (a.row < 0 || a.row != b.row);
+    return a.label == b.label && !isBlank(shownPartOfLabel(a.label));
 }
 
 ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath)

@@ -6,14 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "host_font.h"
+
 // What an editor may write before a UTF-8 file's first line; the host draws it as a "?".
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool startsWithByteOrderMark(std::string_view text);
+// Whether a file's first line looks saved as UTF-16: a UTF-16 byte-order mark, or a NUL at
+// every other byte.
+bool looksLikeUtf16(std::string_view start);
 
-// The length of the well-formed UTF-8 sequence at `at` (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0 when the bytes there are not one.
-size_t utf8SequenceLength(std::string_view text, size_t at);
 bool isUtf8(std::string_view text);
+// Whether the text is empty or blanks alone.
+bool isBlank(std::string_view text);
 // Whether the text holds a control byte: one below 0x20, such as a CR or a tab, or DEL.
 bool hasControlByte(std::string_view text);
 
@@ -22,3 +26,7 @@ bool hasControlByte(std::string_view text);
 std::string visibleText(std::string_view text);
 // The same, cut after about `bytes` bytes (never inside a character) with "...".
 std::string visibleStart(std::string_view text, size_t bytes);
+
+// Each character of `text` that the game's font lacks, with its place:
+// "character 3: the game shows '?' for ę (U+0119); character 7: ...", or "" when it has them all.
+std::string undrawnCharacters(std::string_view text);

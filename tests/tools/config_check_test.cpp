@@ -256,7 +256,15 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{198, "\xC4rmel"}}, ""},  // slider 44 is not shown
         {{{0, "Test\tconfig"}}, "control-character@0 "},
         {{{8, "Button 1\r\r"}}, "control-character@8 "},  // a CR CR LF line end keeps one CR
-        {{{27, "MorphS1 \r\r"}}, "morph-blank@27 control-character@27 "},
+        // The game's font draws U+0020 to U+00FF; the morph is not drawn.
+        {{{26, "Suwak \xC5\x82"}}, "outside-font@26 "},
+        {{{0, "Twarze \xE2\x80\xA6"}, {27, "Morph\xC5\x82 "}}, "outside-font@0 "},
+        {{{26, "Slider##\xC5\x82"}}, ""},  // not shown after ##
+        // Cut in the minilog: the name and captions are logged alone, a morph after "error near "
+        // in a console line too long to send.
+        {{{0, std::string(4095, 'n')}}, ""},
+        {{{0, std::string(4096, 'n')}}, "cut-in-log@0 "},
+        {{{26, std::string(4096, 's')}}, "cut-in-log@26 "},
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -267,8 +275,8 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
     }
 }
 
-// The host tells widgets apart by the whole label, except buttons of one row, which it keeps
-// apart by their place. Only what the panel shows counts.
+// Widgets with the same whole label look alike, though the plugin keeps them apart; a
+// caption that shows nothing is named too. Only what the panel shows counts.
 TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
 {
     const EditCase cases[] = {
@@ -277,7 +285,13 @@ TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
         {{{30, "Slider 1##2"}}, ""},  // shown the same, told apart
         {{{194, "Slider 1"}}, "same-label@194 "},  // slider 43, the last shown
         {{{198, "Slider 1"}}, ""},  // slider 44
-        {{{11, "Button 1"}}, ""},  // one row
+        {{{11, "Button 1"}}, "same-label@11 "},  // one row: both work, but look alike
+        {{{8, "Barrett"}}, "same-label@8 "},
+        {{{8, "Barrett##1"}}, ""},
+        {{{8, "##y"}}, "shows-nothing@8 "},
+        {{{8, "###z"}}, "shows-nothing@8 "},
+        {{{26, " "}}, "shows-nothing@26 "},
+        {{{26, " "}, {30, " "}}, "shows-nothing@26 shows-nothing@30 "},
         {{{26, "Button 1"}}, "same-label@26 "},
         {{{26, "Skin tone"}}, "same-label@26 "},
         {{{26, "Skin tone"}, {3, "101111"}}, ""},  // the skin tone row hidden
@@ -306,6 +320,7 @@ TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
     ASSERT_EQ(check.warnings.size(), 2u);
     EXPECT_NE(check.warnings[0].should.find("the hair row's \"-\" button (\"-##2\")"), std::string::npos);
     EXPECT_NE(check.warnings[1].should.find("slider 1's name on line 27"), std::string::npos);
+    EXPECT_NE(check.warnings[1].should.find("both work"), std::string::npos);
 }
 
 // The checker's widgets are those the panel draws, in its order: the same labels, each
@@ -457,7 +472,33 @@ TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
               std::string::npos);
 }
 
-// A NUL in a shown morph cuts the console line there: the checker says what the plugin sends.
+// A control character in a shown morph goes into the console line, a NUL cuts it there: the
+// checker says what the plugin sends.
+TEST(ConfigCheck, ControlCharacterInAMorphIsAFault)
+{
+    const EditCase cases[] = {
+        {{{9, "JawWide \r\r"}}, "control-character@9 "},  // a CR CR LF line end keeps one CR
+        {{{27, "Cheek\tBones "}}, "control-character@27 "},
+        {{{9, std::string("Jaw\rWide\0 ", 10)}}, "control-character@9 nul-byte@9 "},
+        {{{21, "x\r "}, {199, "x\t "}}, ""},  // button 5 and slider 44 are not shown
+    };
+    for (const EditCase& c : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, c.edits);
+        EXPECT_EQ(faultPlaces(check), c.expected);
+        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+    }
+    PluginRig rig;
+    const ConfigCheck check = checkRigConfig(rig, {{9, "JawWide \r\r"}});
+    ASSERT_FALSE(check.faults.empty());
+    EXPECT_NE(check.faults[0].should.find("the plugin sends \"ApplyChargenMorph JawWide \\r1\""), std::string::npos)
+        << check.faults[0].should;
+    rig.frame();
+    rig.mark();
+    rig.press("Button 1");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph JawWide \r1"});
+}
+
 TEST(ConfigCheck, NulInAMorphIsAFault)
 {
     PluginRig rig;
