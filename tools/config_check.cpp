@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <random>
 
 #include "base/integers.h"
 #include "base/text_lines.h"
@@ -23,6 +24,7 @@
 #include "recording_host.h"
 #include "shown_text.h"
 #include "storage/companion_table.h"
+#include "utf8_paths.h"
 
 using namespace qav;
 
@@ -137,6 +139,7 @@ struct FileShape {
     std::string textAfterEndStart;
     size_t textAfterEndBytes = 0;
     std::string firstLineStart;
+    size_t firstLineBytes = 0;
     bool crLineEnds = false;  // CRs alone end its lines: the reader takes the whole file as one line
     bool utf16 = false;       // a NUL byte before or after every character
 };
@@ -148,8 +151,10 @@ FileShape scanFileShape(const std::string& path)
     if (handle == nullptr)
         return file;
     const LineScan scan = scanLines(handle, ShownLineBytes + 1, [&](int line, std::string_view start, size_t bytes) {
-        if (line == 0)
+        if (line == 0) {
             file.firstLineStart = start;
+            file.firstLineBytes = bytes;
+        }
         if (line < ConfigBufferLines && file.endMark < 0 && bytes == 1 && start == "#")
             file.endMark = line;
         else if (file.endMark >= 0 && file.textAfterEnd < 0 && bytes > 0) {
@@ -164,6 +169,74 @@ FileShape scanFileShape(const std::string& path)
     file.crLineEnds = scan.bareCarriageReturn && !scan.lineFeed;
     file.utf16 = looksLikeUtf16(file.firstLineStart);
     return file;
+}
+
+// The plugin's reader holds a line whole and its converter copies the name, so a huge first
+// line would take several times its size. Past this length, the plugin reads a copy of the
+// file whose first line is cut here, and the checker reads the whole line in pieces for what
+// it says about the name.
+constexpr size_t FirstLineBound = 1 << 16;
+
+struct BoundedCopy {
+    std::string path;  // empty: the plugin reads the file itself
+    TextFacts name;    // of the whole first line, without a byte-order mark
+    ~BoundedCopy()
+    {
+        if (!path.empty())
+            std::remove(path.c_str());
+    }
+};
+
+// Writes the file at `path` to `copy` with its first line cut after FirstLineBound bytes, on a
+// character's end, and gathers the facts of that line whole.
+bool writeBoundedCopy(const std::string& path, const std::string& copy, TextFacts& facts)
+{
+    std::FILE* in = openFileForReading(path.c_str());
+    if (in == nullptr)
+        return false;
+    std::FILE* out = std::fopen(copy.c_str(), "wb");
+    if (out == nullptr) {
+        std::fclose(in);
+        return false;
+    }
+    std::string pending;  // read, but not yet in the facts: a cut character, or a CR that may end the line
+    std::string start;    // the line's start, for the copy
+    bool first = true;
+    const auto addPiece = [&](size_t bytes) {
+        std::string_view piece(pending.data(), bytes);
+        if (first && startsWithByteOrderMark(piece))
+            piece.remove_prefix(ByteOrderMark.size());
+        first = false;
+        addTextPiece(facts, piece);
+        if (start.size() < FirstLineBound + 4)
+            start.append(pending, 0, std::min(bytes, FirstLineBound + 4 - start.size()));
+        pending.erase(0, bytes);
+    };
+    char buffer[1 << 16];
+    size_t read = 0, lineFeed = sizeof buffer;
+    while (lineFeed == sizeof buffer && (read = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        const char* end = std::find(buffer, buffer + read, '\n');
+        lineFeed = end == buffer + read ? sizeof buffer : static_cast<size_t>(end - buffer);
+        pending.append(buffer, std::min(read, lineFeed));
+        size_t complete = completeCharacters(pending);
+        if (complete > 0 && pending[complete - 1] == '\r')
+            complete--;  // it ends the line if an LF follows
+        addPiece(complete);
+    }
+    if (!pending.empty() && pending.back() == '\r')
+        pending.pop_back();  // the first half of the line end
+    addPiece(pending.size());
+    start.resize(completeCharacters(start.substr(0, std::min(start.size(), FirstLineBound))));
+    bool written = std::fwrite(start.data(), 1, start.size(), out) == start.size();
+    if (lineFeed < read)  // the rest of the file from the line feed on, as it is
+        written = written && std::fwrite(buffer + lineFeed, 1, read - lineFeed, out) == read - lineFeed;
+    while (written && (read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        written = std::fwrite(buffer, 1, read, out) == read;
+    std::fclose(in);
+    written = std::fclose(out) == 0 && written;
+    if (startsWithByteOrderMark(start))
+        facts.bytes += ByteOrderMark.size();
+    return written;
 }
 
 // The plugin's records for one file: the reader's lines, the converter's switches and
@@ -182,6 +255,7 @@ struct Checker {
     const ConversionResult& conversion;
     ConfigCheck& check;
     bool translated;  // the panel's own labels come from a language file
+    const TextFacts* boundedName;  // the whole first line's facts, when the plugin read it cut
 
     const std::string& bufferLine(int line) const { return plugin.config.configLines[line]; }
 
@@ -194,6 +268,8 @@ struct Checker {
             return "nothing: the lines end in CR alone, so the plugin reads the whole file as line 1";
         if (line >= file.lines)
             return "nothing: the file ends after line " + std::to_string(file.lines);
+        if (line == 0 && boundedName != nullptr)
+            return quotedStart(bufferLine(line), file.firstLineBytes);
         return quotedText(bufferLine(line));
     }
 
@@ -470,22 +546,21 @@ std::vector<ShownControl> shownControls(const Checker& c, const DrawnControls& d
 // such as a stray CR or a tab (in a shown morph they go to the console: a fault of its own).
 // The longest line the plugin logs it in leaves it `logRoom` bytes; `shown` is what the panel
 // shows of it, whose characters the game's font must have.
-void warnText(Checker& c, int line, std::string_view text, size_t logRoom, std::string_view shown,
+void warnText(Checker& c, int line, const TextFacts& text, const TextFacts& shown, size_t logRoom,
               bool controlFault = false)
 {
-    if (!isUtf8(text))
+    if (!text.utf8)
         c.warn(CheckCode::NotUtf8, line,
                "UTF-8 text: the host draws UTF-8, and the bytes shown as \\xNN are not UTF-8 (as in a file saved "
                "as Windows-1252); save the file as UTF-8 without a byte-order mark");
-    if (hasControlByte(text) && !controlFault)
+    if (text.control && !controlFault)
         c.warn(CheckCode::ControlCharacter, line,
                "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
                "box in a name and goes into the console line with a morph");
-    const std::string undrawn = undrawnCharacters(shown);
-    if (!undrawn.empty())
+    if (shown.undrawnCount > 0)
         c.warn(CheckCode::OutsideFont, line,
-               "characters the game's font has, U+0020 to U+00FF (Latin-1): " + undrawn);
-    if (text.size() > logRoom)
+               "characters the game's font has, U+0020 to U+00FF (Latin-1): " + undrawnCharacters(shown));
+    if (text.bytes > logRoom)
         c.warn(CheckCode::CutInLog, line,
                "at most " + std::to_string(logRoom) + " bytes: the minilog takes lines of at most " +
                    std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
@@ -501,11 +576,11 @@ void checkShownControl(Checker& c, const ShownControl& shown)
     const std::string_view sent = shown.morph.substr(0, nul);
     // The caption is logged alone (by "showConvert"); the morph alone too, and after "error near "
     // in the console line that is too long to send.
-    warnText(c, shown.nameLine, shown.name, LogLineLimit, shownPartOfLabel(shown.name));
+    warnText(c, shown.nameLine, textFacts(shown.name), textFacts(shownPartOfLabel(shown.name)), LogLineLimit);
     const size_t aroundMorph =
         c.plugin.labels.entries[LabelErrorNear].size() + MorphCommand.size() + shown.longestValue.size();
     const size_t morphRoom = aroundMorph < LogLineLimit ? LogLineLimit - aroundMorph : 0;
-    warnText(c, morphLine, shown.morph, morphRoom, {}, true);
+    warnText(c, morphLine, textFacts(shown.morph), {}, morphRoom, true);
     if (hasControlByte(sent)) {
         Finding found = c.finding(CheckCode::ControlCharacter, morphLine);
         found.should = "a morph without control characters (shown as \\r, \\t or \\xNN): they go into the console "
@@ -682,7 +757,10 @@ void checkShownControls(Checker& c, const DrawnPanel& drawn)
     std::string_view name = c.plugin.config.configName;
     if (startsWithByteOrderMark(name))
         name.remove_prefix(ByteOrderMark.size());
-    warnText(c, Line::Name, c.plugin.config.configName, LogLineLimit, name);
+    TextFacts facts = c.boundedName != nullptr ? *c.boundedName : textFacts(name);
+    if (c.boundedName == nullptr)
+        facts.bytes = c.plugin.config.configName.size();
+    warnText(c, Line::Name, facts, facts, LogLineLimit);
     for (const ShownControl& shown : shownControls(c, drawn.controls))
         checkShownControl(c, shown);
     warnSameLabels(c, drawn.widgets);
@@ -749,6 +827,20 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         return check;
     }
 
+    const FileShape file = scanFileShape(path);
+    BoundedCopy bounded;
+    if (file.firstLineBytes > FirstLineBound) {
+        std::error_code noTemp;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
+        const std::string copy = pathForNarrowCalls(
+            utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt")));
+        if (!noTemp && writeBoundedCopy(path, copy, bounded.name))
+            bounded.path = copy;
+        else
+            std::remove(copy.c_str());
+    }
+    const std::string& readPath = bounded.path.empty() ? path : bounded.path;
+
     auto plugin = std::make_unique<PluginFiles>();
     resetLabelTable(plugin->labels);
     std::FILE* language = languagePath.empty() ? nullptr : openLanguageFile(languagePath.c_str());
@@ -757,7 +849,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     resetConfigBuffer(plugin->config);
     resetControlTable(plugin->controls);
     plugin->log.labels = &plugin->labels;
-    if (readConfigFile(plugin->config, plugin->log, path.c_str()) == ConfigReadOutcome::NotFound) {
+    if (readConfigFile(plugin->config, plugin->log, readPath.c_str()) == ConfigReadOutcome::NotFound) {
         check.unreadableReason = "the plugin cannot open it (" + std::string(MessageCode::E018) +
                                  plugin->labels.entries[LabelReadingFromConfigFails] + ")";
         return check;
@@ -768,12 +860,12 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         convertConfig(plugin->config, plugin->switches, plugin->controls, plugin->log, false);
     const ControlCheck controls = checkControls(plugin->switches, plugin->controls, plugin->log);
 
-    const FileShape file = scanFileShape(path);
-    Checker checker{*plugin, file, conversion, check, language != nullptr};
+    Checker checker{*plugin, file, conversion, check, language != nullptr,
+                    bounded.path.empty() ? nullptr : &bounded.name};
     check.converted = !conversion.faulty();
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
-    DrawnPanel drawn = recordFirstFrame(path, languagePath, conversion);
+    DrawnPanel drawn = recordFirstFrame(readPath, languagePath, conversion);
     if (!savedWrongly) {
         collectFaultsAfterStop(checker);
         warnFileShape(checker);

@@ -230,7 +230,7 @@ void warnCharactersOutsideFont(const std::vector<std::string>& entries, Language
         std::string_view shown = shownText(id, entries[static_cast<size_t>(id)]);
         if (id == 0 && startsWithByteOrderMark(shown))
             shown.remove_prefix(ByteOrderMark.size());  // named as a byte-order mark already
-        const std::string undrawn = undrawnCharacters(shown);
+        const std::string undrawn = undrawnCharacters(textFacts(shown));
         if (!undrawn.empty())
             check.warnings.push_back(entryFinding(entries, id, "holds characters the game's font lacks: " + undrawn));
     }

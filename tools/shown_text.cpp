@@ -93,14 +93,47 @@ std::string visibleStart(std::string_view text, size_t bytes)
     return cut == text.size() ? visibleText(text) : visibleText(text.substr(0, cut)) + "...";
 }
 
-std::string undrawnCharacters(std::string_view text)
+void addTextPiece(TextFacts& facts, std::string_view piece)
 {
-    std::string list;
-    for (const UndrawnCharacter& character : charactersOutsideHostFont(text))
-        list.append(list.empty() ? "" : "; ")
+    facts.bytes += piece.size();
+    facts.utf8 = facts.utf8 && isUtf8(piece);
+    facts.control = facts.control || hasControlByte(piece);
+    for (const UndrawnCharacter& character : charactersOutsideHostFont(piece)) {
+        if (facts.undrawnCount++ >= UndrawnNamed)
+            continue;
+        facts.undrawn.append(facts.undrawn.empty() ? "" : "; ")
             .append("character ")
-            .append(std::to_string(character.position))
+            .append(std::to_string(facts.characters + character.position))
             .append(": ")
             .append(undrawnCharacterSentence(character));
-    return list;
+    }
+    for (size_t at = 0; at < piece.size(); at += unitLength(piece, at))
+        facts.characters++;
+}
+
+size_t completeCharacters(std::string_view piece)
+{
+    // A character is at most four bytes: look for its lead among the last three.
+    for (size_t back = 1; back <= std::min<size_t>(3, piece.size()); back++) {
+        const unsigned byte = byteAt(piece, piece.size() - back);
+        if ((byte & 0xC0) == 0x80)
+            continue;  // a continuation byte: the lead is further back
+        const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? piece.size() - back : piece.size();
+    }
+    return piece.size();
+}
+
+TextFacts textFacts(std::string_view text)
+{
+    TextFacts facts;
+    addTextPiece(facts, text);
+    return facts;
+}
+
+std::string undrawnCharacters(const TextFacts& facts)
+{
+    if (facts.undrawnCount <= UndrawnNamed)
+        return facts.undrawn;
+    return facts.undrawn + "; and " + std::to_string(facts.undrawnCount - UndrawnNamed) + " more";
 }

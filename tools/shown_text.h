@@ -27,6 +27,24 @@ std::string visibleText(std::string_view text);
 // The same, cut after about `bytes` bytes (never inside a character) with "...".
 std::string visibleStart(std::string_view text, size_t bytes);
 
-// Each character of `text` that the game's font lacks, with its place:
-// "character 3: the game shows '?' for ę (U+0119); character 7: ...", or "" when it has them all.
-std::string undrawnCharacters(std::string_view text);
+// What the tools say about a text, gathered piece by piece so that a text too long to hold
+// can be read in parts.
+struct TextFacts {
+    size_t bytes = 0;
+    size_t characters = 0;  // as an editor counts them: a byte that is not UTF-8 is one
+    bool utf8 = true;
+    bool control = false;  // holds a control byte
+    // Each character the game's font lacks, with its place: "character 3: the game shows '?'
+    // for ę (U+0119); character 7: ...", the first UndrawnNamed of them, then how many more.
+    std::string undrawn;
+    size_t undrawnCount = 0;
+};
+inline constexpr size_t UndrawnNamed = 100;
+
+// Adds a piece of the text, which ends where a character ends or where the text does.
+void addTextPiece(TextFacts& facts, std::string_view piece);
+// The length of `piece` up to the start of a character that its end cuts, if any.
+size_t completeCharacters(std::string_view piece);
+TextFacts textFacts(std::string_view text);
+// The facts' list of undrawn characters, with the count of those it leaves out.
+std::string undrawnCharacters(const TextFacts& facts);

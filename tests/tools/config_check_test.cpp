@@ -437,6 +437,36 @@ TEST(ConfigCheck, HugeFilesAreCountedAndLongLinesCut)
     EXPECT_EQ(longLine.faults[0].holds, "\"" + std::string(512, 'x') + "...\" (600 bytes)");
 }
 
+// A first line too long to hold twice is read by the plugin cut, and by the checker whole, in
+// pieces: what the report says of it is what it says of a short line, from every byte.
+TEST(ConfigCheck, HugeFirstLineIsReadWholeInPieces)
+{
+    GameFolder folder;
+    const std::string huge(200000, 'N');
+    const struct {
+        std::string name;
+        const char* end;
+        const char* expected;
+    } cases[] = {
+        {huge, "\r\n", "cut-in-log@0 "},
+        {"\xEF\xBB\xBF" + huge + "\xC5\x82", "\n", "byte-order-mark@0 outside-font@0 cut-in-log@0 "},
+        {huge + "\xE9", "\r\n", "not-utf8@0 cut-in-log@0 "},
+        {huge + "\t", "\n", "control-character@0 cut-in-log@0 "},
+    };
+    for (const auto& c : cases) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, {{0, c.name}}, -1, c.end));
+        EXPECT_EQ(faultPlaces(check), "");
+        EXPECT_EQ(warningPlaces(check), c.expected);
+        ASSERT_FALSE(check.warnings.empty());
+        EXPECT_NE(check.warnings[0].holds.find("(" + std::to_string(c.name.size()) + " bytes)"), std::string::npos)
+            << check.warnings[0].holds.substr(520);
+    }
+    const ConfigCheck polish = checkConfigFile(writeConfig(folder, {{0, "\xEF\xBB\xBF" + huge + "\xC5\x82"}}));
+    EXPECT_NE(polish.warnings[1].should.find("character 200001: the game shows '?' for \xC5\x82 (U+0142)"),
+              std::string::npos);
+    EXPECT_EQ(polish.panel.name.substr(3, 100), huge.substr(0, 100));
+}
+
 // A file saved as UTF-16 or with CR-only line ends gives one fault that says so; the plugin's
 // own faults follow, and nothing that comes only from the wrong saving.
 TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
