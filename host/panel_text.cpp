@@ -145,9 +145,8 @@ std::string renderPanel(const RecordingHost& host)
         }
         case WidgetKind::IntSlider: {
             const DrawnName shown = drawnName(out, sliders.at(nextSlider++));
-            out.put(shown.drawn + shown.after + " = " +
-                    std::to_string(widget.value) + "  (" + std::to_string(widget.minimum) + ".." +
-                    std::to_string(widget.maximum) + ")");
+            out.put(shown.drawn + shown.after + " = " + std::to_string(widget.value) + "  (" +
+                    std::to_string(widget.minimum) + ".." + std::to_string(widget.maximum) + ")");
             break;
         }
         case WidgetKind::InputText:

@@ -860,8 +860,8 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         convertConfig(plugin->config, plugin->switches, plugin->controls, plugin->log, false);
     const ControlCheck controls = checkControls(plugin->switches, plugin->controls, plugin->log);
 
-    Checker checker{*plugin, file, conversion, check, language != nullptr,
-                    bounded.path.empty() ? nullptr : &bounded.name};
+    Checker checker{
+        *plugin, file, conversion, check, language != nullptr, bounded.path.empty() ? nullptr : &bounded.name};
     check.converted = !conversion.faulty();
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);

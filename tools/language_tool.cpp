@@ -6,10 +6,10 @@
 #include <ostream>
 
 #include "base/text_lines.h"
+#include "config/color_row_table.h"
 #include "config/config_layout.h"
 #include "config/conversion_report.h"
 #include "config_check.h"
-#include "config/color_row_table.h"
 #include "language/label_table.h"
 #include "line_scan.h"
 #include "log/message_log.h"
@@ -45,21 +45,50 @@ constexpr size_t Utf16SampleBytes = 24;
 // The entries the panel draws as widget labels. The three captions of the input box are
 // never shown together.
 constexpr LabelId WidgetLabelIds[] = {
-    LabelPauseGame, LabelSelectPlayer, LabelSelectActor, LabelResetAllMorphs, LabelSkinTone, LabelHairColor,
-    LabelBrowColor, LabelBeardColor,  LabelEyeColor,    LabelSave1,          LabelSave2,    LabelSave3,
-    LabelLoad1,     LabelLoad2,        LabelLoad3,       LabelInput,          LabelButtonAmountEditor,
+    LabelPauseGame,
+    LabelSelectPlayer,
+    LabelSelectActor,
+    LabelResetAllMorphs,
+    LabelSkinTone,
+    LabelHairColor,
+    LabelBrowColor,
+    LabelBeardColor,
+    LabelEyeColor,
+    LabelSave1,
+    LabelSave2,
+    LabelSave3,
+    LabelLoad1,
+    LabelLoad2,
+    LabelLoad3,
+    LabelInput,
+    LabelButtonAmountEditor,
     LabelSliderAmountEditor,
 };
 
-bool isWidgetLabel(int id) { return std::find(std::begin(WidgetLabelIds), std::end(WidgetLabelIds), id) != std::end(WidgetLabelIds); }
+bool isWidgetLabel(int id)
+{
+    return std::find(std::begin(WidgetLabelIds), std::end(WidgetLabelIds), id) != std::end(WidgetLabelIds);
+}
 
-bool isInputCaption(int id) { return id == LabelInput || id == LabelButtonAmountEditor || id == LabelSliderAmountEditor; }
+bool isInputCaption(int id)
+{
+    return id == LabelInput || id == LabelButtonAmountEditor || id == LabelSliderAmountEditor;
+}
 
 // The entries the plugin never draws nor logs.
 constexpr LabelId NeverShownIds[] = {
-    LabelSpare, LabelCut, LabelUncut, LabelWriteToStorageSuccessfully, LabelReadingFromStorageSuccessfully,
-    LabelWritingToUSave4Fails, LabelWritingToUSave5Fails, LabelReadingFromUSave4Fails, LabelReadingFromUSave5Fails,
-    LabelWritingToUSave4Successfully, LabelWritingToUSave5Successfully, LabelReadingFromUSave4Successfully,
+    LabelSpare,
+    LabelCut,
+    LabelUncut,
+    LabelWriteToStorageSuccessfully,
+    LabelReadingFromStorageSuccessfully,
+    LabelWritingToUSave4Fails,
+    LabelWritingToUSave5Fails,
+    LabelReadingFromUSave4Fails,
+    LabelReadingFromUSave5Fails,
+    LabelWritingToUSave4Successfully,
+    LabelWritingToUSave5Successfully,
+    LabelReadingFromUSave4Successfully,
     LabelReadingFromUSave5Successfully,
 };
 
@@ -88,8 +117,9 @@ void warnWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& ch
         if (text.empty())
             continue;  // named as empty already
         if (isBlank(shownPartOfLabel(text))) {
-            check.warnings.push_back(entryFinding(entries, id, "shows nothing: its widget shows only the text before "
-                                                               "any ##, and here that is empty or blank"));
+            check.warnings.push_back(entryFinding(entries, id,
+                                                  "shows nothing: its widget shows only the text before "
+                                                  "any ##, and here that is empty or blank"));
             continue;
         }
         std::string other;
@@ -97,10 +127,12 @@ void warnWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& ch
             if (text == companion.name)
                 other = "the companion button \"" + visibleText(companion.name) + "\"";
         for (size_t k = 0; k < i && other.empty(); k++)
-            if (entries[static_cast<size_t>(WidgetLabelIds[k])] == text && !(isInputCaption(id) && isInputCaption(WidgetLabelIds[k])))
+            if (entries[static_cast<size_t>(WidgetLabelIds[k])] == text &&
+                !(isInputCaption(id) && isInputCaption(WidgetLabelIds[k])))
                 other = "line " + std::to_string(WidgetLabelIds[k] + 1);
         if (!other.empty())
-            check.warnings.push_back(entryFinding(entries, id, "is the label of " + other + " too, so two widgets show the same text"));
+            check.warnings.push_back(
+                entryFinding(entries, id, "is the label of " + other + " too, so two widgets show the same text"));
     }
 }
 
@@ -143,13 +175,13 @@ std::vector<LoggedLine> loggedLines()
 {
     std::vector<LoggedLine> lines;
     // Logged alone.
-    for (LabelId id : {LabelLogicError, LabelCommandExecuted, LabelWritingToUSave1Successfully,
-                       LabelWritingToUSave2Successfully, LabelWritingToUSave3Successfully,
-                       LabelReadingFromUSave1Successfully, LabelReadingFromUSave2Successfully,
-                       LabelReadingFromUSave3Successfully, LabelWritingToSaveSuccessfully,
-                       LabelReadingFromSaveSuccessfully, LabelReadingFromConfigSuccessfully, LabelGamePaused,
-                       LabelGameRunning, LabelReadingFromLanguageSuccessfully, LabelConfigConversionSuccessfully,
-                       LabelExpectedConfigLength, LabelActualConfigLength, LabelNumberTooHigh, LabelComboNotProvided})
+    for (LabelId id :
+         {LabelLogicError, LabelCommandExecuted, LabelWritingToUSave1Successfully, LabelWritingToUSave2Successfully,
+          LabelWritingToUSave3Successfully, LabelReadingFromUSave1Successfully, LabelReadingFromUSave2Successfully,
+          LabelReadingFromUSave3Successfully, LabelWritingToSaveSuccessfully, LabelReadingFromSaveSuccessfully,
+          LabelReadingFromConfigSuccessfully, LabelGamePaused, LabelGameRunning, LabelReadingFromLanguageSuccessfully,
+          LabelConfigConversionSuccessfully, LabelExpectedConfigLength, LabelActualConfigLength, LabelNumberTooHigh,
+          LabelComboNotProvided})
         addLoggedLine(lines, "", {id});
     // After a code.
     const std::pair<const char*, LabelId> coded[] = {
@@ -282,8 +314,9 @@ LanguageCheck checkLanguageFile(const std::string& path)
     warnWidgetLabels(entries, check);
     warnLinesCutInTheLog(entries, check);
     warnCharactersOutsideFont(entries, check);
-    std::stable_sort(check.warnings.begin(), check.warnings.end(),
-                     [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
+    std::stable_sort(
+        check.warnings.begin(), check.warnings.end(),
+        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
     return check;
 }
 
@@ -296,12 +329,13 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
             return widget.line >= 0 && labelsLookAlike(label, widget);
         });
         if (caption != widgets.end())
-            check.warnings.push_back({{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
-                                      "is " + caption->what +
-                                          " of the configuration too, so two widgets show the same text"});
+            check.warnings.push_back(
+                {{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
+                 "is " + caption->what + " of the configuration too, so two widgets show the same text"});
     }
-    std::stable_sort(check.warnings.begin(), check.warnings.end(),
-                     [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
+    std::stable_sort(
+        check.warnings.begin(), check.warnings.end(),
+        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
 }
 
 int languageCheckStatus(const LanguageCheck& check)

@@ -102,7 +102,8 @@ void logSentenceCatalogue(MessageLog& log)
                 logLabels(log, sentence.first, row.extractStateLabel);
             continue;
         }
-        const std::string_view second = sentence.second == Sentence::None ? std::string_view() : labelOf(log, sentence.second);
+        const std::string_view second =
+            sentence.second == Sentence::None ? std::string_view() : labelOf(log, sentence.second);
         if (sentence.sample != Sentence::NoSample)
             logJoined(log, labelOf(log, sentence.first), numberText(sentence.sample).view(), second);
         else

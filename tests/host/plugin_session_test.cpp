@@ -136,7 +136,7 @@ TEST(PluginSession, ThePanelShowsWhatTheGamesFontLacksAsQuestionMarks)
 {
     PluginRig rig;
     std::vector<std::string> lines(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end());
-    lines[qav::LabelPauseGame] = "Pauza gry (\xC4\x99)";        // ę
+    lines[qav::LabelPauseGame] = "Pauza gry (\xC4\x99)";         // ę
     lines[qav::LabelControls] = "Sterowanie \xC4\x99\xC3\xA4:";  // ę, then ä, which the font has
     rig.writeFile("language.txt", joinLines(lines));
     rig.frame();

@@ -249,8 +249,14 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{28, "+10"}}, ""},
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
         // Texts the host draws or sends: UTF-8, without control bytes.
-        {{{0, "M\xC3\xA2" "choire"}, {8, "\xC3\x84rmel"}, {27, "Morph\xC3\xA9 "}}, ""},
-        {{{0, "M\xE2" "choire"}}, "not-utf8@0 "},
+        {{{0, "M\xC3\xA2"
+              "choire"},
+          {8, "\xC3\x84rmel"},
+          {27, "Morph\xC3\xA9 "}},
+         ""},
+        {{{0, "M\xE2"
+              "choire"}},
+         "not-utf8@0 "},
         {{{8, "\xC4rmel"}}, "not-utf8@8 "},
         {{{27, "Morph\xE9 "}}, "not-utf8@27 "},
         {{{198, "\xC4rmel"}}, ""},  // slider 44 is not shown
@@ -282,10 +288,10 @@ TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
     const EditCase cases[] = {
         {{{30, "Slider 1"}}, "same-label@30 "},
         {{{30, "Slider 1"}, {34, "Slider 1"}}, "same-label@30 same-label@34 "},
-        {{{30, "Slider 1##2"}}, ""},  // shown the same, told apart
+        {{{30, "Slider 1##2"}}, ""},               // shown the same, told apart
         {{{194, "Slider 1"}}, "same-label@194 "},  // slider 43, the last shown
-        {{{198, "Slider 1"}}, ""},  // slider 44
-        {{{11, "Button 1"}}, "same-label@11 "},  // one row: both work, but look alike
+        {{{198, "Slider 1"}}, ""},                 // slider 44
+        {{{11, "Button 1"}}, "same-label@11 "},    // one row: both work, but look alike
         {{{8, "Barrett"}}, "same-label@8 "},
         {{{8, "Barrett##1"}}, ""},
         {{{8, "##y"}}, "shows-nothing@8 "},
@@ -295,7 +301,7 @@ TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
         {{{26, "Button 1"}}, "same-label@26 "},
         {{{26, "Skin tone"}}, "same-label@26 "},
         {{{26, "Skin tone"}, {3, "101111"}}, ""},  // the skin tone row hidden
-        {{{26, "-##1"}}, "same-label@26 "},  // the skin tone row's step button
+        {{{26, "-##1"}}, "same-label@26 "},        // the skin tone row's step button
         {{{26, "+##5"}}, "same-label@26 "},
         {{{26, "-##6"}}, ""},
         {{{8, "Pause game"}}, "same-label@8 "},

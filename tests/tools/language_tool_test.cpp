@@ -118,29 +118,42 @@ TEST(LanguageTool, TextsThatShowOtherwiseThanMeantAreWarnings)
         {25, "Pause game", "is the label of line 1 too"},
         {1, "Barrett", "is the label of the companion button \"Barrett\" too"},
         {4, "Sophia", "is the label of the companion button \"Sophia\" too"},
-        {110, "Input", ""},  // the input box shows one caption at a time
-        {16, "Pause game", ""},  // a heading is no widget
+        {110, "Input", ""},        // the input box shows one caption at a time
+        {16, "Pause game", ""},    // a heading is no widget
         {13, "Safe 1##load", ""},  // set apart on purpose
         {1, "##pause", "shows nothing"},
         {25, " ", "shows nothing"},
         {16, "##", ""},  // a heading shows its whole text
         // Cut in the minilog: by the longest line that really logs the text.
         {65, std::string(4095, 'x'), ""},  // "Game paused" is logged alone
-        {65, std::string(4096, 'x'), "is too long for the minilog, which takes lines of at most 4095 bytes: logged alone (4096 bytes)"},
-        {35, tooLong, "is too long for the minilog, which takes lines of at most 4095 bytes: logged as \"E001 \" + line 35 (4096 bytes)"},
-        {79, std::string(4080, 'x'), "is too long for the minilog, which takes lines of at most 4095 bytes: logged as \"C012 \" + line 79 + line 90 (4096 bytes)"},
+        {65, std::string(4096, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged alone (4096 bytes)"},
+        {35, tooLong,
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as \"E001 \" + line 35 (4096 "
+         "bytes)"},
+        {79, std::string(4080, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as \"C012 \" + line 79 + line "
+         "90 (4096 bytes)"},
         {79, std::string(4079, 'x'), ""},
         {100, std::string(4087, 'x'), ""},  // after "line " and a three-digit line: 4,095 bytes
-        {100, std::string(4088, 'x'), "is too long for the minilog, which takes lines of at most 4095 bytes: logged as line 94 + a line number + line 100 (4096 bytes)"},
+        {100, std::string(4088, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as line 94 + a line number + "
+         "line 100 (4096 bytes)"},
         {90, std::string(3572, 'x'), ""},  // C012 + "Config conversion aborted: " + it: 4,095 bytes
-        {90, std::string(3584, 'x'), "is too long for the minilog, which takes lines of at most 4095 bytes: logged as line 90 + a console line of at least 512 bytes (4096 bytes)"},
+        {90, std::string(3584, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as line 90 + a console line of "
+         "at least 512 bytes (4096 bytes)"},
         {31, std::string(5000, 'x'), ""},  // never shown
         // Characters the game's font lacks.
-        {17, "Wybierz towarzysz\xC4\x99 (\xC5\x84)", "holds characters the game's font lacks: character 18: the game shows '?' for \xC4\x99 (U+0119); character 21: the game shows '?' for \xC5\x84 (U+0144)"},
+        {17, "Wybierz towarzysz\xC4\x99 (\xC5\x84)",
+         "holds characters the game's font lacks: character 18: the game shows '?' for \xC4\x99 (U+0119); character "
+         "21: the game shows '?' for \xC5\x84 (U+0144)"},
         {1, "Spiel anhalten \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xC3\xBF", ""},  // Latin-1 draws whole
-        {1, "Pause##\xE2\x80\xA6", ""},  // not shown after ##
-        {32, "\xD0\x96", ""},  // never shown
-        {60, "\xE2\x80\x9CSave\xE2\x80\x9D", "holds characters the game's font lacks: character 1: the game shows '?' for \xE2\x80\x9C (U+201C); character 6"},
+        {1, "Pause##\xE2\x80\xA6", ""},                                       // not shown after ##
+        {32, "\xD0\x96", ""},                                                 // never shown
+        {60, "\xE2\x80\x9CSave\xE2\x80\x9D",
+         "holds characters the game's font lacks: character 1: the game shows '?' for \xE2\x80\x9C (U+201C); character "
+         "6"},
         {1, "\xEF\xBB\xBFSpiel", ""},  // the byte-order mark is a problem of its own
     };
     GameFolder folder;
@@ -173,10 +186,11 @@ TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
         std::string content;
         const char* report;
     } cases[] = {
-        {wide, "language.txt: saved as UTF-16, with a NUL byte next to every character, as in its first line: "
-               "\"\\xFF\\xFEP\\x00a\\x00u\\x00s\\x00e\\x00 \\x00g\\x00a\\x00m\\x00e\\x00\\r\\x00\"; a NUL ends a text for "
-               "the host, so the panel would show almost nothing of it: save the file as UTF-8 (in Notepad: Save as, "
-               "Encoding UTF-8)\n"},
+        {wide,
+         "language.txt: saved as UTF-16, with a NUL byte next to every character, as in its first line: "
+         "\"\\xFF\\xFEP\\x00a\\x00u\\x00s\\x00e\\x00 \\x00g\\x00a\\x00m\\x00e\\x00\\r\\x00\"; a NUL ends a text for "
+         "the host, so the panel would show almost nothing of it: save the file as UTF-8 (in Notepad: Save as, "
+         "Encoding UTF-8)\n"},
         {"", "language.txt: 0 lines: the file is empty, so every text of the panel and of the minilog would be "
              "empty; qav-config language -o writes the 113 default texts to translate from\n"},
     };
