@@ -247,3 +247,22 @@ TEST(LanguageTool, GuideExplainsEveryLineInOrder)
     EXPECT_NE(out.str().find("line 10: \"Safe 1\"\n    Presets section, button: saves"), std::string::npos);
     EXPECT_NE(out.str().find("line 27: \"Selected:      \"\n"), std::string::npos) << "blanks kept";
 }
+
+// `check --language` names the translation's characters the game's font lacks, and nothing else of it.
+TEST(LanguageTool, FontWarningsAloneForTheConfigurationsReport)
+{
+    GameFolder folder;
+    std::vector<std::string> lines = defaultLanguageLines();
+    const std::string path = writeLanguage(folder, lines);
+    std::ostringstream none;
+    printLanguageFontWarnings(checkLanguageFile(path), "language.txt", none);
+    EXPECT_EQ(none.str(), "");
+
+    lines[LabelMinilog] = "Minilog \xE2\x80\xA6";
+    lines[LabelSave2] = "Safe 1";  // looks alike: a warning of language --check alone
+    std::ostringstream out;
+    printLanguageFontWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out);
+    EXPECT_EQ(out.str(), "\nWarnings about language.txt (the game's font draws U+0020 to U+00FF, and '?' for any "
+                         "other character):\n  line 24 holds characters the game's font lacks: character 9: the game "
+                         "shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of \"Minilog:\")\n");
+}
