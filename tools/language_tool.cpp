@@ -100,10 +100,9 @@ std::string_view shownText(int id, std::string_view text)
     return isWidgetLabel(id) ? shownPartOfLabel(text) : text;
 }
 
-LanguageLineProblem entryFinding(const std::vector<std::string>& entries, int id, std::string what,
-                                 bool outsideFont = false)
+LanguageLineProblem entryFinding(const std::vector<std::string>& entries, int id, std::string what)
 {
-    return {{id + 1, entries[static_cast<size_t>(id)], DefaultLabelTexts[id]}, std::move(what), outsideFont};
+    return {{id + 1, entries[static_cast<size_t>(id)], DefaultLabelTexts[id]}, std::move(what)};
 }
 
 // Each widget label that another widget of the panel has too, a companion or an earlier
@@ -265,7 +264,7 @@ void warnCharactersOutsideFont(const std::vector<std::string>& entries, Language
             shown.remove_prefix(ByteOrderMark.size());  // named as a byte-order mark already
         const std::string undrawn = undrawnCharacters(textFacts(shown));
         if (!undrawn.empty())
-            check.warnings.push_back(entryFinding(entries, id, "holds characters the game's font lacks: " + undrawn, true));
+            check.warnings.push_back(entryFinding(entries, id, "holds characters the game's font lacks: " + undrawn));
     }
 }
 
@@ -402,16 +401,11 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
             << quotedText(difference.defaultText) << ")\n";
 }
 
-void printLanguageFontWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out)
+void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out)
 {
-    bool headed = false;
-    for (const LanguageLineProblem& warning : check.warnings) {
-        if (!warning.outsideFont)
-            continue;
-        if (!headed)
-            out << "\nWarnings about " << path
-                << " (the game's font draws U+0020 to U+00FF, and '?' for any other character):\n";
-        headed = true;
+    if (check.warnings.empty())
+        return;
+    out << "\nWarnings about " << path << " (the panel works, but these texts do not show as you may mean them):\n";
+    for (const LanguageLineProblem& warning : check.warnings)
         printLineFinding(warning, out);
-    }
 }

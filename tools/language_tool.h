@@ -20,7 +20,6 @@ struct LanguageLineDifference {
 struct LanguageLineProblem {
     LanguageLineDifference place;
     std::string what;  // "is empty", "is not UTF-8", ...
-    bool outsideFont = false;  // it names characters the game's font lacks
 };
 
 struct LanguageCheck {
@@ -48,6 +47,6 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
 // length, a problem or a file saved as UTF-16, 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out);
-// The warnings about characters the game's font lacks alone, for the report of a configuration
-// checked with this language file; nothing when there are none.
-void printLanguageFontWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out);
+// The warnings alone, for the report of a configuration checked with this language file;
+// nothing when there are none.
+void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out);

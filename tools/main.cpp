@@ -32,8 +32,8 @@ const std::string Usage =
     "      (placeholder morphs, labels that look alike or show nothing, text that is not UTF-8,\n"
     "      characters the game's font lacks, ...), and the panel it gives. Control characters show as \\r, \\t\n"
     "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
-    "      caption equal to a translated label is found, and the characters of that file that the\n"
-    "      game's font lacks are named after the panel.\n"
+    "      caption equal to a translated label is found, and that file's warnings (labels that look\n"
+    "      alike, characters the game's font lacks, ...) follow the panel.\n"
     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
     "                      [--colors 1") + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
@@ -133,7 +133,7 @@ int runCheck(const std::vector<std::string>& args)
                                               languagePath.empty() ? "" : pathForNarrowCalls(languagePath));
     printConfigCheck(check, read.files[0], std::cout);
     if (!languagePath.empty())
-        printLanguageFontWarnings(checkLanguageFile(pathForNarrowCalls(languagePath)), languagePath, std::cout);
+        printLanguageWarnings(checkLanguageFile(pathForNarrowCalls(languagePath)), languagePath, std::cout);
     return checkStatus(check);
 }
 

@@ -248,21 +248,23 @@ TEST(LanguageTool, GuideExplainsEveryLineInOrder)
     EXPECT_NE(out.str().find("line 27: \"Selected:      \"\n"), std::string::npos) << "blanks kept";
 }
 
-// `check --language` names the translation's characters the game's font lacks, and nothing else of it.
-TEST(LanguageTool, FontWarningsAloneForTheConfigurationsReport)
+// `check --language` names the translation's warnings after the panel, and not its faults.
+TEST(LanguageTool, WarningsAloneForTheConfigurationsReport)
 {
     GameFolder folder;
     std::vector<std::string> lines = defaultLanguageLines();
-    const std::string path = writeLanguage(folder, lines);
+    lines[LabelSelectActor] = "";  // a fault: language --check names it
     std::ostringstream none;
-    printLanguageFontWarnings(checkLanguageFile(path), "language.txt", none);
+    printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", none);
     EXPECT_EQ(none.str(), "");
 
     lines[LabelMinilog] = "Minilog \xE2\x80\xA6";
-    lines[LabelSave2] = "Safe 1";  // looks alike: a warning of language --check alone
+    lines[LabelSave2] = "Safe 1";
     std::ostringstream out;
-    printLanguageFontWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out);
-    EXPECT_EQ(out.str(), "\nWarnings about language.txt (the game's font draws U+0020 to U+00FF, and '?' for any "
-                         "other character):\n  line 24 holds characters the game's font lacks: character 9: the game "
-                         "shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of \"Minilog:\")\n");
+    printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out);
+    EXPECT_EQ(out.str(), "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean "
+                         "them):\n  line 11 is the label of line 10 too, so two widgets show the same text: \"Safe 1\"  "
+                         "(in the place of \"Safe 2\")\n  line 24 holds characters the game's font lacks: character 9: "
+                         "the game shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of "
+                         "\"Minilog:\")\n");
 }
