@@ -262,9 +262,10 @@ TEST(LanguageTool, WarningsAloneForTheConfigurationsReport)
     lines[LabelSave2] = "Safe 1";
     std::ostringstream out;
     printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out);
-    EXPECT_EQ(out.str(), "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean "
-                         "them):\n  line 11 is the label of line 10 too, so two widgets show the same text: \"Safe 1\"  "
-                         "(in the place of \"Safe 2\")\n  line 24 holds characters the game's font lacks: character 9: "
-                         "the game shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of "
-                         "\"Minilog:\")\n");
+    EXPECT_EQ(out.str(),
+              "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean "
+              "them):\n  line 11 is the label of line 10 too, so two widgets show the same text: \"Safe 1\"  "
+              "(in the place of \"Safe 2\")\n  line 24 holds characters the game's font lacks: character 9: "
+              "the game shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of "
+              "\"Minilog:\")\n");
 }
