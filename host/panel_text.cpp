@@ -3,12 +3,31 @@
 #include <algorithm>
 #include <map>
 
+#include "host_font.h"
+
 namespace {
 
 struct PanelWriter {
     std::string text;
     std::string indent;
     bool joinNext = false;  // the last widget asked for the next one on the same line
+    std::vector<std::string> undrawn;  // each character the game's font lacks, once, as a sentence
+
+    // The text as the game draws it: '?' for each character its font lacks.
+    std::string drawn(std::string_view shown)
+    {
+        std::string out;
+        size_t at = 0;
+        for (const UndrawnCharacter& character : charactersOutsideHostFont(shown)) {
+            const size_t place = static_cast<size_t>(character.text.data() - shown.data());
+            out.append(shown.substr(at, place - at)).append("?");
+            at = place + character.text.size();
+            const std::string sentence = undrawnCharacterSentence(character);
+            if (std::find(undrawn.begin(), undrawn.end(), sentence) == undrawn.end())
+                undrawn.push_back(sentence);
+        }
+        return out.append(shown.substr(at));
+    }
 
     void put(const std::string& item)
     {
@@ -29,10 +48,19 @@ struct PanelWriter {
 // A name as a script writes it: quoted where it begins with '#', which would start a comment.
 std::string scriptName(const std::string& name) { return name.rfind('#', 0) == 0 ? "\"" + name + "\"" : name; }
 
-// The name beside a widget's shown text, where the text alone does not pick it.
-std::string nameAfter(const NamedWidget& named)
+// A widget's shown text as the game draws it, and the name beside it where that text alone
+// does not pick it.
+struct DrawnName {
+    std::string drawn;
+    std::string after;
+};
+
+DrawnName drawnName(PanelWriter& out, const NamedWidget& named)
 {
-    return named.name == shownLabel(named.label) ? "" : "(" + scriptName(named.name) + ")";
+    DrawnName shown{out.drawn(shownLabel(named.label)), ""};
+    if (named.name != shown.drawn)
+        shown.after = "(" + scriptName(named.name) + ")";
+    return shown;
 }
 
 }  // namespace
@@ -91,11 +119,11 @@ std::string renderPanel(const RecordingHost& host)
     std::string firstPlace;       // the first button named by its place among equal labels
     auto buttonText = [&]() {
         const NamedWidget& named = buttons.at(nextButton++);
-        const std::string after = nameAfter(named);
+        const DrawnName shown = drawnName(out, named);
         std::string& example = named.name == named.label ? firstWholeLabel : firstPlace;
-        if (!after.empty() && example.empty())
+        if (named.name != shownLabel(named.label) && example.empty())
             example = named.name;
-        return "[" + shownLabel(named.label) + "]" + after;
+        return "[" + shown.drawn + "]" + shown.after;
     };
     for (const Widget& widget : host.frameWidgets) {
         switch (widget.kind) {
@@ -103,7 +131,7 @@ std::string renderPanel(const RecordingHost& host)
             out.put("----");
             break;
         case WidgetKind::Text:
-            out.put(widget.label);
+            out.put(out.drawn(widget.label));
             break;
         case WidgetKind::Button:
             out.put(buttonText());
@@ -115,13 +143,14 @@ std::string renderPanel(const RecordingHost& host)
             out.put(row);
             break;
         }
-        case WidgetKind::IntSlider:
-            out.put(shownLabel(widget.label) + nameAfter(sliders.at(nextSlider++)) + " = " +
-                    std::to_string(widget.value) + "  (" + std::to_string(widget.minimum) + ".." +
-                    std::to_string(widget.maximum) + ")");
+        case WidgetKind::IntSlider: {
+            const DrawnName shown = drawnName(out, sliders.at(nextSlider++));
+            out.put(shown.drawn + shown.after + " = " + std::to_string(widget.value) + "  (" +
+                    std::to_string(widget.minimum) + ".." + std::to_string(widget.maximum) + ")");
             break;
+        }
         case WidgetKind::InputText:
-            out.put(shownLabel(widget.label) + ": [" + widget.text + "]");
+            out.put(out.drawn(shownLabel(widget.label)) + ": [" + out.drawn(widget.text) + "]");
             break;
         case WidgetKind::ShowLog: {
             const std::vector<std::string>& lines = pluginLog(host);
@@ -137,7 +166,7 @@ std::string renderPanel(const RecordingHost& host)
                 out.put("| (lines " + std::to_string(first + 1) + " to " + std::to_string(end) + " of " +
                         std::to_string(count) + " in view; 'scroll' moves the view, 'log' prints them all)");
             for (size_t i = first; i < end; i++)
-                out.put("| " + lines[i]);
+                out.put("| " + out.drawn(lines[i]));
             break;
         }
         case WidgetKind::SameLine:
@@ -179,5 +208,7 @@ std::string renderPanel(const RecordingHost& host)
     }
     for (const std::string& fault : host.idFaults)
         out.text += "\nID fault: " + fault;
+    for (const std::string& sentence : out.undrawn)
+        out.text += "\nfont: " + sentence + ", as the panel above shows it";
     return out.text + "\n";
 }

@@ -1,5 +1,6 @@
 // The panel of the last frame as readable text, in drawing order, showing each
-// label as a host does: only the part before "##".
+// label as a host does: only the part before "##", and '?' for each character the
+// host's font lacks, which a line after the panel names.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <random>
 
 #include "base/integers.h"
 #include "base/text_lines.h"
@@ -23,6 +24,7 @@
 #include "recording_host.h"
 #include "shown_text.h"
 #include "storage/companion_table.h"
+#include "utf8_paths.h"
 
 using namespace qav;
 
@@ -111,8 +113,6 @@ LineRole lineRole(int line)
 int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
 int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // How much of a line the report shows: a line of a huge file can be megabytes long.
 constexpr size_t ShownLineBytes = 512;
 constexpr size_t ShownUtf16Bytes = 24;
@@ -139,22 +139,10 @@ struct FileShape {
     std::string textAfterEndStart;
     size_t textAfterEndBytes = 0;
     std::string firstLineStart;
+    size_t firstLineBytes = 0;
     bool crLineEnds = false;  // CRs alone end its lines: the reader takes the whole file as one line
     bool utf16 = false;       // a NUL byte before or after every character
 };
-
-// Saved as UTF-16: a UTF-16 byte-order mark, or a NUL at every other byte.
-bool looksLikeUtf16(std::string_view start)
-{
-    if (startsWith(start, "\xFF\xFE") || startsWith(start, "\xFE\xFF"))
-        return true;
-    if (start.size() < 2)
-        return false;
-    bool evenNul = true, oddNul = true;
-    for (size_t i = 0; i < start.size(); i++)
-        (i % 2 == 0 ? evenNul : oddNul) &= start[i] == '\0';
-    return evenNul != oddNul;
-}
 
 FileShape scanFileShape(const std::string& path)
 {
@@ -163,8 +151,10 @@ FileShape scanFileShape(const std::string& path)
     if (handle == nullptr)
         return file;
     const LineScan scan = scanLines(handle, ShownLineBytes + 1, [&](int line, std::string_view start, size_t bytes) {
-        if (line == 0)
+        if (line == 0) {
             file.firstLineStart = start;
+            file.firstLineBytes = bytes;
+        }
         if (line < ConfigBufferLines && file.endMark < 0 && bytes == 1 && start == "#")
             file.endMark = line;
         else if (file.endMark >= 0 && file.textAfterEnd < 0 && bytes > 0) {
@@ -179,6 +169,74 @@ FileShape scanFileShape(const std::string& path)
     file.crLineEnds = scan.bareCarriageReturn && !scan.lineFeed;
     file.utf16 = looksLikeUtf16(file.firstLineStart);
     return file;
+}
+
+// The plugin's reader holds a line whole and its converter copies the name, so a huge first
+// line would take several times its size. Past this length, the plugin reads a copy of the
+// file whose first line is cut here, and the checker reads the whole line in pieces for what
+// it says about the name.
+constexpr size_t FirstLineBound = 1 << 16;
+
+struct BoundedCopy {
+    std::string path;  // empty: the plugin reads the file itself
+    TextFacts name;    // of the whole first line, without a byte-order mark
+    ~BoundedCopy()
+    {
+        if (!path.empty())
+            std::remove(path.c_str());
+    }
+};
+
+// Writes the file at `path` to `copy` with its first line cut after FirstLineBound bytes, on a
+// character's end, and gathers the facts of that line whole.
+bool writeBoundedCopy(const std::string& path, const std::string& copy, TextFacts& facts)
+{
+    std::FILE* in = openFileForReading(path.c_str());
+    if (in == nullptr)
+        return false;
+    std::FILE* out = std::fopen(copy.c_str(), "wb");
+    if (out == nullptr) {
+        std::fclose(in);
+        return false;
+    }
+    std::string pending;  // read, but not yet in the facts: a cut character, or a CR that may end the line
+    std::string start;    // the line's start, for the copy
+    bool first = true;
+    const auto addPiece = [&](size_t bytes) {
+        std::string_view piece(pending.data(), bytes);
+        if (first && startsWithByteOrderMark(piece))
+            piece.remove_prefix(ByteOrderMark.size());
+        first = false;
+        addTextPiece(facts, piece);
+        if (start.size() < FirstLineBound + 4)
+            start.append(pending, 0, std::min(bytes, FirstLineBound + 4 - start.size()));
+        pending.erase(0, bytes);
+    };
+    char buffer[1 << 16];
+    size_t read = 0, lineFeed = sizeof buffer;
+    while (lineFeed == sizeof buffer && (read = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        const char* end = std::find(buffer, buffer + read, '\n');
+        lineFeed = end == buffer + read ? sizeof buffer : static_cast<size_t>(end - buffer);
+        pending.append(buffer, std::min(read, lineFeed));
+        size_t complete = completeCharacters(pending);
+        if (complete > 0 && pending[complete - 1] == '\r')
+            complete--;  // it ends the line if an LF follows
+        addPiece(complete);
+    }
+    if (!pending.empty() && pending.back() == '\r')
+        pending.pop_back();  // the first half of the line end
+    addPiece(pending.size());
+    start.resize(completeCharacters(start.substr(0, std::min(start.size(), FirstLineBound))));
+    bool written = std::fwrite(start.data(), 1, start.size(), out) == start.size();
+    if (lineFeed < read)  // the rest of the file from the line feed on, as it is
+        written = written && std::fwrite(buffer + lineFeed, 1, read - lineFeed, out) == read - lineFeed;
+    while (written && (read = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        written = std::fwrite(buffer, 1, read, out) == read;
+    std::fclose(in);
+    written = std::fclose(out) == 0 && written;
+    if (startsWithByteOrderMark(start))
+        facts.bytes += ByteOrderMark.size();
+    return written;
 }
 
 // The plugin's records for one file: the reader's lines, the converter's switches and
@@ -197,6 +255,7 @@ struct Checker {
     const ConversionResult& conversion;
     ConfigCheck& check;
     bool translated;  // the panel's own labels come from a language file
+    const TextFacts* boundedName;  // the whole first line's facts, when the plugin read it cut
 
     const std::string& bufferLine(int line) const { return plugin.config.configLines[line]; }
 
@@ -209,6 +268,8 @@ struct Checker {
             return "nothing: the lines end in CR alone, so the plugin reads the whole file as line 1";
         if (line >= file.lines)
             return "nothing: the file ends after line " + std::to_string(file.lines);
+        if (line == 0 && boundedName != nullptr)
+            return quotedStart(bufferLine(line), file.firstLineBytes);
         return quotedText(bufferLine(line));
     }
 
@@ -482,22 +543,26 @@ std::vector<ShownControl> shownControls(const Checker& c, const DrawnControls& d
 }
 
 // A text the panel draws or sends: UTF-8, as the host takes it, and free of control bytes
-// such as a stray CR or a tab (a NUL in a morph is a fault of its own).
-void warnText(Checker& c, int line, std::string_view text, bool nulFault = false)
+// such as a stray CR or a tab (in a shown morph they go to the console: a fault of its own).
+// The longest line the plugin logs it in leaves it `logRoom` bytes; `shown` is what the panel
+// shows of it, whose characters the game's font must have.
+void warnText(Checker& c, int line, const TextFacts& text, const TextFacts& shown, size_t logRoom,
+              bool controlFault = false)
 {
-    if (!isUtf8(text))
+    if (!text.utf8)
         c.warn(CheckCode::NotUtf8, line,
                "UTF-8 text: the host draws UTF-8, and the bytes shown as \\xNN are not UTF-8 (as in a file saved "
                "as Windows-1252); save the file as UTF-8 without a byte-order mark");
-    if (hasControlByte(text) && !nulFault)
+    if (text.control && !controlFault)
         c.warn(CheckCode::ControlCharacter, line,
                "text without control characters (shown as \\r, \\t or \\xNN): a stray CR or a tab draws as a "
                "box in a name and goes into the console line with a morph");
-    // Logged alone or after "error near ": the plugin cuts a log line at the host's limit.
-    const size_t room = LogLineLimit - std::string_view(DefaultLabelTexts[LabelErrorNear]).size();
-    if (text.size() > room)
+    if (shown.undrawnCount > 0)
+        c.warn(CheckCode::OutsideFont, line,
+               "characters the game's font has, U+0020 to U+00FF (Latin-1): " + undrawnCharacters(shown));
+    if (text.bytes > logRoom)
         c.warn(CheckCode::CutInLog, line,
-               "at most " + std::to_string(room) + " bytes: the minilog takes lines of at most " +
+               "at most " + std::to_string(logRoom) + " bytes: the minilog takes lines of at most " +
                    std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }
 
@@ -507,12 +572,27 @@ void checkShownControl(Checker& c, const ShownControl& shown)
 {
     const int morphLine = shown.nameLine + 1;
     const size_t nul = shown.morph.find('\0');
-    warnText(c, shown.nameLine, shown.name);
-    warnText(c, morphLine, shown.morph, nul != std::string_view::npos);
+    // The console line ends at a NUL; what stands before it goes to the game as it is.
+    const std::string_view sent = shown.morph.substr(0, nul);
+    // The caption is logged alone (by "showConvert"); the morph alone too, and after "error near "
+    // in the console line that is too long to send.
+    warnText(c, shown.nameLine, textFacts(shown.name), textFacts(shownPartOfLabel(shown.name)), LogLineLimit);
+    const size_t aroundMorph =
+        c.plugin.labels.entries[LabelErrorNear].size() + MorphCommand.size() + shown.longestValue.size();
+    const size_t morphRoom = aroundMorph < LogLineLimit ? LogLineLimit - aroundMorph : 0;
+    warnText(c, morphLine, textFacts(shown.morph), {}, morphRoom, true);
+    if (hasControlByte(sent)) {
+        Finding found = c.finding(CheckCode::ControlCharacter, morphLine);
+        found.should = "a morph without control characters (shown as \\r, \\t or \\xNN): they go into the console "
+                       "line, so the plugin sends \"" +
+                       std::string(MorphCommand) + visibleText(sent) + std::string(shown.longestValue) +
+                       "\", and the game knows no morph of that name";
+        c.check.faults.push_back(found);
+    }
     if (nul != std::string_view::npos) {
         Finding found = c.finding(CheckCode::NulByte, morphLine);
         found.should = "a morph without a NUL byte: the console line ends at the NUL, so the plugin sends \"" +
-                       std::string(MorphCommand) + visibleText(shown.morph.substr(0, nul)) +
+                       std::string(MorphCommand) + visibleText(sent) +
                        "\"; a NUL after every character means the file was saved as UTF-16: save it as UTF-8";
         c.check.faults.push_back(found);
     }
@@ -641,15 +721,21 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
     return drawn;
 }
 
-// Each label from the file that clashes with an earlier one (the panel's own come first) is
-// warned about on its line, naming the first it clashes with.
+// Each label from the file that looks like an earlier one (the panel's own come first) is
+// warned about on its line, naming the first it looks like; so is one that shows nothing.
 void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
 {
     for (const PanelWidget& widget : widgets) {
         if (widget.line < 0)
             continue;
+        if (isBlank(shownPartOfLabel(widget.label))) {
+            c.warn(CheckCode::ShowsNothing, widget.line,
+                   "a caption that shows: the panel shows only the text before any ##, and here that is empty or "
+                   "blank, so the control shows no caption");
+            continue;
+        }
         const auto other = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& earlier) {
-            return earlier.line < widget.line && labelsClash(earlier, widget);
+            return earlier.line < widget.line && labelsLookAlike(earlier, widget);
         });
         if (other == widgets.end())
             continue;
@@ -658,14 +744,23 @@ void warnSameLabels(Checker& c, const std::vector<PanelWidget>& widgets)
                                            : "";
         c.warn(CheckCode::SameLabel, widget.line,
                "a label no other widget has: " + other->what + translated +
-                   " has the same, and the host tells widgets apart by the whole label; to show the same text, "
-                   "add ## and a mark of your own after it (the panel shows only the text before ##)");
+                   " has the same, so the two show the same text and the player cannot tell them apart (both work: "
+                   "the plugin keeps them apart with a hidden tag); to show the same text on purpose, add ## and a "
+                   "mark of your own after it (the panel shows only the text before ##)");
     }
 }
 
 void checkShownControls(Checker& c, const DrawnPanel& drawn)
 {
-    warnText(c, Line::Name, c.plugin.config.configName);
+    // The name is logged alone, in the name banner and by "showConvert". A byte-order mark
+    // before it is named on its own.
+    std::string_view name = c.plugin.config.configName;
+    if (startsWithByteOrderMark(name))
+        name.remove_prefix(ByteOrderMark.size());
+    TextFacts facts = c.boundedName != nullptr ? *c.boundedName : textFacts(name);
+    if (c.boundedName == nullptr)
+        facts.bytes = c.plugin.config.configName.size();
+    warnText(c, Line::Name, facts, facts, LogLineLimit);
     for (const ShownControl& shown : shownControls(c, drawn.controls))
         checkShownControl(c, shown);
     warnSameLabels(c, drawn.widgets);
@@ -718,9 +813,9 @@ PanelSummary summarizePanel(const PluginFiles& plugin, const DrawnControls& draw
 
 }  // namespace
 
-bool labelsClash(const PanelWidget& a, const PanelWidget& b)
+bool labelsLookAlike(const PanelWidget& a, const PanelWidget& b)
 {
-    return a.label == b.label && (a.row < 0 || a.row != b.row);
+    return a.label == b.label && !isBlank(shownPartOfLabel(a.label));
 }
 
 ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath)
@@ -732,6 +827,20 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         return check;
     }
 
+    const FileShape file = scanFileShape(path);
+    BoundedCopy bounded;
+    if (file.firstLineBytes > FirstLineBound) {
+        std::error_code noTemp;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
+        const std::string copy = pathForNarrowCalls(
+            utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt")));
+        if (!noTemp && writeBoundedCopy(path, copy, bounded.name))
+            bounded.path = copy;
+        else
+            std::remove(copy.c_str());
+    }
+    const std::string& readPath = bounded.path.empty() ? path : bounded.path;
+
     auto plugin = std::make_unique<PluginFiles>();
     resetLabelTable(plugin->labels);
     std::FILE* language = languagePath.empty() ? nullptr : openLanguageFile(languagePath.c_str());
@@ -740,7 +849,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     resetConfigBuffer(plugin->config);
     resetControlTable(plugin->controls);
     plugin->log.labels = &plugin->labels;
-    if (readConfigFile(plugin->config, plugin->log, path.c_str()) == ConfigReadOutcome::NotFound) {
+    if (readConfigFile(plugin->config, plugin->log, readPath.c_str()) == ConfigReadOutcome::NotFound) {
         check.unreadableReason = "the plugin cannot open it (" + std::string(MessageCode::E018) +
                                  plugin->labels.entries[LabelReadingFromConfigFails] + ")";
         return check;
@@ -751,12 +860,12 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         convertConfig(plugin->config, plugin->switches, plugin->controls, plugin->log, false);
     const ControlCheck controls = checkControls(plugin->switches, plugin->controls, plugin->log);
 
-    const FileShape file = scanFileShape(path);
-    Checker checker{*plugin, file, conversion, check, language != nullptr};
+    Checker checker{
+        *plugin, file, conversion, check, language != nullptr, bounded.path.empty() ? nullptr : &bounded.name};
     check.converted = !conversion.faulty();
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
-    DrawnPanel drawn = recordFirstFrame(path, languagePath, conversion);
+    DrawnPanel drawn = recordFirstFrame(readPath, languagePath, conversion);
     if (!savedWrongly) {
         collectFaultsAfterStop(checker);
         warnFileShape(checker);

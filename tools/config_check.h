@@ -32,7 +32,9 @@
     ROW(NotUtf8, "not-utf8") \
     ROW(ControlCharacter, "control-character") \
     ROW(CutInLog, "cut-in-log") \
-    ROW(SameLabel, "same-label")
+    ROW(SameLabel, "same-label") \
+    ROW(ShowsNothing, "shows-nothing") \
+    ROW(OutsideFont, "outside-font")
 
 enum class CheckCode : int {
 #define QAV_CHECK_CODE_ID(id, name) id,
@@ -71,8 +73,8 @@ struct ShownSlider {
     int32_t top = 0;  // the slider runs from 0 to top
 };
 
-// A widget the host tells apart by its whole label: one of its own, or a button in a row,
-// where the host keeps equal labels apart by their place.
+// A widget of the panel, with its whole label: one of the panel's own, or a button or slider
+// of the configuration.
 struct PanelWidget {
     std::string label;
     int row = -1;        // the button row it sits in, or -1
@@ -81,8 +83,9 @@ struct PanelWidget {
     int labelId = -1;    // the label entry its text comes from (language file line labelId + 1), or -1
 };
 
-// Equal whole labels clash, except between buttons of one row.
-bool labelsClash(const PanelWidget& a, const PanelWidget& b);
+// Two widgets look alike when their whole labels are equal and show a text. The plugin keeps
+// their IDs apart, so both work; labels that differ only after "##" were set apart on purpose.
+bool labelsLookAlike(const PanelWidget& a, const PanelWidget& b);
 
 // What the panel shows after the conversion, faulty or not.
 struct PanelSummary {

@@ -6,12 +6,16 @@
 #include <ostream>
 
 #include "base/text_lines.h"
-#include "config_check.h"
 #include "config/color_row_table.h"
+#include "config/config_layout.h"
+#include "config/conversion_report.h"
+#include "config_check.h"
 #include "language/label_table.h"
 #include "line_scan.h"
 #include "log/message_log.h"
+#include "qav/host_api.h"
 #include "shown_text.h"
+#include "storage/companion_table.h"
 
 using namespace qav;
 
@@ -35,49 +39,232 @@ const char* lineProblem(const std::string& text)
 
 std::string quotedText(const std::string& text) { return "\"" + visibleText(text) + "\""; }
 
-// The entries the panel draws as widget labels, by the widget group they sit in. The host
-// tells widgets apart by the whole label; only the buttons of one row it also tells apart
-// by their place, so equal texts clash between groups, not within one.
-struct WidgetLabel {
-    LabelId id;
-    int group;
+// How much of a UTF-16 file's first line the report shows.
+constexpr size_t Utf16SampleBytes = 24;
+
+// The entries the panel draws as widget labels. The three captions of the input box are
+// never shown together.
+constexpr LabelId WidgetLabelIds[] = {
+    LabelPauseGame,
+    LabelSelectPlayer,
+    LabelSelectActor,
+    LabelResetAllMorphs,
+    LabelSkinTone,
+    LabelHairColor,
+    LabelBrowColor,
+    LabelBeardColor,
+    LabelEyeColor,
+    LabelSave1,
+    LabelSave2,
+    LabelSave3,
+    LabelLoad1,
+    LabelLoad2,
+    LabelLoad3,
+    LabelInput,
+    LabelButtonAmountEditor,
+    LabelSliderAmountEditor,
 };
 
-std::vector<WidgetLabel> widgetLabels()
+bool isWidgetLabel(int id)
 {
-    std::vector<WidgetLabel> labels;
-    int group = 0;
-    const auto addRow = [&](LabelId first, LabelId last) {
-        for (int id = first; id <= last; id++)
-            labels.push_back({static_cast<LabelId>(id), group});
-        group++;
-    };
-    addRow(LabelPauseGame, LabelResetAllMorphs);  // the controls row
-    for (const ColorRowDef& row : ColorRows)      // the colour rows' sliders
-        labels.push_back({row.sliderLabel, group++});
-    addRow(LabelSave1, LabelSave3);  // the presets' save row
-    addRow(LabelLoad1, LabelLoad3);  // the presets' load row
-    labels.push_back({LabelInput, group++});  // the input box
-    return labels;
+    return std::find(std::begin(WidgetLabelIds), std::end(WidgetLabelIds), id) != std::end(WidgetLabelIds);
 }
 
-// Each entry whose text another widget's label already has, naming that widget's line.
-void findEqualWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& check)
+bool isInputCaption(int id)
 {
-    std::vector<std::pair<std::string, WidgetLabel>> seen;
-    for (const WidgetLabel& label : widgetLabels()) {
-        const int id = label.id;
+    return id == LabelInput || id == LabelButtonAmountEditor || id == LabelSliderAmountEditor;
+}
+
+// The entries the plugin never draws nor logs.
+constexpr LabelId NeverShownIds[] = {
+    LabelSpare,
+    LabelCut,
+    LabelUncut,
+    LabelWriteToStorageSuccessfully,
+    LabelReadingFromStorageSuccessfully,
+    LabelWritingToUSave4Fails,
+    LabelWritingToUSave5Fails,
+    LabelReadingFromUSave4Fails,
+    LabelReadingFromUSave5Fails,
+    LabelWritingToUSave4Successfully,
+    LabelWritingToUSave5Successfully,
+    LabelReadingFromUSave4Successfully,
+    LabelReadingFromUSave5Successfully,
+};
+
+// What the panel shows of an entry: a widget label up to any "##", any other text whole.
+std::string_view shownText(int id, std::string_view text)
+{
+    if (std::find(std::begin(NeverShownIds), std::end(NeverShownIds), id) != std::end(NeverShownIds))
+        return {};
+    return isWidgetLabel(id) ? shownPartOfLabel(text) : text;
+}
+
+LanguageLineProblem entryFinding(const std::vector<std::string>& entries, int id, std::string what)
+{
+    return {{id + 1, entries[static_cast<size_t>(id)], DefaultLabelTexts[id]}, std::move(what)};
+}
+
+// Each widget label that another widget of the panel has too, a companion or an earlier
+// entry, is named on its line: the two show the same text. The plugin keeps their IDs
+// apart, so both work, but the player cannot tell them apart. A label that shows nothing
+// (all of it after "##", or blanks) is named too.
+void warnWidgetLabels(const std::vector<std::string>& entries, LanguageCheck& check)
+{
+    for (size_t i = 0; i < std::size(WidgetLabelIds); i++) {
+        const int id = WidgetLabelIds[i];
         const std::string& text = entries[static_cast<size_t>(id)];
         if (text.empty())
             continue;  // named as empty already
-        for (const auto& [earlier, where] : seen)
-            if (earlier == text && where.group != label.group) {
-                check.problems.push_back({{id + 1, text, DefaultLabelTexts[id]},
-                                          "is the label of line " + std::to_string(where.id + 1) +
-                                              " too, so two widgets show the same text"});
-                break;
-            }
-        seen.push_back({text, label});
+        if (isBlank(shownPartOfLabel(text))) {
+            check.warnings.push_back(entryFinding(entries, id,
+                                                  "shows nothing: its widget shows only the text before "
+                                                  "any ##, and here that is empty or blank"));
+            continue;
+        }
+        std::string other;
+        for (const Companion& companion : CompanionTable)
+            if (text == companion.name)
+                other = "the companion button \"" + visibleText(companion.name) + "\"";
+        for (size_t k = 0; k < i && other.empty(); k++)
+            if (entries[static_cast<size_t>(WidgetLabelIds[k])] == text &&
+                !(isInputCaption(id) && isInputCaption(WidgetLabelIds[k])))
+                other = "line " + std::to_string(WidgetLabelIds[k] + 1);
+        if (!other.empty())
+            check.warnings.push_back(
+                entryFinding(entries, id, "is the label of " + other + " too, so two widgets show the same text"));
+    }
+}
+
+// A line the plugin logs: the entries joined with fixed texts around them, which the
+// description names.
+struct LoggedLine {
+    std::vector<LabelId> entries;
+    size_t fixedBytes = 0;
+    std::string form;  // "\"C012 \" + line 79 + line 90"
+};
+
+std::string entryPart(LabelId id) { return "line " + std::to_string(id + 1); }
+
+void addLoggedLine(std::vector<LoggedLine>& lines, const std::string& code, std::vector<LabelId> entries,
+                   size_t numberBytes = 0, const std::string& numberPart = {})
+{
+    LoggedLine line{std::move(entries), code.size() + numberBytes, code.empty() ? "" : "\"" + code + "\""};
+    for (size_t i = 0; i < line.entries.size(); i++) {
+        line.form += (line.form.empty() ? "" : " + ") + entryPart(line.entries[i]);
+        if (i == 0 && !numberPart.empty())
+            line.form += " + " + numberPart;
+    }
+    lines.push_back(std::move(line));
+}
+
+// The longest line number a detail line carries after "line " and before `suffix`: the
+// catalogue's samples are a digit, the report's own numbers up to three.
+size_t detailNumberBytes(LabelId suffix)
+{
+    int line = ConfigLine::SliderAmount;
+    if (suffix == LabelButtonName || suffix == LabelButtonMorph)
+        line = ConfigLine::FirstButton + ConfigLine::ButtonBlock * ButtonCount;
+    else if (suffix == LabelSliderName || suffix == LabelSliderMorph || suffix == LabelSliderDivider)
+        line = ConfigLine::FirstSlider + ConfigLine::SliderBlock * SliderCount;
+    return std::to_string(line).size();
+}
+
+// Every line the plugin logs with an entry in it.
+std::vector<LoggedLine> loggedLines()
+{
+    std::vector<LoggedLine> lines;
+    // Logged alone.
+    for (LabelId id :
+         {LabelLogicError, LabelCommandExecuted, LabelWritingToUSave1Successfully, LabelWritingToUSave2Successfully,
+          LabelWritingToUSave3Successfully, LabelReadingFromUSave1Successfully, LabelReadingFromUSave2Successfully,
+          LabelReadingFromUSave3Successfully, LabelWritingToSaveSuccessfully, LabelReadingFromSaveSuccessfully,
+          LabelReadingFromConfigSuccessfully, LabelGamePaused, LabelGameRunning, LabelReadingFromLanguageSuccessfully,
+          LabelConfigConversionSuccessfully, LabelExpectedConfigLength, LabelActualConfigLength, LabelNumberTooHigh,
+          LabelComboNotProvided})
+        addLoggedLine(lines, "", {id});
+    // After a code.
+    const std::pair<const char*, LabelId> coded[] = {
+        {MessageCode::E001, LabelStorageNotFound},
+        {MessageCode::E002, LabelStorageNotCreated},
+        {MessageCode::E006, LabelWritingToUSave1Fails},
+        {MessageCode::E007, LabelWritingToUSave2Fails},
+        {MessageCode::E008, LabelWritingToUSave3Fails},
+        {MessageCode::E011, LabelReadingFromUSave1Fails},
+        {MessageCode::E012, LabelReadingFromUSave2Fails},
+        {MessageCode::E013, LabelReadingFromUSave3Fails},
+        {MessageCode::E016, LabelWritingToSaveFails},
+        {MessageCode::E017, LabelReadingFromSaveFails},
+        {MessageCode::E018, LabelReadingFromConfigFails},
+        {MessageCode::E019, LabelReadingFromLanguageFails},
+        {MessageCode::E020, LabelReadingErrorForPresetComparison},
+        {MessageCode::E021, LabelStorageForComparisonNotFound},
+        {MessageCode::A002, LabelNoControlsDefined},
+        {MessageCode::A003, LabelButtonsTooHigh},
+        {MessageCode::A004, LabelSlidersTooHigh},
+    };
+    for (const auto& [code, id] : coded)
+        addLoggedLine(lines, code, {id});
+    // Before a console line too long to send, which is at least one byte over the host's limit.
+    addLoggedLine(lines, "", {LabelErrorNear}, HostCommandLineLimit + 1,
+                  "a console line of at least " + std::to_string(HostCommandLineLimit + 1) + " bytes");
+    // The conversion's faults and its report.
+    for (const Sentence& sentence : SentenceCatalogue) {
+        if (sentence.sample == Sentence::EachColorRow) {
+            for (const ColorRowDef& row : ColorRows)
+                addLoggedLine(lines, "", {sentence.first, row.extractStateLabel});
+            continue;
+        }
+        std::vector<LabelId> entries{sentence.first};
+        if (sentence.second != Sentence::None)
+            entries.push_back(sentence.second);
+        if (sentence.sample != Sentence::NoSample)
+            addLoggedLine(lines, "", entries, detailNumberBytes(sentence.second), "a line number");
+        else
+            addLoggedLine(lines, sentence.code, entries);
+    }
+    return lines;
+}
+
+// Each logged line longer than the minilog takes is named once, on its longest entry; an
+// entry in several such lines is named with the longest of them.
+void warnLinesCutInTheLog(const std::vector<std::string>& entries, LanguageCheck& check)
+{
+    std::vector<std::pair<size_t, std::string>> longest(LabelCount);  // the longest cut line of each entry
+    for (const LoggedLine& line : loggedLines()) {
+        size_t bytes = line.fixedBytes;
+        LabelId longestEntry = line.entries.front();
+        for (LabelId id : line.entries) {
+            bytes += entries[id].size();
+            if (entries[id].size() > entries[longestEntry].size())
+                longestEntry = id;
+        }
+        if (bytes > LogLineLimit && bytes > longest[longestEntry].first)
+            longest[longestEntry] = {bytes, line.form};
+    }
+    for (int id = 0; id < LabelCount; id++) {
+        const auto& [bytes, form] = longest[static_cast<size_t>(id)];
+        if (bytes == 0)
+            continue;
+        const std::string logged = form == entryPart(static_cast<LabelId>(id)) ? "alone" : "as " + form;
+        check.warnings.push_back(entryFinding(entries, id,
+                                              "is too long for the minilog, which takes lines of at most " +
+                                                  std::to_string(LogLineLimit) + " bytes: logged " + logged + " (" +
+                                                  std::to_string(bytes) +
+                                                  " bytes), it is cut there and ends in \" [...]\""));
+    }
+}
+
+// Each shown entry with characters the host's font lacks, naming every one of them.
+void warnCharactersOutsideFont(const std::vector<std::string>& entries, LanguageCheck& check)
+{
+    for (int id = 0; id < LabelCount; id++) {
+        std::string_view shown = shownText(id, entries[static_cast<size_t>(id)]);
+        if (id == 0 && startsWithByteOrderMark(shown))
+            shown.remove_prefix(ByteOrderMark.size());  // named as a byte-order mark already
+        const std::string undrawn = undrawnCharacters(textFacts(shown));
+        if (!undrawn.empty())
+            check.warnings.push_back(entryFinding(entries, id, "holds characters the game's font lacks: " + undrawn));
     }
 }
 
@@ -111,18 +298,25 @@ LanguageCheck checkLanguageFile(const std::string& path)
         const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
         if (const char* what = lineProblem(line))
             check.problems.push_back({place, what});
-        // A message is logged after its five-character code; the minilog takes lines up to a limit.
-        if (line.size() + 5 > LogLineLimit)
-            check.problems.push_back({place, "is too long for the minilog, which takes lines of at most " +
-                                                 std::to_string(LogLineLimit) +
-                                                 " bytes: logged, it is cut there and ends in \" [...]\""});
         if (line != place.defaultText)
             check.differences.push_back(place);
         check.lineCount++;
     }
     check.lineCount += countRemainingLines(file);
     std::fclose(file);
-    findEqualWidgetLabels(entries, check);
+    // Saved as UTF-16, every line holds NULs: one fault says so, in the place of a fault a line.
+    if (check.lineCount > 0 && looksLikeUtf16(std::string_view(entries[0]).substr(0, Utf16SampleBytes * 2))) {
+        check.utf16Start = entries[0];
+        check.problems.clear();
+        check.differences.clear();
+        return check;
+    }
+    warnWidgetLabels(entries, check);
+    warnLinesCutInTheLog(entries, check);
+    warnCharactersOutsideFont(entries, check);
+    std::stable_sort(
+        check.warnings.begin(), check.warnings.end(),
+        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
     return check;
 }
 
@@ -132,26 +326,53 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
         if (label.labelId < 0 || label.label.empty())
             continue;
         const auto caption = std::find_if(widgets.begin(), widgets.end(), [&](const PanelWidget& widget) {
-            return widget.line >= 0 && labelsClash(label, widget);
+            return widget.line >= 0 && labelsLookAlike(label, widget);
         });
         if (caption != widgets.end())
-            check.problems.push_back({{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
-                                      "is " + caption->what +
-                                          " of the configuration too, so two widgets show the same text"});
+            check.warnings.push_back(
+                {{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
+                 "is " + caption->what + " of the configuration too, so two widgets show the same text"});
     }
+    std::stable_sort(
+        check.warnings.begin(), check.warnings.end(),
+        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
 }
 
 int languageCheckStatus(const LanguageCheck& check)
 {
     if (!check.readable)
         return 2;
-    return check.lineCount == LabelCount && check.problems.empty() ? 0 : 1;
+    return check.lineCount == LabelCount && check.problems.empty() && check.utf16Start.empty() ? 0 : 1;
 }
+
+namespace {
+
+void printLineFinding(const LanguageLineProblem& problem, std::ostream& out)
+{
+    out << "  line " << problem.place.line << " " << problem.what;
+    if (!problem.place.text.empty())
+        out << ": " << quotedText(problem.place.text);
+    out << "  (in the place of " << quotedText(problem.place.defaultText) << ")\n";
+}
+
+}  // namespace
 
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out)
 {
     if (!check.readable) {
         out << path << ": cannot be read: " << check.unreadableReason << "\n";
+        return;
+    }
+    if (!check.utf16Start.empty()) {
+        out << path << ": saved as UTF-16, with a NUL byte next to every character, as in its first line: \""
+            << visibleStart(check.utf16Start, Utf16SampleBytes)
+            << "\"; a NUL ends a text for the host, so the panel would show almost nothing of it: save the file as "
+               "UTF-8 (in Notepad: Save as, Encoding UTF-8)\n";
+        return;
+    }
+    if (check.lineCount == 0) {
+        out << path << ": 0 lines: the file is empty, so every text of the panel and of the minilog would be empty; "
+            << "qav-config language -o writes the " << LabelCount << " default texts to translate from\n";
         return;
     }
     out << path << ": " << check.lineCount << " lines";
@@ -164,17 +385,27 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
         out << ", NOT " << LabelCount << ": lines " << LabelCount + 1 << " to " << check.lineCount
             << " are ignored; if a line was added in the middle, "
             << "every text after it has moved one place down\n";
-    for (const LanguageLineProblem& problem : check.problems) {
-        out << "  line " << problem.place.line << " " << problem.what;
-        if (!problem.place.text.empty())
-            out << ": " << quotedText(problem.place.text);
-        out << "  (in the place of " << quotedText(problem.place.defaultText) << ")\n";
-    }
+    for (const LanguageLineProblem& problem : check.problems)
+        printLineFinding(problem, out);
     if (!check.problems.empty())
         out << "The panel shows nothing for an empty text, the host draws only UTF-8 text without control "
                "characters, and two widgets need two labels: save the file as UTF-8, one text a line.\n";
+    if (!check.warnings.empty()) {
+        out << "Warnings (the panel works, but these texts do not show as you may mean them):\n";
+        for (const LanguageLineProblem& warning : check.warnings)
+            printLineFinding(warning, out);
+    }
     out << check.differences.size() << " of the first " << LabelCount << " lines differ from the defaults\n";
     for (const LanguageLineDifference& difference : check.differences)
         out << "  line " << difference.line << ": " << quotedText(difference.text) << "  (default "
             << quotedText(difference.defaultText) << ")\n";
+}
+
+void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out)
+{
+    if (check.warnings.empty())
+        return;
+    out << "\nWarnings about " << path << " (the panel works, but these texts do not show as you may mean them):\n";
+    for (const LanguageLineProblem& warning : check.warnings)
+        printLineFinding(warning, out);
 }

@@ -26,7 +26,11 @@ struct LanguageCheck {
     bool readable = false;
     std::string unreadableReason;
     int lineCount = 0;
+    std::string utf16Start;  // the first line of a file saved as UTF-16, whose lines are then not checked
     std::vector<LanguageLineProblem> problems;
+    // Texts that show, but not as the translator may mean them: alike on two widgets, showing
+    // nothing, cut in the minilog, or with characters the game's font lacks.
+    std::vector<LanguageLineProblem> warnings;
     std::vector<LanguageLineDifference> differences;  // within the first LabelCount lines
 };
 
@@ -36,10 +40,13 @@ std::vector<std::string> defaultLanguageLines();
 // and any length or blank that matters.
 void printLanguageGuide(std::ostream& out);
 LanguageCheck checkLanguageFile(const std::string& path);
-// Adds a problem for each of the panel's own labels that a configuration's caption equals:
+// Adds a warning for each of the panel's own labels that a configuration's caption equals:
 // `widgets` are those of a configuration checked with this language file.
 void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, LanguageCheck& check);
-// 0 for a file of exactly LabelCount lines without a problem, 1 for any other length or a problem,
-// 2 when it cannot be read.
+// 0 for a file of exactly LabelCount lines without a problem (warnings allowed), 1 for any other
+// length, a problem or a file saved as UTF-16, 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out);
+// The warnings alone, for the report of a configuration checked with this language file;
+// nothing when there are none.
+void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out);

@@ -28,10 +28,12 @@ const std::string Usage =
     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
     "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
     "      saved as UTF-16 or with CR-only line ends, and a morph too long for the game's console or\n"
-    "      holding a NUL. Then the likely mistakes the plugin accepts (placeholder morphs, equal labels,\n"
-    "      text that is not UTF-8, ...), and the panel it gives. Control characters show as \\r, \\t\n"
+    "      holding a NUL or another control character. Then the likely mistakes the plugin accepts\n"
+    "      (placeholder morphs, labels that look alike or show nothing, text that is not UTF-8,\n"
+    "      characters the game's font lacks, ...), and the panel it gives. Control characters show as \\r, \\t\n"
     "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
-    "      caption equal to a translated label is found.\n"
+    "      caption equal to a translated label is found, and that file's warnings (labels that look\n"
+    "      alike, characters the game's font lacks, ...) follow the panel.\n"
     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
     "                      [--colors 1") + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
@@ -47,11 +49,13 @@ const std::string Usage =
     "      length or blank that matters.\n"
     "  qav-config language --check FILE [--config CONFIG]\n"
     "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
-    "      characters, a byte-order mark, a label another widget has; with --config, also a caption\n"
-    "      of that configuration) and the lines that differ from the defaults.\n"
+    "      characters, a byte-order mark), warnings for texts that show otherwise than meant (a label\n"
+    "      another widget has, with --config also a caption of that configuration; a label that shows\n"
+    "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?')\n"
+    "      and the lines that differ from the defaults.\n"
     "      Exit status: 0 for " + std::to_string(LabelCount) +
-    " lines that all show, 1 for any other count or a text that cannot show,\n"
-    "      2 a file cannot be read.\n";
+    " lines that all show (warnings allowed), 1 for any other count, a text that\n"
+    "      cannot show or a file saved as UTF-16, 2 a file cannot be read.\n";
 
 int usageError(const std::string& message)
 {
@@ -128,6 +132,8 @@ int runCheck(const std::vector<std::string>& args)
     const ConfigCheck check = checkConfigFile(pathForNarrowCalls(read.files[0]),
                                               languagePath.empty() ? "" : pathForNarrowCalls(languagePath));
     printConfigCheck(check, read.files[0], std::cout);
+    if (!languagePath.empty())
+        printLanguageWarnings(checkLanguageFile(pathForNarrowCalls(languagePath)), languagePath, std::cout);
     return checkStatus(check);
 }
 

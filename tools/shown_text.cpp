@@ -28,39 +28,19 @@ size_t unitLength(std::string_view text, size_t at)
 
 }  // namespace
 
-size_t utf8SequenceLength(std::string_view text, size_t at)
-{
-    if (at >= text.size())
-        return 0;
-    const unsigned lead = byteAt(text, at);
-    if (lead < 0x80)
-        return 1;
-    // The second byte's range depends on the lead; the later ones are 80..BF.
-    size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;    // below: an overlong form
-        high = lead == 0xED ? 0x9F : high;  // above: a surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;    // below: an overlong form
-        high = lead == 0xF4 ? 0x8F : high;  // above: beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    const unsigned second = byteAt(text, at + 1);
-    if (second < low || second > high)
-        return 0;
-    for (size_t i = 2; i < length; i++)
-        if (byteAt(text, at + i) < 0x80 || byteAt(text, at + i) > 0xBF)
-            return 0;
-    return length;
-}
-
 bool startsWithByteOrderMark(std::string_view text) { return text.substr(0, ByteOrderMark.size()) == ByteOrderMark; }
+
+bool looksLikeUtf16(std::string_view start)
+{
+    if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF")
+        return true;
+    if (start.size() < 2)
+        return false;
+    bool evenNul = true, oddNul = true;
+    for (size_t i = 0; i < start.size(); i++)
+        (i % 2 == 0 ? evenNul : oddNul) &= start[i] == '\0';
+    return evenNul != oddNul;
+}
 
 bool isUtf8(std::string_view text)
 {
@@ -72,6 +52,8 @@ bool isUtf8(std::string_view text)
     }
     return true;
 }
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool hasControlByte(std::string_view text)
 {
@@ -109,4 +91,49 @@ std::string visibleStart(std::string_view text, size_t bytes)
     while (cut < text.size() && cut + unitLength(text, cut) <= bytes)
         cut += unitLength(text, cut);
     return cut == text.size() ? visibleText(text) : visibleText(text.substr(0, cut)) + "...";
+}
+
+void addTextPiece(TextFacts& facts, std::string_view piece)
+{
+    facts.bytes += piece.size();
+    facts.utf8 = facts.utf8 && isUtf8(piece);
+    facts.control = facts.control || hasControlByte(piece);
+    for (const UndrawnCharacter& character : charactersOutsideHostFont(piece)) {
+        if (facts.undrawnCount++ >= UndrawnNamed)
+            continue;
+        facts.undrawn.append(facts.undrawn.empty() ? "" : "; ")
+            .append("character ")
+            .append(std::to_string(facts.characters + character.position))
+            .append(": ")
+            .append(undrawnCharacterSentence(character));
+    }
+    for (size_t at = 0; at < piece.size(); at += unitLength(piece, at))
+        facts.characters++;
+}
+
+size_t completeCharacters(std::string_view piece)
+{
+    // A character is at most four bytes: look for its lead among the last three.
+    for (size_t back = 1; back <= std::min<size_t>(3, piece.size()); back++) {
+        const unsigned byte = byteAt(piece, piece.size() - back);
+        if ((byte & 0xC0) == 0x80)
+            continue;  // a continuation byte: the lead is further back
+        const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? piece.size() - back : piece.size();
+    }
+    return piece.size();
+}
+
+TextFacts textFacts(std::string_view text)
+{
+    TextFacts facts;
+    addTextPiece(facts, text);
+    return facts;
+}
+
+std::string undrawnCharacters(const TextFacts& facts)
+{
+    if (facts.undrawnCount <= UndrawnNamed)
+        return facts.undrawn;
+    return facts.undrawn + "; and " + std::to_string(facts.undrawnCount - UndrawnNamed) + " more";
 }

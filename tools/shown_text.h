@@ -6,14 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "host_font.h"
+
 // What an editor may write before a UTF-8 file's first line; the host draws it as a "?".
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool startsWithByteOrderMark(std::string_view text);
+// Whether a file's first line looks saved as UTF-16: a UTF-16 byte-order mark, or a NUL at
+// every other byte.
+bool looksLikeUtf16(std::string_view start);
 
-// The length of the well-formed UTF-8 sequence at `at` (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0 when the bytes there are not one.
-size_t utf8SequenceLength(std::string_view text, size_t at);
 bool isUtf8(std::string_view text);
+// Whether the text is empty or blanks alone.
+bool isBlank(std::string_view text);
 // Whether the text holds a control byte: one below 0x20, such as a CR or a tab, or DEL.
 bool hasControlByte(std::string_view text);
 
@@ -22,3 +26,25 @@ bool hasControlByte(std::string_view text);
 std::string visibleText(std::string_view text);
 // The same, cut after about `bytes` bytes (never inside a character) with "...".
 std::string visibleStart(std::string_view text, size_t bytes);
+
+// What the tools say about a text, gathered piece by piece so that a text too long to hold
+// can be read in parts.
+struct TextFacts {
+    size_t bytes = 0;
+    size_t characters = 0;  // as an editor counts them: a byte that is not UTF-8 is one
+    bool utf8 = true;
+    bool control = false;  // holds a control byte
+    // Each character the game's font lacks, with its place: "character 3: the game shows '?'
+    // for ę (U+0119); character 7: ...", the first UndrawnNamed of them, then how many more.
+    std::string undrawn;
+    size_t undrawnCount = 0;
+};
+inline constexpr size_t UndrawnNamed = 100;
+
+// Adds a piece of the text, which ends where a character ends or where the text does.
+void addTextPiece(TextFacts& facts, std::string_view piece);
+// The length of `piece` up to the start of a character that its end cuts, if any.
+size_t completeCharacters(std::string_view piece);
+TextFacts textFacts(std::string_view text);
+// The facts' list of undrawn characters, with the count of those it leaves out.
+std::string undrawnCharacters(const TextFacts& facts);

@@ -362,6 +362,8 @@ bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& er
     glfwMakeContextCurrent(gui.window);
     glfwSwapInterval(1);
     IMGUI_CHECKVERSION();
+    // No font is added: the default one with its default glyph ranges is the game overlay's
+    // own, which draws U+0020 to U+00FF and '?' for every other character, as the game shows it.
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the window writes nothing into the game folder
     ImGui::StyleColorsDark();

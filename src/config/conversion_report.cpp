@@ -96,64 +96,15 @@ void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIn
 
 void logSentenceCatalogue(MessageLog& log)
 {
-    // Each entry is one log line: a code, or nothing, joined to one or two labels. Where
-    // `sample` is set, a sample number stands between "line " and the label. The colour
-    // rows' entry stands for one line per row, each with the row's detail label.
-    struct Sentence {
-        const char* code;
-        LabelId first;
-        int sample;
-        LabelId second;
-    };
-    constexpr LabelId None = LabelCount;
-    constexpr int NoSample = 0;
-    constexpr int EachColorRow = -1;
-    static constexpr Sentence Catalogue[] = {
-        {"", LabelLine0, NoSample, LabelCommaName},
-        {MessageCode::C000, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorIn, NoSample, LabelLine0},
-        {MessageCode::C001, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorIn, NoSample, LabelLine1},
-        {"", LabelLine2, NoSample, LabelSelectActorState},
-        {MessageCode::C002, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorIn, NoSample, LabelLine2},
-        {MessageCode::C031, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelColorConfigurationNumber, NoSample, LabelNotValid},
-        {"", LabelLine3, NoSample, LabelColorConfigurationNumber},
-        {"", LabelLine3, EachColorRow, None},
-        {"", LabelLine4, NoSample, LabelInputState},
-        {MessageCode::C004, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorIn, NoSample, LabelLine4},
-        {MessageCode::C005, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorNear, NoSample, LabelLine5},
-        {"", LabelLine6, NoSample, LabelButtonAmountDetail},
-        {MessageCode::C010, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorNear, NoSample, LabelButtonNumberDigit},
-        {MessageCode::C011, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorIn, NoSample, LabelButtonSection},
-        {"", LabelLineSpace, 1, LabelButtonName},
-        {"", LabelLineSpace, 2, LabelButtonMorph},
-        {MessageCode::C012, LabelConfigConversionAborted, NoSample, LabelErrorNear},
-        {"", LabelLineSpace, 3, LabelSliderAmountDetail},
-        {MessageCode::C013, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorNear, NoSample, LabelSliderNumberDigit},
-        {MessageCode::C014, LabelConfigConversionAborted, NoSample, None},
-        {"", LabelErrorIn, NoSample, LabelSliderSection},
-        {"", LabelLineSpace, 4, LabelSliderName},
-        {"", LabelLineSpace, 5, LabelSliderMorph},
-        {"", LabelLineSpace, 6, LabelSliderDivider},
-        {MessageCode::C015, LabelConfigConversionAborted, NoSample, LabelErrorNear},
-        {MessageCode::C100, LabelConfigConversionFaulty, NoSample, None},
-    };
-
-    for (const Sentence& sentence : Catalogue) {
-        if (sentence.sample == EachColorRow) {
+    for (const Sentence& sentence : SentenceCatalogue) {
+        if (sentence.sample == Sentence::EachColorRow) {
             for (const ColorRowDef& row : ColorRows)
                 logLabels(log, sentence.first, row.extractStateLabel);
             continue;
         }
-        const std::string_view second = sentence.second == None ? std::string_view() : labelOf(log, sentence.second);
-        if (sentence.sample != NoSample)
+        const std::string_view second =
+            sentence.second == Sentence::None ? std::string_view() : labelOf(log, sentence.second);
+        if (sentence.sample != Sentence::NoSample)
             logJoined(log, labelOf(log, sentence.first), numberText(sentence.sample).view(), second);
         else
             logJoined(log, sentence.code, labelOf(log, sentence.first), second);

@@ -6,10 +6,10 @@
 #include "config/config_buffer.h"
 #include "config/control_table.h"
 #include "config/panel_switches.h"
+#include "language/label_table.h"
+#include "log/message_log.h"
 
 namespace qav {
-
-struct MessageLog;
 
 void logNameDetail(const ConfigBuffer& config, MessageLog& log);
 void logSelectActorDetail(const PanelSwitches& switches, MessageLog& log);
@@ -20,6 +20,59 @@ void logButtonDetail(const ControlTable& controls, MessageLog& log, int buttonIn
 void logSliderAmountDetail(const ControlTable& controls, MessageLog& log);
 void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIndex, int nameLine);
 
+// Every sentence of the report and of the conversion's faults, each one log line: a code, or
+// nothing, joined to one or two labels. Where `sample` is set, a sample line number stands
+// between "line " and the label. The colour rows' entry stands for one line per row, each
+// with the row's detail label.
+struct Sentence {
+    static constexpr LabelId None = LabelCount;
+    static constexpr int NoSample = 0;
+    static constexpr int EachColorRow = -1;
+    const char* code;
+    LabelId first;
+    int sample;
+    LabelId second;
+};
+
+inline constexpr Sentence SentenceCatalogue[] = {
+    {"", LabelLine0, Sentence::NoSample, LabelCommaName},
+    {MessageCode::C000, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorIn, Sentence::NoSample, LabelLine0},
+    {MessageCode::C001, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorIn, Sentence::NoSample, LabelLine1},
+    {"", LabelLine2, Sentence::NoSample, LabelSelectActorState},
+    {MessageCode::C002, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorIn, Sentence::NoSample, LabelLine2},
+    {MessageCode::C031, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelColorConfigurationNumber, Sentence::NoSample, LabelNotValid},
+    {"", LabelLine3, Sentence::NoSample, LabelColorConfigurationNumber},
+    {"", LabelLine3, Sentence::EachColorRow, Sentence::None},
+    {"", LabelLine4, Sentence::NoSample, LabelInputState},
+    {MessageCode::C004, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorIn, Sentence::NoSample, LabelLine4},
+    {MessageCode::C005, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorNear, Sentence::NoSample, LabelLine5},
+    {"", LabelLine6, Sentence::NoSample, LabelButtonAmountDetail},
+    {MessageCode::C010, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorNear, Sentence::NoSample, LabelButtonNumberDigit},
+    {MessageCode::C011, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorIn, Sentence::NoSample, LabelButtonSection},
+    {"", LabelLineSpace, 1, LabelButtonName},
+    {"", LabelLineSpace, 2, LabelButtonMorph},
+    {MessageCode::C012, LabelConfigConversionAborted, Sentence::NoSample, LabelErrorNear},
+    {"", LabelLineSpace, 3, LabelSliderAmountDetail},
+    {MessageCode::C013, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorNear, Sentence::NoSample, LabelSliderNumberDigit},
+    {MessageCode::C014, LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
+    {"", LabelErrorIn, Sentence::NoSample, LabelSliderSection},
+    {"", LabelLineSpace, 4, LabelSliderName},
+    {"", LabelLineSpace, 5, LabelSliderMorph},
+    {"", LabelLineSpace, 6, LabelSliderDivider},
+    {MessageCode::C015, LabelConfigConversionAborted, Sentence::NoSample, LabelErrorNear},
+    {MessageCode::C100, LabelConfigConversionFaulty, Sentence::NoSample, Sentence::None},
+};
+
+// Logs the catalogue, for "showSentences".
 void logSentenceCatalogue(MessageLog& log);
 
 }  // namespace qav

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "language/label_table.h"
+#include "panel_text.h"
 #include "plugin_rig.h"
 #include "script.h"
 
@@ -126,4 +128,24 @@ TEST(PluginSession, QuitTellsOfASlideThePanelHasNotSavedYet)
         EXPECT_EQ(contains(said, "note: \"slide Slider 1 40\" changed a look"), c.lost) << c.lines.back() << ": " << said;
         EXPECT_EQ(s.session.errors, 0) << c.lines.back();
     }
+}
+
+// The host's font draws U+0020 to U+00FF: the panel shows '?' for any other character, as
+// the game does, names each one once, and still presses a button by the text it really has.
+TEST(PluginSession, ThePanelShowsWhatTheGamesFontLacksAsQuestionMarks)
+{
+    PluginRig rig;
+    std::vector<std::string> lines(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end());
+    lines[qav::LabelPauseGame] = "Pauza gry (\xC4\x99)";         // ę
+    lines[qav::LabelControls] = "Sterowanie \xC4\x99\xC3\xA4:";  // ę, then ä, which the font has
+    rig.writeFile("language.txt", joinLines(lines));
+    rig.frame();
+    const std::string panel = renderPanel(rig.host);
+    for (const char* expected : {"Sterowanie ?\xC3\xA4:\n", "[Pauza gry (?)](Pauza gry (\xC4\x99)) [Select player]",
+                                 "\nfont: the game shows '?' for \xC4\x99 (U+0119), as the panel above shows it\n"})
+        EXPECT_NE(panel.find(expected), std::string::npos) << expected << "\nin:\n" << panel;
+    EXPECT_EQ(panel.find("font:"), panel.rfind("font:")) << "each character once";
+    rig.mark();
+    rig.press("Pauza gry (\xC4\x99)");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
 }

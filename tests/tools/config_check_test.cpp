@@ -249,14 +249,28 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{28, "+10"}}, ""},
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
         // Texts the host draws or sends: UTF-8, without control bytes.
-        {{{0, "M\xC3\xA2" "choire"}, {8, "\xC3\x84rmel"}, {27, "Morph\xC3\xA9 "}}, ""},
-        {{{0, "M\xE2" "choire"}}, "not-utf8@0 "},
+        {{{0, "M\xC3\xA2"
+              "choire"},
+          {8, "\xC3\x84rmel"},
+          {27, "Morph\xC3\xA9 "}},
+         ""},
+        {{{0, "M\xE2"
+              "choire"}},
+         "not-utf8@0 "},
         {{{8, "\xC4rmel"}}, "not-utf8@8 "},
         {{{27, "Morph\xE9 "}}, "not-utf8@27 "},
         {{{198, "\xC4rmel"}}, ""},  // slider 44 is not shown
         {{{0, "Test\tconfig"}}, "control-character@0 "},
         {{{8, "Button 1\r\r"}}, "control-character@8 "},  // a CR CR LF line end keeps one CR
-        {{{27, "MorphS1 \r\r"}}, "morph-blank@27 control-character@27 "},
+        // The game's font draws U+0020 to U+00FF; the morph is not drawn.
+        {{{26, "Suwak \xC5\x82"}}, "outside-font@26 "},
+        {{{0, "Twarze \xE2\x80\xA6"}, {27, "Morph\xC5\x82 "}}, "outside-font@0 "},
+        {{{26, "Slider##\xC5\x82"}}, ""},  // not shown after ##
+        // Cut in the minilog: the name and captions are logged alone, a morph after "error near "
+        // in a console line too long to send.
+        {{{0, std::string(4095, 'n')}}, ""},
+        {{{0, std::string(4096, 'n')}}, "cut-in-log@0 "},
+        {{{26, std::string(4096, 's')}}, "cut-in-log@26 "},
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -267,21 +281,27 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
     }
 }
 
-// The host tells widgets apart by the whole label, except buttons of one row, which it keeps
-// apart by their place. Only what the panel shows counts.
+// Widgets with the same whole label look alike, though the plugin keeps them apart; a
+// caption that shows nothing is named too. Only what the panel shows counts.
 TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
 {
     const EditCase cases[] = {
         {{{30, "Slider 1"}}, "same-label@30 "},
         {{{30, "Slider 1"}, {34, "Slider 1"}}, "same-label@30 same-label@34 "},
-        {{{30, "Slider 1##2"}}, ""},  // shown the same, told apart
+        {{{30, "Slider 1##2"}}, ""},               // shown the same, told apart
         {{{194, "Slider 1"}}, "same-label@194 "},  // slider 43, the last shown
-        {{{198, "Slider 1"}}, ""},  // slider 44
-        {{{11, "Button 1"}}, ""},  // one row
+        {{{198, "Slider 1"}}, ""},                 // slider 44
+        {{{11, "Button 1"}}, "same-label@11 "},    // one row: both work, but look alike
+        {{{8, "Barrett"}}, "same-label@8 "},
+        {{{8, "Barrett##1"}}, ""},
+        {{{8, "##y"}}, "shows-nothing@8 "},
+        {{{8, "###z"}}, "shows-nothing@8 "},
+        {{{26, " "}}, "shows-nothing@26 "},
+        {{{26, " "}, {30, " "}}, "shows-nothing@26 shows-nothing@30 "},
         {{{26, "Button 1"}}, "same-label@26 "},
         {{{26, "Skin tone"}}, "same-label@26 "},
         {{{26, "Skin tone"}, {3, "101111"}}, ""},  // the skin tone row hidden
-        {{{26, "-##1"}}, "same-label@26 "},  // the skin tone row's step button
+        {{{26, "-##1"}}, "same-label@26 "},        // the skin tone row's step button
         {{{26, "+##5"}}, "same-label@26 "},
         {{{26, "-##6"}}, ""},
         {{{8, "Pause game"}}, "same-label@8 "},
@@ -306,6 +326,7 @@ TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
     ASSERT_EQ(check.warnings.size(), 2u);
     EXPECT_NE(check.warnings[0].should.find("the hair row's \"-\" button (\"-##2\")"), std::string::npos);
     EXPECT_NE(check.warnings[1].should.find("slider 1's name on line 27"), std::string::npos);
+    EXPECT_NE(check.warnings[1].should.find("both work"), std::string::npos);
 }
 
 // The checker's widgets are those the panel draws, in its order: the same labels, each
@@ -422,6 +443,36 @@ TEST(ConfigCheck, HugeFilesAreCountedAndLongLinesCut)
     EXPECT_EQ(longLine.faults[0].holds, "\"" + std::string(512, 'x') + "...\" (600 bytes)");
 }
 
+// A first line too long to hold twice is read by the plugin cut, and by the checker whole, in
+// pieces: what the report says of it is what it says of a short line, from every byte.
+TEST(ConfigCheck, HugeFirstLineIsReadWholeInPieces)
+{
+    GameFolder folder;
+    const std::string huge(200000, 'N');
+    const struct {
+        std::string name;
+        const char* end;
+        const char* expected;
+    } cases[] = {
+        {huge, "\r\n", "cut-in-log@0 "},
+        {"\xEF\xBB\xBF" + huge + "\xC5\x82", "\n", "byte-order-mark@0 outside-font@0 cut-in-log@0 "},
+        {huge + "\xE9", "\r\n", "not-utf8@0 cut-in-log@0 "},
+        {huge + "\t", "\n", "control-character@0 cut-in-log@0 "},
+    };
+    for (const auto& c : cases) {
+        const ConfigCheck check = checkConfigFile(writeConfig(folder, {{0, c.name}}, -1, c.end));
+        EXPECT_EQ(faultPlaces(check), "");
+        EXPECT_EQ(warningPlaces(check), c.expected);
+        ASSERT_FALSE(check.warnings.empty());
+        EXPECT_NE(check.warnings[0].holds.find("(" + std::to_string(c.name.size()) + " bytes)"), std::string::npos)
+            << check.warnings[0].holds.substr(520);
+    }
+    const ConfigCheck polish = checkConfigFile(writeConfig(folder, {{0, "\xEF\xBB\xBF" + huge + "\xC5\x82"}}));
+    EXPECT_NE(polish.warnings[1].should.find("character 200001: the game shows '?' for \xC5\x82 (U+0142)"),
+              std::string::npos);
+    EXPECT_EQ(polish.panel.name.substr(3, 100), huge.substr(0, 100));
+}
+
 // A file saved as UTF-16 or with CR-only line ends gives one fault that says so; the plugin's
 // own faults follow, and nothing that comes only from the wrong saving.
 TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
@@ -457,7 +508,33 @@ TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
               std::string::npos);
 }
 
-// A NUL in a shown morph cuts the console line there: the checker says what the plugin sends.
+// A control character in a shown morph goes into the console line, a NUL cuts it there: the
+// checker says what the plugin sends.
+TEST(ConfigCheck, ControlCharacterInAMorphIsAFault)
+{
+    const EditCase cases[] = {
+        {{{9, "JawWide \r\r"}}, "control-character@9 "},  // a CR CR LF line end keeps one CR
+        {{{27, "Cheek\tBones "}}, "control-character@27 "},
+        {{{9, std::string("Jaw\rWide\0 ", 10)}}, "control-character@9 nul-byte@9 "},
+        {{{21, "x\r "}, {199, "x\t "}}, ""},  // button 5 and slider 44 are not shown
+    };
+    for (const EditCase& c : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, c.edits);
+        EXPECT_EQ(faultPlaces(check), c.expected);
+        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+    }
+    PluginRig rig;
+    const ConfigCheck check = checkRigConfig(rig, {{9, "JawWide \r\r"}});
+    ASSERT_FALSE(check.faults.empty());
+    EXPECT_NE(check.faults[0].should.find("the plugin sends \"ApplyChargenMorph JawWide \\r1\""), std::string::npos)
+        << check.faults[0].should;
+    rig.frame();
+    rig.mark();
+    rig.press("Button 1");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph JawWide \r1"});
+}
+
 TEST(ConfigCheck, NulInAMorphIsAFault)
 {
     PluginRig rig;

@@ -75,9 +75,6 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         const char* text;
         const char* what;
     } cases[] = {
-        {13, "Safe 1", "is the label of line 10 too, so two widgets show the same text"},
-        {9, "Skin tone", "is the label of line 5 too, so two widgets show the same text"},
-        {25, "Pause game", "is the label of line 1 too, so two widgets show the same text"},
         {1, "", "is empty"},
         {25, "", "is empty"},
         {5, "Hautt\xF6ne", "is not UTF-8"},
@@ -102,13 +99,113 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
     lines[4] = "Hautt\xC3\xB6ne";
     lines[26] = "      ";
     EXPECT_EQ(languageCheckStatus(checkLanguageFile(writeLanguage(folder, lines))), 0);
-    // Within one row the host tells equal labels apart by their place.
-    lines = defaultLanguageLines();
-    lines[LabelSave2] = lines[LabelSave1];
-    EXPECT_TRUE(checkLanguageFile(writeLanguage(folder, lines)).problems.empty());
 }
 
-// With a configuration, a label that a shown caption equals cannot show as meant either.
+// Texts that show, but not as meant, are warnings: the panel works.
+TEST(LanguageTool, TextsThatShowOtherwiseThanMeantAreWarnings)
+{
+    const std::string tooLong(4091, 'x');  // 4,096 bytes after a code
+    const struct {
+        int line;  // 1-based
+        std::string text;
+        const char* what;  // the start of the warning, or "" for none
+    } cases[] = {
+        // Alike on the panel: the plugin tags one of the two, so both work.
+        {13, "Safe 1", "is the label of line 10 too, so two widgets show the same text"},
+        {14, "Safe 1", "is the label of line 10 too"},  // another place in another row
+        {11, "Safe 1", "is the label of line 10 too"},  // the same row
+        {9, "Skin tone", "is the label of line 5 too"},
+        {25, "Pause game", "is the label of line 1 too"},
+        {1, "Barrett", "is the label of the companion button \"Barrett\" too"},
+        {4, "Sophia", "is the label of the companion button \"Sophia\" too"},
+        {110, "Input", ""},        // the input box shows one caption at a time
+        {16, "Pause game", ""},    // a heading is no widget
+        {13, "Safe 1##load", ""},  // set apart on purpose
+        {1, "##pause", "shows nothing"},
+        {25, " ", "shows nothing"},
+        {16, "##", ""},  // a heading shows its whole text
+        // Cut in the minilog: by the longest line that really logs the text.
+        {65, std::string(4095, 'x'), ""},  // "Game paused" is logged alone
+        {65, std::string(4096, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged alone (4096 bytes)"},
+        {35, tooLong,
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as \"E001 \" + line 35 (4096 "
+         "bytes)"},
+        {79, std::string(4080, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as \"C012 \" + line 79 + line "
+         "90 (4096 bytes)"},
+        {79, std::string(4079, 'x'), ""},
+        {100, std::string(4087, 'x'), ""},  // after "line " and a three-digit line: 4,095 bytes
+        {100, std::string(4088, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as line 94 + a line number + "
+         "line 100 (4096 bytes)"},
+        {90, std::string(3572, 'x'), ""},  // C012 + "Config conversion aborted: " + it: 4,095 bytes
+        {90, std::string(3584, 'x'),
+         "is too long for the minilog, which takes lines of at most 4095 bytes: logged as line 90 + a console line of "
+         "at least 512 bytes (4096 bytes)"},
+        {31, std::string(5000, 'x'), ""},  // never shown
+        // Characters the game's font lacks.
+        {17, "Wybierz towarzysz\xC4\x99 (\xC5\x84)",
+         "holds characters the game's font lacks: character 18: the game shows '?' for \xC4\x99 (U+0119); character "
+         "21: the game shows '?' for \xC5\x84 (U+0144)"},
+        {1, "Spiel anhalten \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xC3\xBF", ""},  // Latin-1 draws whole
+        {1, "Pause##\xE2\x80\xA6", ""},                                       // not shown after ##
+        {32, "\xD0\x96", ""},                                                 // never shown
+        {60, "\xE2\x80\x9CSave\xE2\x80\x9D",
+         "holds characters the game's font lacks: character 1: the game shows '?' for \xE2\x80\x9C (U+201C); character "
+         "6"},
+        {1, "\xEF\xBB\xBFSpiel", ""},  // the byte-order mark is a problem of its own
+    };
+    GameFolder folder;
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = defaultLanguageLines();
+        lines[c.line - 1] = c.text;
+        const LanguageCheck check = checkLanguageFile(writeLanguage(folder, lines));
+        std::string warnings;
+        for (const LanguageLineProblem& warning : check.warnings)
+            warnings += std::to_string(warning.place.line) + ": " + warning.what + "\n";
+        if (*c.what == '\0') {
+            EXPECT_EQ(warnings, "") << c.line;
+            continue;
+        }
+        ASSERT_EQ(check.warnings.size(), 1u) << warnings;
+        EXPECT_EQ(check.warnings[0].place.line, c.line);
+        EXPECT_EQ(check.warnings[0].what.rfind(c.what, 0), 0u) << check.warnings[0].what;
+        EXPECT_EQ(languageCheckStatus(check), 0) << c.line;
+    }
+}
+
+// A file saved as UTF-16 and an empty file are each one sentence.
+TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
+{
+    GameFolder folder;
+    std::string wide = "\xFF\xFE";
+    for (char byte : joinLines(defaultLanguageLines(), "\r\n"))
+        wide += std::string{byte, '\0'};
+    const struct {
+        std::string content;
+        const char* report;
+    } cases[] = {
+        {wide,
+         "language.txt: saved as UTF-16, with a NUL byte next to every character, as in its first line: "
+         "\"\\xFF\\xFEP\\x00a\\x00u\\x00s\\x00e\\x00 \\x00g\\x00a\\x00m\\x00e\\x00\\r\\x00\"; a NUL ends a text for "
+         "the host, so the panel would show almost nothing of it: save the file as UTF-8 (in Notepad: Save as, "
+         "Encoding UTF-8)\n"},
+        {"", "language.txt: 0 lines: the file is empty, so every text of the panel and of the minilog would be "
+             "empty; qav-config language -o writes the 113 default texts to translate from\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (folder.root / "language.txt").string();
+        std::ofstream(path, std::ios::binary) << c.content;
+        const LanguageCheck check = checkLanguageFile(path);
+        std::ostringstream report;
+        printLanguageCheck(check, "language.txt", report);
+        EXPECT_EQ(report.str(), c.report);
+        EXPECT_EQ(languageCheckStatus(check), 1);
+    }
+}
+
+// With a configuration, a label that a shown caption equals looks like it on the panel.
 TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
 {
     PluginRig rig;
@@ -123,12 +220,13 @@ TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
 
     const ConfigCheck config = checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string(), languagePath);
     findLabelsEqualToCaptions(config.panel.widgets, check);
-    ASSERT_EQ(check.problems.size(), 2u);
-    EXPECT_EQ(check.problems[0].place.line, 5);
-    EXPECT_EQ(check.problems[0].what,
+    EXPECT_TRUE(check.problems.empty());
+    ASSERT_EQ(check.warnings.size(), 2u);
+    EXPECT_EQ(check.warnings[0].place.line, 5);
+    EXPECT_EQ(check.warnings[0].what,
               "is slider 1's name on line 27 of the configuration too, so two widgets show the same text");
-    EXPECT_EQ(check.problems[1].place.line, 25);
-    EXPECT_EQ(languageCheckStatus(check), 1);
+    EXPECT_EQ(check.warnings[1].place.line, 25);
+    EXPECT_EQ(languageCheckStatus(check), 0) << "both widgets work";
 }
 
 // The guide for translators names every line with its default text and what it is for.
@@ -148,4 +246,26 @@ TEST(LanguageTool, GuideExplainsEveryLineInOrder)
     EXPECT_EQ(lines, LabelCount);
     EXPECT_NE(out.str().find("line 10: \"Safe 1\"\n    Presets section, button: saves"), std::string::npos);
     EXPECT_NE(out.str().find("line 27: \"Selected:      \"\n"), std::string::npos) << "blanks kept";
+}
+
+// `check --language` names the translation's warnings after the panel, and not its faults.
+TEST(LanguageTool, WarningsAloneForTheConfigurationsReport)
+{
+    GameFolder folder;
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[LabelSelectActor] = "";  // a fault: language --check names it
+    std::ostringstream none;
+    printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", none);
+    EXPECT_EQ(none.str(), "");
+
+    lines[LabelMinilog] = "Minilog \xE2\x80\xA6";
+    lines[LabelSave2] = "Safe 1";
+    std::ostringstream out;
+    printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out);
+    EXPECT_EQ(out.str(),
+              "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean "
+              "them):\n  line 11 is the label of line 10 too, so two widgets show the same text: \"Safe 1\"  "
+              "(in the place of \"Safe 2\")\n  line 24 holds characters the game's font lacks: character 9: "
+              "the game shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of "
+              "\"Minilog:\")\n");
 }
