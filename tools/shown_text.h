@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "utf8_text.h"
+
 // What an editor may write before a UTF-8 file's first line; the host draws it as a "?".
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool startsWithByteOrderMark(std::string_view text);
 
-// The length of the well-formed UTF-8 sequence at `at` (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0 when the bytes there are not one.
-size_t utf8SequenceLength(std::string_view text, size_t at);
-bool isUtf8(std::string_view text);
 // Whether the text holds a control byte: one below 0x20, such as a CR or a tab, or DEL.
 bool hasControlByte(std::string_view text);
 
