@@ -755,7 +755,7 @@ void notePluginFolder(ScriptSession& session, const std::string& gameFolder)
     session.out << "note: " << folder << " has no " << QAV_SHOWN_PLUGIN_FOLDER
                 << ", where the plugin reads its configuration, language file and values and saves the values: "
                    "the E019, E018, E002 and C000 lines that follow come from that. --game names the folder that "
-                   "holds Data/.\n";
+                   "holds " QAV_SHOWN_DATA_FOLDER ".\n";
 }
 
 static void runCommandLine(ScriptSession& session, const std::string& rawLine)

@@ -13,8 +13,10 @@
 // The plugin's folder in the game folder, as messages show it: with the system's own
 // separators.
 #ifdef _WIN32
+#define QAV_SHOWN_DATA_FOLDER "Data\\"
 #define QAV_SHOWN_PLUGIN_FOLDER "Data\\SFSE\\Plugins\\QAV\\"
 #else
+#define QAV_SHOWN_DATA_FOLDER "Data/"
 #define QAV_SHOWN_PLUGIN_FOLDER "Data/SFSE/Plugins/QAV/"
 #endif
 

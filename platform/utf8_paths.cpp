@@ -47,8 +47,10 @@ static std::vector<std::string> wideCommandLine()
 }
 
 static UINT consoleCodePageAtStart = 0;
+static UINT consoleInputCodePageAtStart = 0;
 
 static void restoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePageAtStart); }
+static void restoreConsoleInputCodePage() { SetConsoleCP(consoleInputCodePageAtStart); }
 #endif
 
 std::vector<std::string> programArguments(int argc, char** argv)
@@ -87,6 +89,12 @@ void useUtf8Console()
     consoleCodePageAtStart = GetConsoleOutputCP();
     if (consoleCodePageAtStart != 0 && consoleCodePageAtStart != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit(restoreConsoleCodePage);
+    // Typed text is read as UTF-16 (readConsoleLine); a console that turns the keys it gets
+    // into that text by its input code page, as Wine's in a Unix terminal does, then reads
+    // the terminal's UTF-8 as it is.
+    consoleInputCodePageAtStart = GetConsoleCP();
+    if (consoleInputCodePageAtStart != 0 && consoleInputCodePageAtStart != CP_UTF8 && SetConsoleCP(CP_UTF8))
+        std::atexit(restoreConsoleInputCodePage);
 #endif
 }
 

@@ -16,8 +16,9 @@
 std::vector<std::string> programArguments(int argc, char** argv);
 // The program's own file, as UTF-8: on Windows its whole path, elsewhere argv[0].
 std::string programPath(int argc, char** argv);
-// Console output in UTF-8 on Windows (translated texts and paths show as they are),
-// the console's code page restored at exit. Nothing elsewhere.
+// Console output and input in UTF-8 on Windows (translated texts and paths show as they
+// are, typed letters arrive whole), the console's code pages restored at exit. Nothing
+// elsewhere.
 void useUtf8Console();
 
 // Writes `text` to standard output byte for byte, as a file would hold it. On Windows

@@ -92,11 +92,12 @@ utf16="$("$wine" "$qav_sim" "$out/utf16.qav" 2>&1 | tr -d '\r')" && fail "qav-si
 grep -qF 'is saved as UTF-16; save it as UTF-8' <<<"$utf16" || { echo "$utf16"; fail "no advice for a UTF-16 script"; }
 echo "Wine: qav-sim.exe's help lists only its build's options; a configuration and a UTF-16 script are named as such"
 
-# No false lost-change note for a player's file rewritten within a second, in a folder of
-# over 300 characters.
-long="$PWD/build-windows/wine-long/$(printf 'folder-%.0s' $(seq 40))"
-rm -rf "$PWD/build-windows/wine-long"; mkdir -p "$long"; cp -r examples/game/Data "$long/"
-rewritten="$(cd "$long" && printf 'frame\nslide Cheeks 55\nframe 160\nslide Cheeks 56\nframe 160\nquit\n' | "$wine" "$qav_sim" - | tr -d '\r')"
+# No false lost-change note for a player's file rewritten within a second, in a game folder
+# of about 300 characters (named by --game: Wine itself starts in no working folder that long).
+long="$PWD/build-windows/wine-long/$(printf 'a-folder-of-fifty-characters-in-a-long-path-------/%.0s' 1 2 3 4 5)"
+rm -rf build-windows/wine-long; mkdir -p "$long"; cp -r examples/game/Data "$long"
+rewritten="$(printf 'frame\nslide Cheeks 55\nframe 160\nslide Cheeks 56\nframe 160\nquit\n' |
+  "$wine" "$qav_sim" --game "$long" - | tr -d '\r')"
 [ "$(grep -c 'Writing to Save successfully' <<<"$rewritten")" = 2 ] || { echo "$rewritten"; fail "the player's file was not written twice"; }
 ! grep -q '^note: ' <<<"$rewritten" || { echo "$rewritten" | tail; fail "a false lost-change note"; }
-echo "Wine: no lost-change note after two saves in one second in a folder of ${#long} characters"
+echo "Wine: no lost-change note after two saves in one second, in a game folder of ${#long} characters"
