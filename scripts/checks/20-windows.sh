@@ -90,7 +90,10 @@ grep -qF "is the plugin's configuration" <<<"$dropped_sim" || { echo "$dropped_s
 printf 'f\0r\0a\0m\0e\0\r\0\n\0' > "$out/utf16.qav"
 utf16="$("$wine" "$qav_sim" "$out/utf16.qav" 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran a UTF-16 script"
 grep -qF 'is saved as UTF-16; save it as UTF-8' <<<"$utf16" || { echo "$utf16"; fail "no advice for a UTF-16 script"; }
-echo "Wine: qav-sim.exe's help lists only its build's options; a configuration and a UTF-16 script are named as such"
+# A plugin that does not load: the system's text, and what to check.
+missing="$("$wine" "$qav_sim" --plugin missing.dll - </dev/null 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran without its plugin"
+grep -qF '(Windows error 126). Check that the file is there' <<<"$missing" || { echo "$missing"; fail "no advice for a plugin that does not load"; }
+echo "Wine: qav-sim.exe's help lists only its build's options; a configuration, a UTF-16 script and a missing plugin are named as such"
 
 # No false lost-change note for a player's file rewritten within a second, in a game folder
 # of about 300 characters (named by --game: Wine itself starts in no working folder that long).
