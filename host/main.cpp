@@ -1,5 +1,6 @@
 // qav-sim: plays the console host and the game console around the built plugin
 // library, loaded through its exports exactly as the real host loads it.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,16 +28,31 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+#define PluginFileName "QAV.dll"
+#else
+#define PluginFileName "QAV.so or QAV.dll"
+#endif
+
+// Only what this build has: the Windows build and one without the window libraries have
+// no --gui.
 static const char* const Usage =
     "usage: qav-sim [--plugin PATH] [--game DIR] [SCRIPT | -]\n"
+#ifdef QAV_HAS_GUI
     "       qav-sim --gui [--frames N] [--screenshot FILE.png] [--plugin PATH] [--game DIR] [SCRIPT | -]\n"
-    "  --plugin PATH      the plugin library to load (default: QAV.so or QAV.dll beside qav-sim)\n"
-    "  --game DIR         the game folder, holding Data/SFSE/Plugins/QAV/ (default: the current folder)\n"
+#endif
+    "  --plugin PATH      the plugin library to load (default: " PluginFileName " beside qav-sim)\n"
+    "  --game DIR         the game folder, holding " QAV_SHOWN_PLUGIN_FOLDER " (default: the current folder,\n"
+    "                     or where it has none, the example-game folder beside qav-sim)\n"
     "  SCRIPT             a file of commands; '-' reads them from standard input\n"
+#ifdef QAV_HAS_GUI
     "                     (without --gui, no SCRIPT also means standard input)\n"
     "  --gui              show the panel in a desktop window; a SCRIPT runs first, frame by frame\n"
     "  --frames N         with --gui: draw N more frames after the script, then close\n"
     "  --screenshot FILE  with --gui: save the last frame as a PNG image\n"
+#else
+    "                     (no SCRIPT also means standard input)\n"
+#endif
     "At a terminal qav-sim prompts for commands (arrow keys edit the line and recall earlier\n"
     "ones); type 'help' for the list.\n";
 
@@ -120,8 +136,11 @@ static bool readCommand(std::istream& input, bool interactive, std::string& line
         return true;
     }
 #endif
-    if (interactive)
+    if (interactive) {
         std::cout << "qav> " << std::flush;
+        if (const ConsoleLine typed = readConsoleLine(line); typed != ConsoleLine::NotConsole)
+            return typed == ConsoleLine::Read;
+    }
     return static_cast<bool>(std::getline(input, line));
 }
 
@@ -146,7 +165,61 @@ static void runScript(ScriptSession& session, std::istream& input, bool interact
     }
 }
 
-int main(int argc, char** argv)
+// A file of the plugin's own given in the place of a script, as when it is dropped on the
+// program: what it is and what to do with it, or nothing for any other file.
+static std::string pluginFileAdvice(const std::string& path)
+{
+    std::string name = utf8FromPath(pathFromUtf8(path).filename());
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool hexName = name.size() == 16 && name.find_first_not_of("0123456789abcdef") == 8;
+    const std::string where = ", which the plugin reads from " QAV_SHOWN_PLUGIN_FOLDER " in the game folder: ";
+    if (name == "config_qav.txt")
+        return "is the plugin's configuration" + where +
+               "put it there and run qav-sim in the game folder (or with --game). qav-config check checks it "
+               "(drop it on qav-config).";
+    if (name == "language.txt")
+        return "is the plugin's language file" + where +
+               "put it there and run qav-sim in the game folder (or with --game). qav-config language --check "
+               "checks it.";
+    if (name == "save_qav.txt" || (name.size() == 14 && name.rfind("usave", 0) == 0 && name[5] >= '1' &&
+                                    name[5] <= '3' && name.substr(6) == "_qav.txt") ||
+        (hexName && name.substr(8) == "_qav.txt"))
+        return "is a value file of the plugin, the values of one look" + where +
+               "run qav-sim in that game folder (or with --game), and 'press Select player' or a preset's 'press "
+               "Load 1' reads it.";
+    return "";
+}
+
+// Where no game folder is named and the current folder has no plugin folder (as when the
+// program is started by a double-click in its own folder), the example game folder beside
+// the program, if there is one, or nothing.
+static std::string exampleGameFolder(const std::string& programFile)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(pathFromUtf8("Data/SFSE/Plugins/QAV"), error))
+        return "";
+    const std::filesystem::path example = pathFromUtf8(programFile).parent_path() / "example-game";
+    if (!std::filesystem::is_directory(example / "Data" / "SFSE" / "Plugins" / "QAV", error))
+        return "";
+    return utf8FromPath(example);
+}
+
+// A script saved as UTF-16, as Notepad's "Unicode" and Windows PowerShell 5.1's '>' write
+// it: every line would be an unknown command.
+static bool savedAsUtf16(std::istream& script)
+{
+    char start[2] = {};
+    script.read(start, 2);
+    const bool utf16 = script.gcount() == 2 && (start[0] == '\0' || start[1] == '\0' ||
+                                                 (start[0] == '\xFF' && start[1] == '\xFE') ||
+                                                 (start[0] == '\xFE' && start[1] == '\xFF'));
+    script.clear();
+    script.seekg(0);
+    return utf16;
+}
+
+static int run(int argc, char** argv)
 {
     useUtf8Console();
     Options options;
@@ -157,11 +230,28 @@ int main(int argc, char** argv)
 
     std::ifstream scriptFile;
     if (!options.scriptPath.empty() && options.scriptPath != "-") {
-        scriptFile.open(pathFromUtf8(options.scriptPath));
+        if (const std::string advice = pluginFileAdvice(options.scriptPath); !advice.empty()) {
+            std::cerr << "qav-sim: " << options.scriptPath << " " << advice
+                      << " A script of qav-sim holds commands, one a line ('help' lists them).\n";
+            return 2;
+        }
+        scriptFile.open(pathFromUtf8(options.scriptPath), std::ios::binary);
         if (!scriptFile) {
             std::cerr << "qav-sim: cannot read the script " << options.scriptPath << "\n";
             return 2;
         }
+        if (savedAsUtf16(scriptFile)) {
+            std::cerr << "qav-sim: the script " << options.scriptPath
+                      << " is saved as UTF-16; save it as UTF-8 (in Notepad: Save as, Encoding UTF-8).\n";
+            return 2;
+        }
+    }
+    if (options.gameFolder.empty()) {
+        options.gameFolder = exampleGameFolder(programPath(argc, argv));
+        if (!options.gameFolder.empty())
+            std::cout << "note: the current folder has no " QAV_SHOWN_PLUGIN_FOLDER ", so qav-sim plays the example "
+                         "game folder beside it, "
+                      << options.gameFolder << " (--game names another)\n";
     }
     // The plugin's path may be relative to where qav-sim was started, not to the game folder.
     std::error_code ignored;
@@ -220,4 +310,11 @@ int main(int argc, char** argv)
     finishScript(session);
 #endif
     return session.errors == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    const int status = run(argc, argv);
+    keepOwnConsoleWindowOpen();
+    return status;
 }

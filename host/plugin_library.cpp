@@ -2,6 +2,8 @@
 
 #include "utf8_paths.h"
 
+#include <filesystem>
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -22,7 +24,30 @@ static void* findSymbol(void* handle, const char* name)
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }
 
-static std::string lastError() { return "Windows error " + std::to_string(GetLastError()); }
+// The system's own text for the failure, with what to check for the common ones.
+static std::string lastError()
+{
+    const DWORD code = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text, length);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ' ||
+                                message.back() == L'.'))
+        message.pop_back();
+    // Some texts name the file as an insert, which is not filled in here.
+    if (const size_t insert = message.find(L"%1"); insert != std::wstring::npos)
+        message.replace(insert, 2, L"the file");
+    std::string said = utf8FromPath(std::filesystem::path(message));
+    said += (said.empty() ? "" : " ") + std::string("(Windows error ") + std::to_string(code) + ")";
+    if (code == ERROR_MOD_NOT_FOUND)
+        said += ". Check that the file is there (--plugin names another), and that no library it needs is missing";
+    else if (code == ERROR_BAD_EXE_FORMAT)
+        said += ". The file is not a 64-bit Windows library: use the QAV.dll of the same release as qav-sim.exe";
+    return said;
+}
 #else
 static const char* const LibraryFileName = "QAV.so";
 

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "panel_text.h"
 #include "utf8_paths.h"
+#include "utf8_text.h"
 
 const char* const ScriptHelp =
     "qav-sim plays the game's console overlay around the plugin: it draws the plugin's panel\n"
     "frame by frame, plays your clicks, slider moves, typing and hotkeys into it, and keeps what\n"
     "the console lines it sends do to the game. Files are read and written in the game folder,\n"
-    "under Data/SFSE/Plugins/QAV/.\n"
+    "under " QAV_SHOWN_PLUGIN_FOLDER ".\n"
     "\n"
     "Commands, one per line:\n"
     "  frame [N]            draw N frames (default 1); the panel saves changed values in the\n"
@@ -77,8 +81,9 @@ const char* const ScriptHelp =
     "then), and a widget with an empty ID outside a button row, are errors too: qav-sim names\n"
     "each once, and the session fails.\n"
     "When the session ends (quit, or the end of the commands) after a press, slide or hotkey\n"
-    "sent the game a colour or morph line, and since then no file in Data/SFSE/Plugins/QAV/ was\n"
-    "written and the console was not closed, qav-sim says that the game would lose that change.\n";
+    "sent the game a colour or morph line, and since then the value file of the one whose look\n"
+    "it changed (" QAV_SHOWN_PLUGIN_FOLDER "Save_QAV.txt for the player) was not written and the\n"
+    "console was not closed, qav-sim says that the game would lose that change.\n";
 
 namespace {
 
@@ -166,6 +171,15 @@ void fail(ScriptSession& session, const std::string& message)
 }
 
 void say(ScriptSession& session, const std::string& message) { printLine(session, "  ", message); }
+
+// A path as messages show it: with the system's own separators.
+std::string shownPath(std::string path)
+{
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
+}
 
 std::string lowered(std::string text)
 {
@@ -619,46 +633,76 @@ void printLines(ScriptSession& session, const char* prefix, const std::vector<st
         printLine(session, prefix, lines[i]);
 }
 
-FolderStamp stampPluginFolder()
+// The value file in which the plugin keeps the look of a reference as the game console
+// names it: the player's file, or a companion's by its form id. The closest actor has
+// none: the plugin keeps no values for it.
+std::string valueFileOf(const std::string& reference)
 {
-    namespace fs = std::filesystem;
-    FolderStamp stamp;
-    std::error_code error;
-    for (fs::directory_iterator entry(PluginFolder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->is_regular_file(ignored))
-            stamp[entry->path().filename().string()] = {entry->file_size(ignored), entry->last_write_time(ignored)};
-    }
-    return stamp;
+    if (reference == "closest actor")
+        return "";
+    return std::string(PluginFolder) + "/" + (reference == "player" ? "Save" : reference) + "_QAV.txt";
 }
 
-// True when a file of the plugin's folder is new or was written since the last look.
-bool folderWritten(ScriptSession& session)
+// A file's bytes, or none when it cannot be read.
+std::optional<std::string> fileContent(const std::string& path)
 {
-    FolderStamp now = stampPluginFolder();
-    bool written = false;
-    for (const auto& [name, stamp] : now) {
-        const auto before = session.folder.find(name);
-        written = written || before == session.folder.end() || before->second != stamp;
-    }
-    session.folder = std::move(now);
-    return written;
+    std::FILE* file = openFileUtf8(path, "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    std::string content;
+    char block[4096];
+    for (size_t read; (read = std::fread(block, 1, sizeof block, file)) > 0;)
+        content.append(block, read);
+    std::fclose(file);
+    return content;
 }
 
-// Keeps the unsaved change up to date after a command: a look line sent by a user
-// action with no file written sets it; a written file or a close clears it.
-void watchSaving(ScriptSession& session, const std::string& command, const std::string& line, int lookLinesBefore)
+// A user action's target before it ran: the picked reference's value file and its content.
+struct SavedBefore {
+    std::string file;
+    std::optional<std::string> content;
+};
+
+bool isUserAction(const std::string& command)
 {
-    const bool written = folderWritten(session);
+    return command == "press" || command == "slide" || command == "drag" || command == "edit" ||
+           command == "hotkey";
+}
+
+SavedBefore valueFileBefore(const ScriptSession& session, const std::string& command)
+{
+    SavedBefore before;
+    if (isUserAction(command)) {
+        before.file = valueFileOf(session.game.picked);
+        if (!before.file.empty())
+            before.content = fileContent(before.file);
+    }
+    return before;
+}
+
+// Keeps the unsaved change up to date after a command: a look line sent by a user action,
+// whose value file the command left as it was, sets it; a write of that file or a close
+// clears it. Other files do not count: a preset saved holds the look, but the game does
+// not read it back for the actor.
+void watchSaving(ScriptSession& session, const std::string& command, const std::string& line,
+                 int lookLinesBefore, const SavedBefore& before)
+{
     const size_t writes = static_cast<size_t>(
         std::count(session.host.settingsCalls.begin(), session.host.settingsCalls.end(), HostSettingsWrite));
-    if (written || writes > session.settingsCallsSeen)
+    if (writes > session.settingsCallsSeen ||
+        (!session.unsavedChange.empty() && fileContent(session.unsavedFile) != session.unsavedFileBefore))
         session.unsavedChange.clear();
     session.settingsCallsSeen = writes;
-    const bool userAction = command == "press" || command == "slide" || command == "drag" || command == "edit" ||
-                            command == "hotkey";
-    if (userAction && session.game.lookLines > lookLinesBefore && !written)
-        session.unsavedChange = line;
+    if (!isUserAction(command) || session.game.lookLines == lookLinesBefore || before.file.empty() ||
+        fileContent(before.file) != before.content)
+        return;
+    if (session.unsavedChange.empty()) {
+        session.unsavedFile = before.file;
+        session.unsavedFileBefore = before.content;
+    } else if (session.unsavedFile != before.file) {
+        return;  // the earlier change, to another actor's file, is the one still waiting
+    }
+    session.unsavedChange = line;
 }
 
 void reportGameEnd(ScriptSession& session)
@@ -698,11 +742,12 @@ void finishScript(ScriptSession& session)
     if (session.finished || session.host.ending.ended)
         return;
     session.finished = true;
-    if (folderWritten(session))
+    if (!session.unsavedChange.empty() && fileContent(session.unsavedFile) != session.unsavedFileBefore)
         session.unsavedChange.clear();
     if (!session.unsavedChange.empty())
-        session.out << "note: \"" << shortened(session.unsavedChange) << "\" changed a look, and no file in " << PluginFolder
-                    << "/ has been written since, nor the console closed: the game would lose that change now "
+        session.out << "note: \"" << shortened(session.unsavedChange) << "\" changed a look, and "
+                    << shownPath(session.unsavedFile)
+                    << " has not been written since, nor the console closed: the game would lose that change now "
                        "(the panel saves a change 160 frames after it, so 'frame 160' may keep it, as may 'close')\n";
 }
 
@@ -714,10 +759,10 @@ void notePluginFolder(ScriptSession& session, const std::string& gameFolder)
     const std::string folder =
         gameFolder.empty() ? "the current folder (" + utf8FromPath(std::filesystem::current_path(error)) + ")"
                            : "the game folder " + gameFolder;
-    session.out << "note: " << folder << " has no " << PluginFolder
-                << "/, where the plugin reads its configuration, language file and values and saves the values: "
+    session.out << "note: " << folder << " has no " << QAV_SHOWN_PLUGIN_FOLDER
+                << ", where the plugin reads its configuration, language file and values and saves the values: "
                    "the E019, E018, E002 and C000 lines that follow come from that. --game names the folder that "
-                   "holds Data/.\n";
+                   "holds " QAV_SHOWN_DATA_FOLDER ".\n";
 }
 
 static void runCommandLine(ScriptSession& session, const std::string& rawLine)
@@ -727,14 +772,16 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
         return;
     if (session.echo)
         printLine(session, "> ", line);
+    if (!session.notUtf8Told && !isUtf8(line)) {
+        session.notUtf8Told = true;
+        say(session, "note: this line is not UTF-8 text, which labels and typed text are (the script may be saved as "
+                     "Windows-1252): save the script as UTF-8 (in Notepad: Save as, Encoding UTF-8)");
+    }
     const size_t blank = std::min(line.find_first_of(" \t"), line.size());
     const std::string command = line.substr(0, blank);
     const std::string argument = trim(line.substr(blank));
-    if (!session.folderSeen) {
-        session.folder = stampPluginFolder();
-        session.folderSeen = true;
-    }
     const int lookLinesBefore = session.game.lookLines;
+    const SavedBefore before = valueFileBefore(session, command);
 
     if (command == "frame") {
         commandFrame(session, argument);
@@ -781,7 +828,7 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
     } else {
         fail(session, "unknown command \"" + command + "\" (type 'help' for the list)");
     }
-    watchSaving(session, command, line, lookLinesBefore);
+    watchSaving(session, command, line, lookLinesBefore, before);
     reportIdFaults(session);
     reportGameEnd(session);
 }

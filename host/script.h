@@ -4,16 +4,21 @@
 // game's state.
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
-#include <map>
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "sim_host.h"
 
-// The files of the plugin's folder, each by name with its size and time of last write.
-using FolderStamp = std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>>;
+// The plugin's folder in the game folder, as messages show it: with the system's own
+// separators.
+#ifdef _WIN32
+#define QAV_SHOWN_DATA_FOLDER "Data\\"
+#define QAV_SHOWN_PLUGIN_FOLDER "Data\\SFSE\\Plugins\\QAV\\"
+#else
+#define QAV_SHOWN_DATA_FOLDER "Data/"
+#define QAV_SHOWN_PLUGIN_FOLDER "Data/SFSE/Plugins/QAV/"
+#endif
 
 struct ScriptSession {
     RecordingHost& host;
@@ -26,16 +31,20 @@ struct ScriptSession {
     bool quit = false;
     bool finished = false;    // the closing note has been given
     // What the session can tell about saving: a press, slide or hotkey that sent the game
-    // a colour or morph line, after which no file of the plugin's folder was written and
-    // the console was not closed. Empty when nothing waits.
+    // a colour or morph line, after which the value file of the one whose look it changed
+    // was not written and the console was not closed. Empty when nothing waits.
     std::string unsavedChange{};
-    FolderStamp folder{};
-    bool folderSeen = false;
+    // That value file, and its content (none: the file was missing) before the change. A
+    // file is taken as written when its content differs: file times are too coarse on
+    // Windows to tell two writes in one second apart.
+    std::string unsavedFile{};
+    std::optional<std::string> unsavedFileBefore{};
     size_t settingsCallsSeen = 0;
     // The amount editor the input box shows ("buttonAmount" or "sliderAmount"), empty
     // while it is the input line.
     std::string amountEditor{};
     size_t idFaultsShown = 0;  // the host's distinct ID faults already reported
+    bool notUtf8Told = false;  // a command that is not UTF-8 text has been pointed out
 };
 
 // Runs one command line. Errors are printed and counted; they never stop the session,

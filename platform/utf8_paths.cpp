@@ -1,9 +1,17 @@
 #include "utf8_paths.h"
 
+#include <iostream>
+
+#include "base/text_lines.h"
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <shellapi.h>
+
+#include <conio.h>
+#include <fcntl.h>
+#include <io.h>
 
 #include <cstdlib>
 #include <cwchar>
@@ -12,31 +20,16 @@
 #endif
 
 #ifdef _WIN32
-static std::wstring wideFromUtf8(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
+using qav::wideFromUtf8;
 
-// `codePage` CP_UTF8 always fits; for CP_ACP `fits` says whether every character had
-// its own byte sequence there.
-static std::string narrowFromWide(const std::wstring& wide, UINT codePage, bool* fits = nullptr)
+static std::string utf8FromWide(const std::wstring& wide)
 {
     if (wide.empty())
         return {};
-    BOOL defaulted = FALSE;
-    BOOL* usedDefault = codePage == CP_UTF8 ? nullptr : &defaulted;
-    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
     const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, usedDefault);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(codePage, flags, wide.data(), size, text.data(), length, nullptr, usedDefault);
-    if (fits != nullptr)
-        *fits = length > 0 && !defaulted;
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
     return text;
 }
 
@@ -48,23 +41,17 @@ static std::vector<std::string> wideCommandLine()
     if (wide == nullptr)
         return arguments;
     for (int i = 0; i < count; i++)
-        arguments.push_back(narrowFromWide(wide[i], CP_UTF8));
+        arguments.push_back(utf8FromWide(wide[i]));
     LocalFree(wide);
     return arguments;
 }
 
 static UINT consoleCodePageAtStart = 0;
+static UINT consoleInputCodePageAtStart = 0;
 
 static void restoreConsoleCodePage() { SetConsoleOutputCP(consoleCodePageAtStart); }
+static void restoreConsoleInputCodePage() { SetConsoleCP(consoleInputCodePageAtStart); }
 #endif
-
-static bool isAscii(const std::string& text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
 
 std::vector<std::string> programArguments(int argc, char** argv)
 {
@@ -90,7 +77,7 @@ std::string programPath(int argc, char** argv)
         path.resize(path.size() * 2);
     if (length > 0) {
         path.resize(length);
-        return narrowFromWide(path, CP_UTF8);
+        return utf8FromWide(path);
     }
 #endif
     return argc > 0 && argv[0] != nullptr ? argv[0] : "";
@@ -102,6 +89,68 @@ void useUtf8Console()
     consoleCodePageAtStart = GetConsoleOutputCP();
     if (consoleCodePageAtStart != 0 && consoleCodePageAtStart != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit(restoreConsoleCodePage);
+    // Typed text is read as UTF-16 (readConsoleLine); a console that turns the keys it gets
+    // into that text by its input code page, as Wine's in a Unix terminal does, then reads
+    // the terminal's UTF-8 as it is.
+    consoleInputCodePageAtStart = GetConsoleCP();
+    if (consoleInputCodePageAtStart != 0 && consoleInputCodePageAtStart != CP_UTF8 && SetConsoleCP(CP_UTF8))
+        std::atexit(restoreConsoleInputCodePage);
+#endif
+}
+
+void writeStandardOutputBytes(const std::string& text)
+{
+    std::cout.flush();
+#ifdef _WIN32
+    std::fflush(stdout);
+    const int previousMode = _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+#ifdef _WIN32
+    if (previousMode != -1)
+        _setmode(_fileno(stdout), previousMode);
+#endif
+}
+
+ConsoleLine readConsoleLine(std::string& line)
+{
+#ifdef _WIN32
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (input == INVALID_HANDLE_VALUE || !GetConsoleMode(input, &mode))
+        return ConsoleLine::NotConsole;
+    std::wstring typed;
+    wchar_t block[256];
+    DWORD read = 0;
+    while (typed.find(L'\n') == std::wstring::npos && ReadConsoleW(input, block, 256, &read, nullptr) && read > 0)
+        typed.append(block, read);
+    // Ctrl+Z then Enter ends the input, as at a prompt of the system's own.
+    if (typed.empty() || typed[0] == L'\x1A')
+        return ConsoleLine::End;
+    while (!typed.empty() && (typed.back() == L'\n' || typed.back() == L'\r'))
+        typed.pop_back();
+    line = utf8FromWide(typed);
+    return ConsoleLine::Read;
+#else
+    (void)line;
+    return ConsoleLine::NotConsole;
+#endif
+}
+
+void keepOwnConsoleWindowOpen()
+{
+#ifdef _WIN32
+    // The console's only process is this one: no prompt waits behind it. Under Wine the
+    // programs run from a Unix terminal, which stays open, and the count is 1 there too.
+    DWORD processes[2];
+    DWORD mode = 0;
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
+    if (wine || GetConsoleProcessList(processes, 2) != 1 || !GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode))
+        return;
+    std::cout << "Press a key to close this window." << std::flush;
+    _getch();
 #endif
 }
 
@@ -117,7 +166,7 @@ std::filesystem::path pathFromUtf8(const std::string& text)
 std::string utf8FromPath(const std::filesystem::path& path)
 {
 #ifdef _WIN32
-    return narrowFromWide(path.native(), CP_UTF8);
+    return utf8FromWide(path.native());
 #else
     return path.native();
 #endif
@@ -139,26 +188,4 @@ bool enterFolderUtf8(const std::string& path)
 #else
     return chdir(path.c_str()) == 0;
 #endif
-}
-
-std::string pathForNarrowCalls(const std::string& path)
-{
-    if (isAscii(path))
-        return path;
-#ifdef _WIN32
-    const std::wstring wide = wideFromUtf8(path);
-    bool fits = false;
-    const std::string ansi = narrowFromWide(wide, CP_ACP, &fits);
-    if (fits)
-        return ansi;
-    const DWORD length = GetShortPathNameW(wide.c_str(), nullptr, 0);
-    std::wstring shortPath(length, L'\0');
-    if (length > 0 && GetShortPathNameW(wide.c_str(), shortPath.data(), length) == length - 1) {
-        shortPath.resize(length - 1);
-        const std::string narrow = narrowFromWide(shortPath, CP_ACP, &fits);
-        if (fits)
-            return narrow;
-    }
-#endif
-    return path;
 }

@@ -17,6 +17,7 @@
 #include "config/config_reader.h"
 #include "config/control_table.h"
 #include "language/language_file.h"
+#include "utf8_paths.h"
 #include "line_scan.h"
 #include "log/message_log.h"
 #include "plugin/panel_preview.h"
@@ -822,7 +823,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
 {
     ConfigCheck check;
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    if (std::filesystem::is_directory(pathFromUtf8(path), error)) {
         check.unreadableReason = "it is a folder";
         return check;
     }

@@ -2,6 +2,7 @@
 // with the plugin's own reader and converter, writes complete templates, and
 // writes or checks the language file.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -24,6 +25,8 @@ constexpr int UsageError = 2;
 // The counts and the colour number come from the plugin's tables.
 const std::string Usage =
     std::string("usage:\n"
+    "  qav-config FILE\n"
+    "      The same as qav-config check FILE: a configuration dropped on the program is checked.\n"
     "  qav-config check FILE [--language LANGUAGE]\n"
     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
     "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
@@ -67,7 +70,7 @@ int usageError(const std::string& message)
 int writeOutput(const std::string& path, const std::string& text)
 {
     if (path.empty()) {
-        std::cout << text;
+        writeStandardOutputBytes(text);
         return 0;
     }
     std::ofstream file(pathFromUtf8(path), std::ios::binary | std::ios::trunc);
@@ -111,7 +114,7 @@ Arguments readArguments(const std::vector<std::string>& args, std::initializer_l
 // A language file given with a configuration must be readable: the check is about it.
 bool reportUnreadableLanguage(const std::string& path)
 {
-    const LanguageCheck language = checkLanguageFile(pathForNarrowCalls(path));
+    const LanguageCheck language = checkLanguageFile(path);
     if (!language.readable)
         printLanguageCheck(language, path, std::cout);
     return !language.readable;
@@ -128,9 +131,8 @@ int runCheck(const std::vector<std::string>& args)
     const std::string languagePath = language == read.options.end() ? "" : language->second;
     if (language != read.options.end() && reportUnreadableLanguage(languagePath))
         return CheckUnreadable;
-    // The check reads with the plugin's own reader, which opens a char path.
-    const ConfigCheck check = checkConfigFile(pathForNarrowCalls(read.files[0]),
-                                              languagePath.empty() ? "" : pathForNarrowCalls(languagePath));
+    const ConfigCheck check = checkConfigFile(read.files[0],
+                                              languagePath);
     printConfigCheck(check, read.files[0], std::cout);
     if (!languagePath.empty())
         printLanguageWarnings(checkLanguageFile(pathForNarrowCalls(languagePath)), languagePath, std::cout);
@@ -177,10 +179,10 @@ int runLanguage(const std::vector<std::string>& args)
     }
 
     const std::string& checked = read.options.at("--check");
-    LanguageCheck check = checkLanguageFile(pathForNarrowCalls(checked));
+    LanguageCheck check = checkLanguageFile(checked);
     if (check.readable && given("--config")) {
         const std::string& config = read.options.at("--config");
-        const ConfigCheck configCheck = checkConfigFile(pathForNarrowCalls(config), pathForNarrowCalls(checked));
+        const ConfigCheck configCheck = checkConfigFile(config, checked);
         if (!configCheck.readable) {
             printConfigCheck(configCheck, config, std::cout);
             return CheckUnreadable;
@@ -191,12 +193,15 @@ int runLanguage(const std::vector<std::string>& args)
     return languageCheckStatus(check);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// A file dropped on the program arrives as its only argument: it is checked.
+bool isLoneFile(const std::vector<std::string>& args)
 {
-    useUtf8Console();
-    std::vector<std::string> args = programArguments(argc, argv);
+    std::error_code error;
+    return args.size() == 1 && std::filesystem::is_regular_file(pathFromUtf8(args.front()), error);
+}
+
+int runCommand(std::vector<std::string> args)
+{
     if (args.empty())
         return usageError("no command");
     const std::string command = args.front();
@@ -207,9 +212,22 @@ int main(int argc, char** argv)
         return runTemplate(args);
     if (command == "language")
         return runLanguage(args);
-    if (command == "--help" || command == "-h" || command == "help") {
+    if (command == "--help" || command == "-h" || command == "help" || command == "/?") {
         std::cout << Usage;
         return 0;
     }
+    args.insert(args.begin(), command);
+    if (isLoneFile(args))
+        return runCheck(args);
     return usageError("unknown command " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    useUtf8Console();
+    const int status = runCommand(programArguments(argc, argv));
+    keepOwnConsoleWindowOpen();
+    return status;
 }

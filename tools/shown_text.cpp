@@ -42,17 +42,6 @@ bool looksLikeUtf16(std::string_view start)
     return evenNul != oddNul;
 }
 
-bool isUtf8(std::string_view text)
-{
-    for (size_t at = 0; at < text.size();) {
-        const size_t length = utf8SequenceLength(text, at);
-        if (length == 0)
-            return false;
-        at += length;
-    }
-    return true;
-}
-
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool hasControlByte(std::string_view text)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host_font.h"
+#include "utf8_text.h"
 
 // What an editor may write before a UTF-8 file's first line; the host draws it as a "?".
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -15,7 +16,6 @@ bool startsWithByteOrderMark(std::string_view text);
 // every other byte.
 bool looksLikeUtf16(std::string_view start);
 
-bool isUtf8(std::string_view text);
 // Whether the text is empty or blanks alone.
 bool isBlank(std::string_view text);
 // Whether the text holds a control byte: one below 0x20, such as a CR or a tab, or DEL.

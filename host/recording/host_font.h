@@ -11,10 +11,6 @@
 inline constexpr char32_t HostFontFirst = 0x20;
 inline constexpr char32_t HostFontLast = 0xFF;
 
-// The length of the well-formed UTF-8 sequence at `at` (no overlong form, no surrogate,
-// nothing above U+10FFFF), or 0 when the bytes there are not one.
-size_t utf8SequenceLength(std::string_view text, size_t at);
-
 // A character of a UTF-8 text that the host's font draws as '?'.
 struct UndrawnCharacter {
     size_t position;  // 1-based, counting characters as a text editor does

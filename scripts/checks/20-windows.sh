@@ -41,3 +41,66 @@ fi
 read_version build-windows
 echo "$windows" | grep -qF "$version_line"
 echo "Wine: QAV.dll loaded by qav-sim.exe; $(echo "$windows" | wc -l) lines of output identical to the native run"
+
+# As Windows users meet the programs. Every run below is one qav-sim.exe or qav-config.exe.
+qav_sim="$PWD/build-windows/qav-sim.exe"
+qav_config="$PWD/build-windows/qav-config.exe"
+fail() { echo "$1"; exit 1; }
+
+# A preset the player made read-only (attrib +r) survives "Safe 1" byte for byte, with E002.
+game=build-windows/wine-read-only
+rm -rf "$game"; cp -r examples/game "$game"
+preset="$game/Data/SFSE/Plugins/QAV/uSave1_QAV.txt"
+printf '7\r\n%.0s' $(seq 116) > "$preset"
+cp "$preset" "$game/kept.txt"
+(cd "$game/Data/SFSE/Plugins/QAV" && "$wine" cmd /c attrib +r uSave1_QAV.txt >/dev/null)
+saved="$(cd "$game" && printf 'frame\nslide Cheeks 55\npress Safe 1\n' | "$wine" "$qav_sim" - | tr -d '\r')"
+grep -qxF '  log     | E002 Storage not created!' <<<"$saved" || { echo "$saved"; fail "no E002 for a read-only preset"; }
+cmp "$preset" "$game/kept.txt" || fail "the read-only preset was replaced"
+echo "Wine: a read-only uSave1_QAV.txt survives \"Safe 1\" byte for byte, with E002"
+
+# What goes to standard output has the bytes that -o writes.
+out=build-windows/wine-output
+rm -rf "$out"; mkdir -p "$out"
+for command in template language; do
+  "$wine" "$qav_config" $command > "$out/$command-stdout.txt" 2>/dev/null
+  "$wine" "$qav_config" $command -o "$out/$command-o.txt" 2>/dev/null
+  cmp "$out/$command-stdout.txt" "$out/$command-o.txt" || fail "qav-config.exe $command: standard output differs from -o"
+done
+echo "Wine: qav-config.exe template and language write the same bytes to standard output as to -o"
+
+# A configuration dropped on qav-config.exe (its path the only argument) is checked, also in a
+# folder with emoji and CJK letters outside every ANSI code page, through the wide file calls.
+dropped="$out/配置 😀"
+mkdir -p "$dropped"
+cp "$out/template-o.txt" "$dropped/Config_QAV.txt"
+report="$("$wine" "$qav_config" "$dropped/Config_QAV.txt" | tr -d '\r')" || true
+grep -qF "$dropped/Config_QAV.txt: clean" <<<"$report" || { echo "$report"; fail "a dropped configuration was not checked"; }
+"$wine" "$qav_config" '/?' | grep -q '^usage:' || fail "qav-config.exe /? shows no help"
+echo "Wine: a configuration dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", is checked; /? shows the help"
+
+# The Windows build's help lists only what it has, and its messages use backslashes.
+help="$("$wine" "$qav_sim" --help | tr -d '\r')"
+! grep -qE -- '--gui|--frames|--screenshot' <<<"$help" || { echo "$help"; fail "qav-sim.exe --help lists the window"; }
+grep -qF 'Data\SFSE\Plugins\QAV\' <<<"$help" || { echo "$help"; fail "qav-sim.exe --help writes the folder with /"; }
+# A configuration given in the place of a script is named as what it is.
+dropped_sim="$("$wine" "$qav_sim" "$dropped/Config_QAV.txt" 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran a configuration"
+grep -qF "is the plugin's configuration" <<<"$dropped_sim" || { echo "$dropped_sim"; fail "qav-sim.exe did not name the configuration"; }
+# A script saved as UTF-16 gets one sentence on how to save it.
+printf 'f\0r\0a\0m\0e\0\r\0\n\0' > "$out/utf16.qav"
+utf16="$("$wine" "$qav_sim" "$out/utf16.qav" 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran a UTF-16 script"
+grep -qF 'is saved as UTF-16; save it as UTF-8' <<<"$utf16" || { echo "$utf16"; fail "no advice for a UTF-16 script"; }
+# A plugin that does not load: the system's text, and what to check.
+missing="$("$wine" "$qav_sim" --plugin missing.dll - </dev/null 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran without its plugin"
+grep -qF '(Windows error 126). Check that the file is there' <<<"$missing" || { echo "$missing"; fail "no advice for a plugin that does not load"; }
+echo "Wine: qav-sim.exe's help lists only its build's options; a configuration, a UTF-16 script and a missing plugin are named as such"
+
+# No false lost-change note for a player's file rewritten within a second, in a game folder
+# of about 300 characters (named by --game: Wine itself starts in no working folder that long).
+long="$PWD/build-windows/wine-long/$(printf 'a-folder-of-fifty-characters-in-a-long-path-------/%.0s' 1 2 3 4 5)"
+rm -rf build-windows/wine-long; mkdir -p "$long"; cp -r examples/game/Data "$long"
+rewritten="$(printf 'frame\nslide Cheeks 55\nframe 160\nslide Cheeks 56\nframe 160\nquit\n' |
+  "$wine" "$qav_sim" --game "$long" - | tr -d '\r')"
+[ "$(grep -c 'Writing to Save successfully' <<<"$rewritten")" = 2 ] || { echo "$rewritten"; fail "the player's file was not written twice"; }
+! grep -q '^note: ' <<<"$rewritten" || { echo "$rewritten" | tail; fail "a false lost-change note"; }
+echo "Wine: no lost-change note after two saves in one second, in a game folder of ${#long} characters"

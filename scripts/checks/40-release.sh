@@ -127,6 +127,11 @@ expect_line() {  # $1 what the output must hold as a whole line, $2 the output
 # The bundled demo plays without an error on a copy of the example game folder.
 cp -r example-game demo-game
 run ./qav-sim.exe --game demo-game demo.qav >demo.txt || { tail -20 demo.txt; echo "demo.qav failed"; exit 1; }
+# Started in its own folder, which has no Data\ (as by a double-click), qav-sim.exe plays the
+# example game folder beside it.
+double_click="$(printf 'frame\nlog\n' | run ./qav-sim.exe -)"
+grep -qF "so qav-sim plays the example game folder beside it" <<<"$double_click" || { echo "$double_click" | head; echo "no example game folder"; exit 1; }
+expect_line "  log     | Config conversion successfully" "$double_click"
 
 # A configuration from a template, and one fault put into it. The game folder's name is not ASCII either.
 preview_game="Vorschau für José"

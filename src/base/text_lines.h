@@ -11,7 +11,15 @@ namespace qav {
 
 // Opens a file for reading, with its bytes unchanged. A directory gives nullptr:
 // Windows refuses to open one, and POSIX systems open it but then fail every read.
+// The path is UTF-8 text. On Windows it is opened through the wide call, so that the
+// authoring tools, which run this reader on any path a user names, open every path the
+// system has (the plugin's own paths are ASCII, the same in every code page).
 std::FILE* openFileForReading(const char* path);
+
+#ifdef _WIN32
+// UTF-8 text as the UTF-16 that Windows' wide calls take.
+std::wstring wideFromUtf8(const std::string& text);
+#endif
 
 // Reads the next line into `line`. Returns false, leaving `line` untouched, when
 // the file holds no further line.

@@ -31,6 +31,11 @@ ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
         *end++ = '\n';
     }
 
+    // A file the player made read-only keeps its content, as an open for writing would
+    // refuse it: the move below would replace it regardless.
+    if (isReadOnlyFile(path))
+        return ValueFileOutcome::Missing;
+
     std::FILE* file = std::fopen(tempPath, "wb");
     if (file == nullptr)
         return ValueFileOutcome::Missing;

@@ -13,7 +13,7 @@ struct MessageLog;
 
 // The outcome of moving a record to or from its file. For a read, `Missing` is a file
 // that does not exist, or a folder in its place; for a write, it is a file that cannot
-// be created. `Unreadable` is a file that exists but cannot be opened for reading, for
+// be created, or one that is read-only. `Unreadable` is a file that exists but cannot be opened for reading, for
 // lack of permission or because another program holds it open. Its content is unknown,
 // so it must never be replaced on a guess. `Failed` is a write that failed part-way, or
 // a read that stopped at a missing or malformed value after taking some. `NoValue` is a

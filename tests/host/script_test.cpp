@@ -73,6 +73,8 @@ void drawStandInPanel(void*)
         panelHost->consoleApi.runCommand("ToggleGamePause");
     if (draw.button("Save"))
         std::ofstream("Data/SFSE/Plugins/QAV/Save_QAV.txt") << seen.shade << "\n";
+    if (draw.button("Preset"))
+        std::ofstream("Data/SFSE/Plugins/QAV/uSave1_QAV.txt") << seen.shade << "\n";
     draw.endSplitA();
 }
 
@@ -336,6 +338,10 @@ TEST(Script, TheEndOfASessionTellsOfAChangeNoFileHolds)
         {{"slide Shade 5"}, true},
         {{"press Save", "slide Shade 5"}, true},
         {{"slide Shade 5", "press Save"}, false},
+        // Two saves within one second, of the same size: the second is seen by its content.
+        {{"slide Shade 5", "press Save", "slide Shade 6", "press Save"}, false},
+        {{"slide Shade 5", "press Save", "slide Shade 6"}, true},
+        {{"slide Shade 5", "press Preset"}, true},  // a preset is not the player's own file
         {{"slide Shade 5", "close"}, false},
         {{"slide Shade 5", "close", "open", "slide Shade 6"}, true},
         {{"slide Shade 3"}, false},  // no change, no line
@@ -348,9 +354,10 @@ TEST(Script, TheEndOfASessionTellsOfAChangeNoFileHolds)
         const std::string said = rig.run("quit");
         EXPECT_EQ(contains(said, "note: "), c.lost) << c.lines.back() << " printed: " << said;
         if (c.lost) {
-            EXPECT_TRUE(contains(said, "note: \"" + c.lines.back() + "\" changed a look, and no file in "
-                                       "Data/SFSE/Plugins/QAV/ has been written since, nor the console closed: "
-                                       "the game would lose that change now"))
+            const std::string& change = c.lines.back() == "press Preset" ? c.lines.front() : c.lines.back();
+            EXPECT_TRUE(contains(said, "note: \"" + change + "\" changed a look, and "
+                                       "Data/SFSE/Plugins/QAV/Save_QAV.txt has not been written since, nor the "
+                                       "console closed: the game would lose that change now"))
                 << said;
         }
         EXPECT_TRUE(rig.session.quit);

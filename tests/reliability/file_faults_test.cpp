@@ -370,3 +370,50 @@ TEST(FileFaults, NoPermissionToReadThePlayersFileNeverReplacesIt)
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), valueFileText(values));
     expectStillAnswering(rig);
 }
+
+// A file the player protected (chmod a-w, or attrib +r on Windows) is never replaced: the
+// save's move over it would succeed regardless of its bits, so the save asks first.
+TEST(FileFaults, NoPermissionToWriteAReadOnlyValueFileKeepsIt)
+{
+    SKIP_AS_ROOT();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(PluginRig&)> save;
+    } cases[] = {
+        {"a preset slot", "uSave1_QAV.txt", [](PluginRig& rig) { rig.press("Safe 1"); }},
+        {"the player's file by a hotkey", "Save_QAV.txt", [](PluginRig& rig) { rig.hotkey(1); }},
+        {"the player's file by the deferred save", "Save_QAV.txt", editUntilSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginRig rig;
+        start(rig);
+        rig.writeFile(c.file, OldValues);
+        const fs::path file = rig.folder.pluginFolder() / c.file;
+        fs::permissions(file, readOnly);
+        rig.mark();
+        c.save(rig);
+        rig.frame(SaveDelayFrames + 20);
+        const std::vector<std::string> log = rig.newLog();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "E002 Storage not created!"), 1);
+        EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("successfully") != std::string::npos;
+        }));
+        EXPECT_EQ(rig.readFile(c.file), OldValues);
+        EXPECT_EQ(fs::status(file).permissions(), readOnly) << "the file keeps its protection";
+        EXPECT_FALSE(rig.fileExists(std::string(c.file) + ".tmp"));
+        EXPECT_EQ(rig.plugin->values.loadedPreset[0], 0) << "no preset was saved";
+
+        // Writable again: a change still waiting is saved when the console closes.
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        closeConsole(rig.host);
+        const std::vector<std::string> closing = rig.newLog();
+        EXPECT_EQ(std::count(closing.begin(), closing.end(), "Writing to Save successfully"),
+                  std::string(c.file) == "Save_QAV.txt" ? 1 : 0)
+            << "the player's change stayed pending; a preset save is not retried";
+        openConsole(rig.host);
+        expectStillAnswering(rig);
+    }
+}
