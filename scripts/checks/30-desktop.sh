@@ -98,6 +98,13 @@ row_notes() {  # $1 the window's standard error: the rows it names as wider than
   fi
 }
 row_notes "$out/gui-notes.txt" "English"
+# The measure itself: a save button too wide for the presets' pane is named.
+cp -r examples/game "$out/wide-row"
+sed -i '10s/.*/Save the current look to slot 1\r/' "$out/wide-row/Data/SFSE/Plugins/QAV/language.txt"
+printf 'frame\n' > "$out/one-frame.qav"
+window --game "$out/wide-row" "$out/one-frame.qav" > /dev/null 2> "$out/wide-row-notes.txt"
+grep -q '^note: the button row "Save the current look to slot 1", "Safe 2", "Safe 3" needs [0-9]* pixels and its pane has [0-9]*: it wraps' \
+  "$out/wide-row-notes.txt" || { cat "$out/wide-row-notes.txt"; echo "the window did not name a button row wider than its pane"; exit 1; }
 for code in $(translations); do
   for side in gui headless; do
     cp -r examples/game "$out/$code-$side"
