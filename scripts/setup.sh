@@ -10,6 +10,7 @@ packages=(
   libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri xvfb xauth imagemagick
   libedit-dev
   zip unzip valgrind ccache
+  cmark-gfm libxml2-utils
   util-linux
 )
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <GLFW/glfw3.h>
@@ -44,6 +46,7 @@ struct GuiWindow {
     std::string screenshotError;
     bool screenshotTaken = false;
     int unnamedWidgets = 0;   // widgets of this frame whose label gives no ID of its own
+    std::vector<std::string> rowsTooWide;  // each button row named once on standard error
 };
 
 // The plugin's callbacks carry no context: they reach the one open window through this.
@@ -196,6 +199,31 @@ void showLog(uint32_t log, bool scrollToEnd)
     ImGui::EndChild();
 }
 
+float buttonWidth(const char* label)
+{
+    return ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
+}
+
+// A row that wraps is named once on standard error with the room it lacks, so that a
+// translator previewing the panel sees which texts to shorten. The transcript on standard
+// output stays the headless one.
+void noteRowTooWide(const char* const* labels, uint32_t count, float room)
+{
+    float needed = ImGui::GetStyle().ItemSpacing.x * static_cast<float>(count - 1);
+    for (uint32_t i = 0; i < count; i++)
+        needed += buttonWidth(labels[i]);
+    if (needed <= room)
+        return;
+    std::string row;
+    for (uint32_t i = 0; i < count; i++)
+        row += (i > 0 ? ", \"" : "\"") + std::string(labels[i]) + "\"";
+    if (std::find(gui.rowsTooWide.begin(), gui.rowsTooWide.end(), row) != gui.rowsTooWide.end())
+        return;
+    gui.rowsTooWide.push_back(row);
+    std::fprintf(stderr, "note: the button row %s needs %.0f pixels and its pane has %.0f: it wraps onto more lines\n",
+                 row.c_str(), static_cast<double>(needed), static_cast<double>(room));
+}
+
 // The buttons side by side, wrapping to a new line where the next would not fit. Each
 // has an ID scope of its own, as in the host, so equal and empty labels stay apart.
 int32_t buttonRow(const char* const* labels, uint32_t count)
@@ -203,8 +231,10 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
     int32_t pressed = -1;
     const ImGuiStyle& style = ImGui::GetStyle();
     const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    if (count > 0)
+        noteRowTooWide(labels, count, right - ImGui::GetCursorScreenPos().x);
     for (uint32_t i = 0; i < count; i++) {
-        const float width = ImGui::CalcTextSize(labels[i], nullptr, true).x + style.FramePadding.x * 2;
+        const float width = buttonWidth(labels[i]);
         if (i > 0 && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= right)
             ImGui::SameLine();
         ImGui::PushID(static_cast<int>(i));

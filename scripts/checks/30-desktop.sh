@@ -2,8 +2,13 @@
 # The desktop window: qav-sim --gui under a virtual X server with software OpenGL,
 # driven by the bundled script. Its transcript must equal the headless run's, and
 # its last frame, saved as build/desktop/screenshot.png, must show every section.
+# Its panel, cropped from that frame, is the user guide's picture docs/panel.png: a picture
+# that no longer matches fails, and QAV_UPDATE_EXAMPLES=1 writes the new one, as it does
+# for the guides' quoted examples.
 # Then the same with a language file that is empty or cut to 10 lines, whose missing
 # lines leave labels empty: the window must draw, press and type as headless.
+# Last, the demo in each shipped translation: as headless, and with every button row
+# on one line at the window's default size (the window names a row wider than its pane).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh native
@@ -16,7 +21,7 @@ width=1280 height=900
 window() {  # runs qav-sim --gui with the arguments given
   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 ${width}x${height}x24" build/qav-sim --gui --frames 3 "$@"
 }
-window --screenshot "$out/screenshot.png" --game "$out/gui-game" examples/demo.qav > "$out/gui.txt"
+window --screenshot "$out/screenshot.png" --game "$out/gui-game" examples/demo.qav > "$out/gui.txt" 2> "$out/gui-notes.txt"
 build/qav-sim --game "$out/headless-game" examples/demo.qav > "$out/headless.txt"
 if ! diff "$out/headless.txt" "$out/gui.txt" > "$out/transcript.diff"; then
   head -40 "$out/transcript.diff"
@@ -51,6 +56,20 @@ if ! awk -v b="$buttons" 'BEGIN { exit !(b > 0.02) }'; then
   echo "the screenshot shows hardly any buttons (share of button colour: $buttons)"; exit 1
 fi
 
+# The user guide's picture: the panel, without the simulator's game pane beside it.
+picture=docs/panel.png
+convert "$out/screenshot.png" -crop 819x${height}+0+0 +repage "$out/panel.png"
+if [ "${QAV_UPDATE_EXAMPLES:-0}" = 1 ]; then
+  cp "$out/panel.png" "$picture"
+else
+  differing="$(compare -metric AE -fuzz 10% "$out/panel.png" "$picture" null: 2>&1)" || true
+  if ! awk -v d="$differing" 'BEGIN { exit !(d + 0 == d && d < 819 * 900 / 200) }'; then
+    echo "the panel no longer looks as $picture shows it ($differing pixels differ): look at $out/panel.png," \
+      "and if it is right, QAV_UPDATE_EXAMPLES=1 bash $0 takes it into the guide"
+    exit 1
+  fi
+fi
+
 printf 'frame\npanel\npress 1:\ntype hello\nframe\n' > "$out/empty-labels.qav"
 for lines in 0 10; do
   for side in gui headless; do
@@ -71,4 +90,36 @@ for lines in 0 10; do
   fi
 done
 
-echo "desktop window: $size screenshot at $out/screenshot.png, buttons cover $buttons of it; transcript identical to headless, also with a language file of 0 and of 10 lines"
+. scripts/lib/languages.sh
+row_notes() {  # $1 the window's standard error: the rows it names as wider than their pane
+  if grep '^note: the button row' "$1"; then
+    echo "$2: a button row does not fit on one line in the window at its default size; shorten its texts"
+    exit 1
+  fi
+}
+row_notes "$out/gui-notes.txt" "English"
+# The measure itself: a save button too wide for the presets' pane is named.
+cp -r examples/game "$out/wide-row"
+sed -i '10s/.*/Save the current look to slot 1\r/' "$out/wide-row/Data/SFSE/Plugins/QAV/language.txt"
+printf 'frame\n' > "$out/one-frame.qav"
+window --game "$out/wide-row" "$out/one-frame.qav" > /dev/null 2> "$out/wide-row-notes.txt"
+grep -q '^note: the button row "Save the current look to slot 1", "Safe 2", "Safe 3" needs [0-9]* pixels and its pane has [0-9]*: it wraps' \
+  "$out/wide-row-notes.txt" || { cat "$out/wide-row-notes.txt"; echo "the window did not name a button row wider than its pane"; exit 1; }
+for code in $(translations); do
+  for side in gui headless; do
+    cp -r examples/game "$out/$code-$side"
+    cp "$(translation_file "$code")" "$out/$code-$side/Data/SFSE/Plugins/QAV/language.txt"
+  done
+  translated_demo "$code" > "$out/$code-demo.qav"
+  window --screenshot "$out/$code.png" --game "$out/$code-gui" "$out/$code-demo.qav" > "$out/$code-gui.txt" 2> "$out/$code-notes.txt" ||
+    { tail -20 "$out/$code-gui.txt" "$out/$code-notes.txt"; echo "the window failed in the translation $code"; exit 1; }
+  build/qav-sim --game "$out/$code-headless" "$out/$code-demo.qav" > "$out/$code-headless.txt"
+  if ! diff "$out/$code-headless.txt" "$out/$code-gui.txt" > "$out/$code.diff"; then
+    head -40 "$out/$code.diff"
+    echo "in the translation $code the window played the demo differently from the headless host"
+    exit 1
+  fi
+  row_notes "$out/$code-notes.txt" "$code"
+done
+
+echo "desktop window: $size screenshot at $out/screenshot.png, buttons cover $buttons of it; transcript identical to headless, also with a language file of 0 and of 10 lines; the demo in $(translations | tr '\n' ' ')with every button row on one line"

@@ -31,8 +31,11 @@ expect_files() {  # $1 archive, then every file it must hold, and no other
 }
 
 # The archive's root stands for the game's Data folder.
+. scripts/lib/languages.sh
+codes=($(translations))
 expect_files "$archive" SFSE/Plugins/QAV.dll SFSE/Plugins/QAV/Config_QAV.txt SFSE/Plugins/QAV/language.txt \
-  SFSE/Plugins/QAV/user-guide.md
+  SFSE/Plugins/QAV/user-guide.md SFSE/Plugins/QAV/user-guide.html SFSE/Plugins/QAV/panel.png QAV-user-guide.html \
+  fomod/info.xml fomod/ModuleConfig.xml $(printf 'SFSE/Plugins/QAV/languages/%s/language.txt ' "${codes[@]}")
 
 # A fresh game folder made from the archive alone.
 game="build-windows/release-game"
@@ -41,6 +44,64 @@ mkdir -p "$game/Data"
 unzip -q "$archive" -d "$game/Data"
 plugin_folder="$game/Data/SFSE/Plugins/QAV"
 cmp "$game/Data/SFSE/Plugins/QAV.dll" build-windows/QAV.dll
+
+# The guide as a web page, reached from the archive's root, with its picture beside it.
+for link in $(grep -o 'href="[^"]*"' "$game/Data/QAV-user-guide.html" | sed 's/^href="//; s/"$//'); do
+  [ -f "$game/Data/$link" ] || { echo "QAV-user-guide.html links to $link, which the archive does not hold"; exit 1; }
+done
+grep -qF '<img src="panel.png"' "$plugin_folder/user-guide.html" || { echo "user-guide.html shows no panel.png"; exit 1; }
+grep -qF '<h2 id="choosing-the-language">' "$plugin_folder/user-guide.html" || { echo "user-guide.html has no anchors for its links"; exit 1; }
+
+# The installer. Its schema, where the shared folder holds it, is the published one, whose
+# one fault (a blank before the type of versionDependency's attribute) keeps xmllint from
+# compiling it: the check mends that in a copy.
+schema=../shared/fomod/ModuleConfig.xsd
+installer="$game/Data/fomod/ModuleConfig.xml"
+if [ -f "$schema" ]; then
+  sed 's/type=" xs:/type="xs:/' "$schema" > build-windows/ModuleConfig.xsd
+  xmllint --noout --schema build-windows/ModuleConfig.xsd "$installer"
+else
+  echo "no $schema: the installer is checked without its schema"
+  xmllint --noout "$installer"
+fi
+grep -qxF "  <Version>$version</Version>" "$game/Data/fomod/info.xml" || { cat "$game/Data/fomod/info.xml"; echo "info.xml names another version than $version"; exit 1; }
+# Every file the installer names is in the archive, and it installs nowhere but where the
+# plugin reads. One page, "Language", offers English first and chosen, then each translation,
+# each option installing its own file as language.txt.
+xpath() { xmllint --xpath "$1" "$installer" | tr ' ' '\n' | sed -n 's/^[a-z]*="\(.*\)"$/\1/p'; }
+archived="$(unzip -Z1 "$archive")"
+for source in $(xpath '//file/@source'); do
+  grep -qxF "$source" <<<"$archived" || { echo "the installer names $source, which the archive does not hold"; exit 1; }
+done
+for destination in $(xpath '//file/@destination'); do
+  [ -f "$game/Data/$destination" ] || { echo "the installer installs $destination, which a hand install does not have"; exit 1; }
+done
+[ "$(xpath '//installStep/@name')" = Language ] || { echo "the installer's pages: $(xpath '//installStep/@name')"; exit 1; }
+options="$(xmllint --xpath 'count(//plugin)' "$installer")"
+[ "$options" = $((${#codes[@]} + 1)) ] || { echo "the installer offers $options languages, the archive has $((${#codes[@]} + 1))"; exit 1; }
+[ "$(xpath '(//plugin)[1]//file/@source')" = SFSE/Plugins/QAV/language.txt ] &&
+  [ "$(xmllint --xpath 'string((//plugin)[1]/typeDescriptor/type/@name)' "$installer")" = Recommended ] ||
+  { echo "the installer's first option is not English, chosen by default"; exit 1; }
+installed_game="build-windows/installed-game"
+for code in "${codes[@]}"; do
+  source="SFSE/Plugins/QAV/languages/$code/language.txt"
+  option="//plugin[files/file/@source='$source']"
+  [ "$(xpath "$option//file/@destination")" = SFSE/Plugins/QAV/language.txt ] ||
+    { echo "no option of the installer installs $source as SFSE/Plugins/QAV/language.txt"; exit 1; }
+  cmp "$game/Data/$source" "$(translation_file "$code")"
+  # What a mod manager makes of that choice: the required files and the option's, where the
+  # installer puts them; the plugin there shows the translation's heading.
+  rm -rf "$installed_game"
+  for pair in $(xmllint --xpath "/config/requiredInstallFiles/file | $option//file" "$installer" |
+      sed -n 's/.*source="\([^"]*\)" destination="\([^"]*\)".*/\1|\2/p'); do
+    mkdir -p "$(dirname "$installed_game/Data/${pair#*|}")"
+    cp "$game/Data/${pair%|*}" "$installed_game/Data/${pair#*|}"
+  done
+  heading="$(sed -n '16{s/\r$//;p}' "$(translation_file "$code")")"
+  shown="$(printf 'frame\npanel\n' | build/qav-sim --plugin "$PWD/build/QAV.so" --game "$installed_game" -)"
+  grep -qxF "$heading" <<<"$shown" || { echo "$shown" | head -30; echo "installed with $code, the panel does not show \"$heading\""; exit 1; }
+done
+echo "installer: valid$([ -f "$schema" ] && echo " against $schema"), every file it names in the archive, English and ${codes[*]}, each installing its own language.txt"
 
 # The bundled files are clean, and so is a template.
 qav_config=build/qav-config
@@ -108,7 +169,7 @@ echo "Wine: the archive's QAV.dll, laid into a game folder from the archive alon
 # name has letters outside ASCII and blanks, as a user's folder (C:\Users\José\) may.
 authoring_archive="build-windows/QAV-${version}-authoring-tools.zip"
 example_folder=example-game/Data/SFSE/Plugins/QAV
-expect_files "$authoring_archive" qav-config.exe qav-sim.exe QAV.dll authoring-guide.md demo.qav \
+expect_files "$authoring_archive" qav-config.exe qav-sim.exe QAV.dll authoring-guide.md authoring-guide.html demo.qav \
   "$example_folder/Config_QAV.txt" "$example_folder/language.txt"
 tools="build-windows/Ünï côde"
 rm -rf "$tools" build-windows/authoring-tools
