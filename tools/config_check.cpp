@@ -183,8 +183,9 @@ struct BoundedCopy {
     TextFacts name;    // of the whole first line, without a byte-order mark
     ~BoundedCopy()
     {
+        std::error_code ignored;
         if (!path.empty())
-            std::remove(path.c_str());
+            std::filesystem::remove(pathFromUtf8(path), ignored);
     }
 };
 
@@ -195,7 +196,7 @@ bool writeBoundedCopy(const std::string& path, const std::string& copy, TextFact
     std::FILE* in = openFileForReading(path.c_str());
     if (in == nullptr)
         return false;
-    std::FILE* out = std::fopen(copy.c_str(), "wb");
+    std::FILE* out = openFileUtf8(copy, "wb");
     if (out == nullptr) {
         std::fclose(in);
         return false;
@@ -833,12 +834,12 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     if (file.firstLineBytes > FirstLineBound) {
         std::error_code noTemp;
         const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
-        const std::string copy = pathForNarrowCalls(
-            utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt")));
+        const std::string copy =
+            utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt"));
         if (!noTemp && writeBoundedCopy(path, copy, bounded.name))
             bounded.path = copy;
         else
-            std::remove(copy.c_str());
+            std::filesystem::remove(pathFromUtf8(copy), noTemp);
     }
     const std::string& readPath = bounded.path.empty() ? path : bounded.path;
 
