@@ -754,6 +754,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     const FileShape file = scanFileShape(path);
     Checker checker{*plugin, file, conversion, check, language != nullptr};
     check.converted = !conversion.faulty();
+    fillLookLayout(plugin->controls, check.layout);
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
     DrawnPanel drawn = recordFirstFrame(path, languagePath, conversion);
