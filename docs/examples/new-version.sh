@@ -17,3 +17,5 @@ frame
 panel
 press Load 1
 END
+echo "Save_QAV.txt holds Brow height (line 1) $(sed -n 1p Data/SFSE/Plugins/QAV/Save_QAV.txt | tr -d "\r") and Cheeks (line 2) $(sed -n 2p Data/SFSE/Plugins/QAV/Save_QAV.txt | tr -d "\r")"
+echo "The backup's Save_QAV.txt holds Cheeks (line 1) $(sed -n 1p Data/SFSE/Plugins/QAV/Backup_*/Save_QAV.txt | tr -d "\r")"
