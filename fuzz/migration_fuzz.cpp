@@ -2,6 +2,7 @@
 // takes the files as they are, the start under the new one moves them. Every number of a
 // morph kept in both must stand at that morph's new place, the backup must hold the old
 // files byte for byte, and a further start under the same configuration moves nothing.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>

@@ -20,8 +20,9 @@ const char* const Sam = "0029D488_QAV.txt";
 // Swaps slider blocks a and b (1-based): caption, morph and divider.
 std::vector<std::string> withSlidersSwapped(std::vector<std::string> lines, int a, int b)
 {
+    const auto lineOf = [](int block, int line) { return static_cast<size_t>(26) + 4 * static_cast<size_t>(block - 1) + static_cast<size_t>(line); };
     for (int line = 0; line < 3; line++)
-        std::swap(lines[static_cast<size_t>(26 + 4 * (a - 1) + line)], lines[static_cast<size_t>(26 + 4 * (b - 1) + line)]);
+        std::swap(lines[lineOf(a, line)], lines[lineOf(b, line)]);
     return lines;
 }
 
@@ -156,7 +157,8 @@ TEST_F(StoredLooks, AChangeWaitingForItsSaveIsWrittenFirstAndMovesWithTheRest)
     rig.slide("Slider 3", 80);  // MorphS3, saved 160 frames later
     std::vector<std::string> config = validConfigLines();
     config.insert(config.begin() + 26, {"New", "MorphNew ", "10", ""});  // a slider at the top
-    config.erase(config.begin() + 26 + 4 * 100, config.begin() + 26 + 4 * 101);  // the last goes
+    const long lastBlock = 26 + 4L * 100;  // the last slider's block, after the insertion
+    config.erase(config.begin() + lastBlock, config.begin() + lastBlock + 4);  // the last goes
     restartWith(rig, config);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 1), 55);
