@@ -622,7 +622,8 @@ void commandConfig(ScriptSession& session, const std::string& path)
         return;
     }
     const std::string content((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-    std::ofstream target(pathFromUtf8(std::string(PluginFolder) + "/Config_QAV.txt"), std::ios::binary | std::ios::trunc);
+    std::ofstream target(pathFromUtf8(std::string(PluginFolder) + "/Config_QAV.txt"),
+                         std::ios::binary | std::ios::trunc);
     target << content;
     target.close();
     if (!target) {

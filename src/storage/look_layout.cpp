@@ -87,8 +87,8 @@ LookPlan planLookMove(const LookLayout& before, const LookLayout& after)
         plan.newMorphs += source == PositionSource::New ? 1 : 0;
         plan.renamed += source == PositionSource::Renamed ? 1 : 0;
         plan.moved += source == PositionSource::Moved ? 1 : 0;
-        const bool carried = source == PositionSource::Kept || source == PositionSource::Moved ||
-                             source == PositionSource::Renamed;
+        const bool carried =
+            source == PositionSource::Kept || source == PositionSource::Moved || source == PositionSource::Renamed;
         plan.rescaled[at] = carried && isSliderPosition(at) && !after.morphs[at].empty() &&
                             dividerAt(before, plan.from[at]) != dividerAt(after, at);
         plan.dividerChanges += plan.rescaled[at] ? 1 : 0;
@@ -96,8 +96,7 @@ LookPlan planLookMove(const LookLayout& before, const LookLayout& after)
     return plan;
 }
 
-ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookLayout& after,
-                     const ValueRecord& record)
+ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookLayout& after, const ValueRecord& record)
 {
     ValueRecord moved = record;
     for (int at = 0; at < LayoutPositions; at++) {
@@ -112,8 +111,7 @@ ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookL
         // the slider's top. So the position stays, held within the lower of both tops:
         // the old slider never sent more, and the new one cannot go further.
         if (plan.rescaled[at])
-            value = clampIndex(value, 0,
-                               std::min(sliderTopOf(before.dividers[from]), sliderTopOf(after.dividers[at])));
+            value = clampIndex(value, 0, std::min(sliderTopOf(before.dividers[from]), sliderTopOf(after.dividers[at])));
         moved.values[at] = value;
     }
     return moved;

@@ -27,19 +27,19 @@ int32_t sliderTopOf(int32_t divider);
 
 // Where a new position takes its number from.
 enum class PositionSource : uint8_t {
-    Kept,         // the same morph at the same place, or a placeholder that stays one
-    Moved,        // the morph's number, from the place where it stood
-    Renamed,      // the number of the morph that stood here and went nowhere else
-    New,          // a morph the old layout did not hold at a place of this kind: 0
-    Cleared,      // a placeholder where a morph stood: 0
+    Kept,     // the same morph at the same place, or a placeholder that stays one
+    Moved,    // the morph's number, from the place where it stood
+    Renamed,  // the number of the morph that stood here and went nowhere else
+    New,      // a morph the old layout did not hold at a place of this kind: 0
+    Cleared,  // a placeholder where a morph stood: 0
 };
 
 struct LookPlan {
     std::array<PositionSource, LayoutPositions> source{};
-    std::array<int16_t, LayoutPositions> from{};     // the old position, for Kept, Moved and Renamed
-    std::array<bool, LayoutPositions> dropped{};     // an old position whose morph's number goes nowhere
-    std::array<bool, LayoutPositions> rescaled{};    // a slider whose number comes from under another divider
-    int moved = 0;  // positions whose number comes from another place
+    std::array<int16_t, LayoutPositions> from{};   // the old position, for Kept, Moved and Renamed
+    std::array<bool, LayoutPositions> dropped{};   // an old position whose morph's number goes nowhere
+    std::array<bool, LayoutPositions> rescaled{};  // a slider whose number comes from under another divider
+    int moved = 0;                                 // positions whose number comes from another place
     int newMorphs = 0;
     int droppedMorphs = 0;
     int renamed = 0;

@@ -34,9 +34,9 @@ struct MigrationResult {
     LookLayout before;  // the layout the numbers were stored under
     LookPlan plan;
     int filesChanged = 0;
-    int numbersMoved = 0;        // numbers other than 0 that now stand at another place, in all files
-    std::string backupFolder;    // where the old files are
-    std::string failedPath;      // for Stopped: the file, and why
+    int numbersMoved = 0;      // numbers other than 0 that now stand at another place, in all files
+    std::string backupFolder;  // where the old files are
+    std::string failedPath;    // for Stopped: the file, and why
     std::string failure;
 };
 

@@ -138,7 +138,8 @@ TEST(PluginSession, ANewConfigurationBetweenTwoStartsKeepsTheFace)
     for (size_t line = 26; line < 29; line++)
         std::swap(swapped[line], swapped[line + 4]);
     s.rig.writeFile("Config_new.txt", joinLines(swapped));
-    for (const char* line : {"frame", "slide Slider 1 55", "slide Slider 2 20", "frame 160", "press Safe 1", "press Load 1"})
+    for (const char* line :
+         {"frame", "slide Slider 1 55", "slide Slider 2 20", "frame 160", "press Safe 1", "press Load 1"})
         s.run(line);
     const std::string face = s.run("game");
     EXPECT_TRUE(contains(s.run("config Data/SFSE/Plugins/QAV/Config_new.txt"),

@@ -20,7 +20,9 @@ const char* const Sam = "0029D488_QAV.txt";
 // Swaps slider blocks a and b (1-based): caption, morph and divider.
 std::vector<std::string> withSlidersSwapped(std::vector<std::string> lines, int a, int b)
 {
-    const auto lineOf = [](int block, int line) { return static_cast<size_t>(26) + 4 * static_cast<size_t>(block - 1) + static_cast<size_t>(line); };
+    const auto lineOf = [](int block, int line) {
+        return static_cast<size_t>(26) + 4 * static_cast<size_t>(block - 1) + static_cast<size_t>(line);
+    };
     for (int line = 0; line < 3; line++)
         std::swap(lines[lineOf(a, line)], lines[lineOf(b, line)]);
     return lines;
@@ -99,14 +101,16 @@ TEST_F(StoredLooks, ASwapMovesEveryFileWithItsMorphsAfterABackup)
     const std::vector<std::string> folders = backups(rig);
     ASSERT_EQ(folders.size(), 1U);
     const std::string line = "Looks moved to the new configuration: 3 files changed, 4 numbers moved, 0 morphs new, "
-                             "0 dropped. The old files are in Data/SFSE/Plugins/QAV/" + folders[0] + "/";
+                             "0 dropped. The old files are in Data/SFSE/Plugins/QAV/" +
+                             folders[0] + "/";
     EXPECT_EQ(std::count(rig.log().begin(), rig.log().end(), line), 1);
     for (const auto& [name, content] : before) {
         if (name != "Config_QAV.txt") {
             EXPECT_EQ(rig.readFile(folders[0] + "/" + name), content) << name;
         }
     }
-    EXPECT_NE(rig.readFile(LayoutRecordName).find("slider 1 10 MorphS2 \r\nslider 2 10 MorphS1 \r\n"), std::string::npos);
+    EXPECT_NE(rig.readFile(LayoutRecordName).find("slider 1 10 MorphS2 \r\nslider 2 10 MorphS1 \r\n"),
+              std::string::npos);
     EXPECT_FALSE(rig.fileExists(MigrationJournalName));
 
     rig.mark();
@@ -157,7 +161,7 @@ TEST_F(StoredLooks, AChangeWaitingForItsSaveIsWrittenFirstAndMovesWithTheRest)
     rig.slide("Slider 3", 80);  // MorphS3, saved 160 frames later
     std::vector<std::string> config = validConfigLines();
     config.insert(config.begin() + 26, {"New", "MorphNew ", "10", ""});  // a slider at the top
-    const long lastBlock = 26 + 4L * 100;  // the last slider's block, after the insertion
+    const long lastBlock = 26 + 4L * 100;                                // the last slider's block, after the insertion
     config.erase(config.begin() + lastBlock, config.begin() + lastBlock + 4);  // the last goes
     restartWith(rig, config);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);

@@ -105,8 +105,8 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
             bool whole = true;
             for (const auto& [name, content] : old) {
                 std::ifstream copy(entry.path() / name, std::ios::binary);
-                whole = whole && std::string((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>()) ==
-                                     content;
+                whole = whole && std::string((std::istreambuf_iterator<char>(copy)),
+                                             std::istreambuf_iterator<char>()) == content;
             }
             wholeBackup = wholeBackup || whole;
         }
