@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include <unistd.h>
+
 #include "plugin_rig.h"
 #include "storage/look_layout.h"
 #include "storage/look_migration.h"
@@ -204,4 +206,20 @@ TEST_F(StoredLooks, AWriteThatFailsPutsBackTheFilesWrittenBeforeIt)
     now["Config_QAV.txt"] = before.at("Config_QAV.txt");
     EXPECT_EQ(now, before);
     EXPECT_EQ(backups(rig).size(), 1U) << "a backup is never deleted";
+}
+
+TEST_F(StoredLooks, NoPermissionToReadACompanionsFileStopsTheMoveWithItsReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores permission bits; scripts/checks/12-unprivileged.sh runs this as nobody";
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    fs::permissions(rig.folder.pluginFolder() / Sam, fs::perms::none);
+    restartWith(rig, withSlidersSwapped(validConfigLines(), 1, 2));
+    fs::permissions(rig.folder.pluginFolder() / Sam, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(logHas(rig.newLog(), "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/" +
+                                         std::string(Sam) + ": Permission denied. No file changed"));
+    std::map<std::string, std::string> now = folderFiles(rig);
+    now["Config_QAV.txt"] = before.at("Config_QAV.txt");
+    EXPECT_EQ(now, before);
+    EXPECT_TRUE(backups(rig).empty());
 }
