@@ -33,6 +33,7 @@ struct HeldFile {
     std::string bytes;
     ValueRecord values;
     ValueRecord moved;
+    bool rewrite;  // its content changes, or a move cut short may have left it half done
 };
 
 struct FileFault {
@@ -53,7 +54,7 @@ bool readHeldFiles(const std::string& from, std::vector<HeldFile>& held, FileFau
 {
     for (int index = 0; index < ValueFileCount; index++) {
         const std::string path = from + valueFileName(index);
-        HeldFile file{index, {}, {}, {}};
+        HeldFile file{index, {}, {}, {}, false};
         errno = 0;
         ValueFileOutcome outcome = readWholeFile(path.c_str(), file.bytes);
         if (outcome == ValueFileOutcome::Missing)
@@ -125,7 +126,7 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
         const HeldFile& file = held[written];
         const std::string path = folder + valueFileName(file.index);
         errno = 0;
-        if (file.moved.values != file.values.values &&
+        if (file.rewrite &&
             writeValueFile(path.c_str(), file.moved) != ValueFileOutcome::Done) {
             fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
             break;
@@ -136,7 +137,7 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
     FileFault ignored;
     bool restored = true;
     for (size_t i = 0; i < written; i++)
-        if (held[i].moved.values != held[i].values.values)
+        if (held[i].rewrite)
             restored = writeText(folder + valueFileName(held[i].index), held[i].bytes, ignored) && restored;
     // Where a file could not be put back, the journal stays, and the next start redoes the move.
     if (restored)
@@ -153,6 +154,9 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
     result.plan = planLookMove(before, after);
     for (HeldFile& file : held) {
         file.moved = moveLook(result.plan, before, after, file.values);
+        // A move taken up again writes every file: the one cut short may have written
+        // some, under a configuration that may since have changed.
+        file.rewrite = !backupFolder.empty() || file.moved.values != file.values.values;
         if (file.moved.values == file.values.values)
             continue;
         result.filesChanged++;

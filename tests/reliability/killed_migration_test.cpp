@@ -114,3 +114,34 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
         EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
     }
 }
+
+// A move cut short after some files were written, then taken up under the configuration
+// the files were saved with: every file goes back to its old numbers, none keeps the move.
+TEST(KilledMigration, AMoveTakenUpUnderTheOldConfigurationRewritesEveryFile)
+{
+    GameFolder folder;
+    const fs::path plugin = folder.pluginFolder();
+    const LookLayout before = numberedLayout(0);
+    LookRecordBuffers buffers;
+    buffers.current = numberedLayout(3);
+    for (const auto& [name, content] : oldFiles(before))
+        std::ofstream(plugin / name, std::ios::binary) << content;
+    const MigrationResult moved = migrateFolder(PluginFolder, buffers);
+    ASSERT_EQ(moved.outcome, MigrationOutcome::Moved);
+    // As if killed before the record: the journal still names the backup.
+    const std::string backupName = fs::path(moved.backupFolder).parent_path().filename().string();
+    std::ofstream(plugin / MigrationJournalName, std::ios::binary) << backupName << "\r\n";
+    std::ofstream(plugin / LayoutRecordName, std::ios::binary) << layoutRecordText(before);
+
+    buffers.current = before;
+    EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::Moved);
+    for (int index = 0; index < ValueFileCount; index++) {
+        ValueRecord now;
+        ValueRecord was;
+        ASSERT_EQ(readValueFile((plugin / valueFileName(index)).string().c_str(), now), ValueFileOutcome::Done);
+        ASSERT_EQ(readValueFile((plugin / backupName / valueFileName(index)).string().c_str(), was),
+                  ValueFileOutcome::Done);
+        EXPECT_EQ(now.values, was.values) << valueFileName(index);
+    }
+    EXPECT_FALSE(fs::exists(plugin / MigrationJournalName));
+}
