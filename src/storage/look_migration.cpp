@@ -117,9 +117,9 @@ MigrationResult stopped(const FileFault& fault)
 }
 
 // Writes the moved files and the new record. A write that fails puts back every file
-// written before it, and the journal goes, so that the folder is as it was.
+// written before it and the old record, and the journal goes, so that the folder is as it was.
 bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& held, const LookLayout& after,
-                     FileFault& fault)
+                     const std::string& recordBytes, FileFault& fault)
 {
     size_t written = 0;
     for (; written < held.size(); written++) {
@@ -135,7 +135,8 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
     if (written == held.size() && writeText(folder + LayoutRecordName, layoutRecordText(after), fault))
         return true;
     FileFault ignored;
-    bool restored = true;
+    // A move taken up again may find the new record already written by the one cut short.
+    bool restored = recordBytes.empty() || writeText(folder + LayoutRecordName, recordBytes, ignored);
     for (size_t i = 0; i < written; i++)
         if (held[i].rewrite)
             restored = writeText(folder + valueFileName(held[i].index), held[i].bytes, ignored) && restored;
@@ -186,7 +187,7 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
             return stopped(fault);
     }
     result.backupFolder = backupFolder;
-    if (!writeMovedFiles(folder, held, after, fault))
+    if (!writeMovedFiles(folder, held, after, recordBytes, fault))
         return stopped(fault);
     std::remove((folder + MigrationJournalName).c_str());
     return result;
