@@ -865,6 +865,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     Checker checker{
         *plugin, file, conversion, check, language != nullptr, bounded.path.empty() ? nullptr : &bounded.name};
     check.converted = !conversion.faulty();
+    fillLookLayout(plugin->controls, check.layout);
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
     DrawnPanel drawn = recordFirstFrame(readPath, languagePath, conversion);
