@@ -99,7 +99,8 @@ constexpr bool colorRowsAreConsistent()
     constexpr auto textsEqual = [](const char* a, const char* b) { return std::string_view(a) == b; };
     for (int i = 0; i < ColorRowCount; i++) {
         const ColorRowDef& row = ColorRows[i];
-        if (row.colorDigit != i + 2 || row.topIndex < 0 || row.topIndex >= row.valueTextCount)
+        if (row.colorDigit != i + 2 || row.valueIndex != ValueIndex::SkinTone + i || row.valueIndex >= ValueCount ||
+            row.topIndex < 0 || row.topIndex >= row.valueTextCount)
             return false;
         for (int j = 0; j < i; j++) {
             const ColorRowDef& other = ColorRows[j];
@@ -113,8 +114,8 @@ constexpr bool colorRowsAreConsistent()
     return true;
 }
 static_assert(colorRowsAreConsistent(),
-              "each colour row takes the next digit of the colour number, an index within its texts, and labels, "
-              "a value, a keyword and a command of its own");
+              "each colour row takes the next digit of the colour number, the next value after the buttons', an "
+              "index within its texts, and labels, a keyword and a command of its own");
 static_assert(HighestColorConfiguration < INT32_MAX / 10, "the colour number is read as a 32-bit integer");
 
 }  // namespace qav

@@ -22,7 +22,7 @@ ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
     if (pathLength < 0 || static_cast<size_t>(pathLength) >= sizeof(tempPath))
         return ValueFileOutcome::Missing;
 
-    // 116 lines of at most 11 characters plus CR LF.
+    // ValueCount lines of at most 11 characters plus CR LF.
     char content[ValueCount * 13];
     char* end = content;
     for (int32_t value : record.values) {
