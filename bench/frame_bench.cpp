@@ -185,7 +185,7 @@ void SliderChangeFrame(benchmark::State& state)
     }
 }
 
-// "Load 1": reads the preset, sends all 110 values and writes the player's file.
+// "Load 1": reads the preset, sends every slider, button and colour value and writes the player's file.
 void PresetLoad(benchmark::State& state)
 {
     BenchPanel panel;
@@ -196,7 +196,7 @@ void PresetLoad(benchmark::State& state)
         loadPreset(appearance, 1);
 }
 
-// The save that follows every change: the selected actor's 116 values to its file.
+// The save that follows every change: all the selected actor's values to its file.
 void ActorSave(benchmark::State& state)
 {
     BenchPanel panel;

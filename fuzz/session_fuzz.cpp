@@ -19,7 +19,8 @@ constexpr int SessionFileCount = sizeof(SessionFiles) / sizeof(SessionFiles[0]);
 constexpr int MaximumActions = 100;
 
 // CloseAndOpen settles a waiting save through the settings callback's "write", as closing
-// the console does: the same save the 160th frame would make, without drawing 160 frames.
+// the console does: the same save the deferred save's last frame would make, without
+// drawing its frames.
 enum Opcode { DrawOne, Press, Slide, Type, Hotkey, CloseAndOpen, RemoveFile, OpcodeCount };
 
 struct ActionStream {

@@ -1,5 +1,5 @@
 // A value file of any bytes. Whatever reads completely must write back and read
-// again as the same 116 values.
+// again as the same values.
 #include <cstdlib>
 
 #include "fuzz_game.h"

@@ -13,10 +13,22 @@
 #include <vector>
 
 #include "panel_text.h"
+#include "storage/actor_storage.h"
 #include "utf8_paths.h"
 #include "utf8_text.h"
 
-const char* const ScriptHelp =
+namespace {
+
+using qav::SaveDelayFrames;
+// The most of one line that qav-sim prints: every console line the host takes shows
+// whole, and a huge one (a 50 MB line in a file, say) does not flood the terminal.
+constexpr size_t LineShown = HostCommandLineLimit + 1;
+
+}  // namespace
+
+// The help spells the hotkeys' count out.
+static_assert(HotkeyKeys == 6, "the help says six hotkeys");
+const std::string ScriptHelp =
     "qav-sim plays the game's console overlay around the plugin: it draws the plugin's panel\n"
     "frame by frame, plays your clicks, slider moves, typing and hotkeys into it, and keeps what\n"
     "the console lines it sends do to the game. Files are read and written in the game folder,\n"
@@ -24,7 +36,9 @@ const char* const ScriptHelp =
     "\n"
     "Commands, one per line:\n"
     "  frame [N]            draw N frames (default 1); the panel saves changed values in the\n"
-    "                       160th frame counted from the last change's own\n"
+    "                       " +
+    std::to_string(SaveDelayFrames) +
+    "th frame counted from the last change's own\n"
     "  panel                print the panel as the last frame drew it, with the minilog's lines in\n"
     "                       view, and any widgets that share an ID or have an empty one\n"
     "  press LABEL          press the button that shows LABEL, in the next frame\n"
@@ -49,7 +63,9 @@ const char* const ScriptHelp =
     "                       box the frame shows, whatever its caption: after 'type buttonAmount'\n"
     "                       the amount editor, where 'type 3' sets the amount and 'type x' leaves\n"
     "  hotkey KEY           fire one of the plugin's six hotkeys: by its key in the window (F1 to\n"
-    "                       F6), its number (0 pauses the game, 1 to 5 are the button morphs) or\n"
+    "                       F" +
+    std::to_string(HotkeyKeys) + "), its number (0 pauses the game, 1 to " + std::to_string(qav::ButtonCount) +
+    " are the button morphs) or\n"
     "                       its name. Hotkeys work with the console closed too\n"
     "  close                close the console window: the host calls the plugin's settings\n"
     "                       callback with write, and no frame draws the panel until 'open'\n"
@@ -72,16 +88,26 @@ const char* const ScriptHelp =
     "pressed with: press 2:Jaw. Sliders are named the same way.\n"
     "\n"
     "A '#' that begins a word starts a comment that runs to the end of the line:\n"
-    "  frame 160   # let the panel save\n"
+    "  frame " +
+    std::to_string(SaveDelayFrames) +
+    "   # let the panel save\n"
     "A '#' inside a word (press +##2) or between quotes (type \"say #1\") is part of the text.\n"
-    "Lines may end in LF, CR LF or CR alone. A line longer than 512 bytes that qav-sim prints\n"
-    "shows its first 512 bytes and the count of the rest.\n"
+    "Lines may end in LF, CR LF or CR alone. A line longer than " +
+    std::to_string(LineShown) +
+    " bytes that qav-sim prints\n"
+    "shows its first " +
+    std::to_string(LineShown) +
+    " bytes and the count of the rest.\n"
     "\n"
     "While the console is closed, 'press', 'slide' and 'type' are errors, since nothing is\n"
     "shown to act on; 'frame' lets game frames pass without the panel, and 'panel' says that\n"
     "none is shown.\n"
-    "A console line longer than 511 bytes ends the game, as in the real one, and so does a log\n"
-    "line longer than 4095 bytes once the minilog draws it: qav-sim says so and stops with an error.\n"
+    "A console line longer than " +
+    std::to_string(HostCommandLineLimit) +
+    " bytes ends the game, as in the real one, and so does a log\n"
+    "line longer than " +
+    std::to_string(HostLogLineLimit) +
+    " bytes once the minilog draws it: qav-sim says so and stops with an error.\n"
     "Two widgets that share an ID in one window (the host's buttons and sliders act together\n"
     "then), and a widget with an empty ID outside a button row, are errors too: qav-sim names\n"
     "each once, and the session fails.\n"
@@ -94,11 +120,6 @@ namespace {
 
 constexpr const char* PluginFolder = "Data/SFSE/Plugins/QAV";
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
-constexpr size_t HotkeyKeys = 6;  // F1 to F6
-// The most of one line that qav-sim prints: every console line the host takes (511
-// bytes) shows whole, and a huge one (a 50 MB line in a file, say) does not flood
-// the terminal.
-constexpr size_t LineShown = 512;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -580,7 +601,7 @@ void commandType(ScriptSession& session, const std::string& argument)
         say(session, quietNote);
 }
 
-// One of the hotkeys the plugin registered: by its key in the window (F1 to F6 in
+// One of the hotkeys the plugin registered: by its key in the window (F1 onward in
 // registration order), its identifier or its name. Nothing else reaches the plugin.
 void commandHotkey(ScriptSession& session, const std::string& argument)
 {
@@ -776,7 +797,9 @@ void finishScript(ScriptSession& session)
         session.out << "note: \"" << shortened(session.unsavedChange) << "\" changed a look, and "
                     << shownPath(session.unsavedFile)
                     << " has not been written since, nor the console closed: the game would lose that change now "
-                       "(the panel saves a change 160 frames after it, so 'frame 160' may keep it, as may 'close')\n";
+                       "(the panel saves a change " +
+                           std::to_string(SaveDelayFrames) + " frames after it, so 'frame " +
+                           std::to_string(SaveDelayFrames) + "' may keep it, as may 'close')\n";
 }
 
 void notePluginFolder(ScriptSession& session, const std::string& gameFolder)

@@ -58,4 +58,4 @@ void finishScript(ScriptSession& session);
 // plugin's folder, so that the plugin's file faults that follow have their cause.
 // `gameFolder` is the folder as the user named it, empty for the current one.
 void notePluginFolder(ScriptSession& session, const std::string& gameFolder);
-extern const char* const ScriptHelp;
+extern const std::string ScriptHelp;

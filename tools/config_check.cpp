@@ -53,6 +53,9 @@ struct FixedLineRole {
 const std::string ColorNumberShould = "a number from " + std::to_string(LowestColorConfiguration) + " to " +
                                       std::to_string(HighestColorConfiguration) + ": 1, then one digit each for the " +
                                       colorRowNames(" and ") + " colour rows (1 shows the row, 0 hides it)";
+std::string amountRange(int count) { return "a number from 0 to " + std::to_string(count); }
+const std::string ButtonAmountShould = amountRange(ButtonCount) + ": how many buttons the panel shows";
+const std::string SliderAmountShould = amountRange(SliderCount) + ": how many sliders the panel shows";
 
 const FixedLineRole FixedLineRoles[] = {
     {Line::Name, "the configuration's name", "any text that is not empty"},
@@ -62,10 +65,10 @@ const FixedLineRole FixedLineRoles[] = {
      ColorNumberShould.c_str()},
     {Line::InputState, "the input line switch", SwitchShould},
     {Line::AfterSwitches, "the separator after the switches", EmptyLine},
-    {Line::ButtonAmount, "the button amount", "a number from 0 to 5: how many buttons the panel shows"},
+    {Line::ButtonAmount, "the button amount", ButtonAmountShould.c_str()},
     {Line::AfterButtonAmount, "the separator after the button amount", EmptyLine},
     {Line::FreeLine, "a free line", "any text (it is never read)"},
-    {Line::SliderAmount, "the slider amount", "a number from 0 to 100: how many sliders the panel shows"},
+    {Line::SliderAmount, "the slider amount", SliderAmountShould.c_str()},
     {Line::AfterSliderAmount, "the separator after the slider amount", EmptyLine},
     {Line::EndMark, "the end mark", "# alone"},
 };
@@ -475,14 +478,16 @@ void warnValues(Checker& c)
     if (conversion.buttonAmountTaken) {
         warnNumberText(c, Line::ButtonAmount);
         if (table.buttonAmount < 0)
-            c.warn(CheckCode::AmountRange, Line::ButtonAmount, "a number from 0 to 5; the panel shows no buttons");
+            c.warn(CheckCode::AmountRange, Line::ButtonAmount,
+                   amountRange(ButtonCount) + "; the panel shows no buttons");
     }
     for (int k = 0; k < conversion.buttonsTaken; k++)
         warnMorph(c, buttonNameLine(k) + 1, table.buttons[k].morph);
     if (conversion.sliderAmountTaken) {
         warnNumberText(c, Line::SliderAmount);
         if (table.sliderAmount < 0)
-            c.warn(CheckCode::AmountRange, Line::SliderAmount, "a number from 0 to 100; the panel shows no sliders");
+            c.warn(CheckCode::AmountRange, Line::SliderAmount,
+                   amountRange(SliderCount) + "; the panel shows no sliders");
     }
     for (int k = 0; k < conversion.slidersTaken; k++) {
         const int nameLine = sliderNameLine(k);
@@ -565,7 +570,7 @@ void warnText(Checker& c, int line, const TextFacts& text, const TextFacts& show
     if (text.bytes > logRoom)
         c.warn(CheckCode::CutInLog, line,
                "at most " + std::to_string(logRoom) + " bytes: the minilog takes lines of at most " +
-                   std::to_string(LogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
+                   std::to_string(HostLogLineLimit) + " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }
 
 // What the plugin does with a shown control's lines: it draws the name and sends
@@ -578,10 +583,10 @@ void checkShownControl(Checker& c, const ShownControl& shown)
     const std::string_view sent = shown.morph.substr(0, nul);
     // The caption is logged alone (by "showConvert"); the morph alone too, and after "error near "
     // in the console line that is too long to send.
-    warnText(c, shown.nameLine, textFacts(shown.name), textFacts(shownPartOfLabel(shown.name)), LogLineLimit);
+    warnText(c, shown.nameLine, textFacts(shown.name), textFacts(shownPartOfLabel(shown.name)), HostLogLineLimit);
     const size_t aroundMorph =
         c.plugin.labels.entries[LabelErrorNear].size() + MorphCommand.size() + shown.longestValue.size();
-    const size_t morphRoom = aroundMorph < LogLineLimit ? LogLineLimit - aroundMorph : 0;
+    const size_t morphRoom = aroundMorph < HostLogLineLimit ? HostLogLineLimit - aroundMorph : 0;
     warnText(c, morphLine, textFacts(shown.morph), {}, morphRoom, true);
     if (hasControlByte(sent)) {
         Finding found = c.finding(CheckCode::ControlCharacter, morphLine);
@@ -762,7 +767,7 @@ void checkShownControls(Checker& c, const DrawnPanel& drawn)
     TextFacts facts = c.boundedName != nullptr ? *c.boundedName : textFacts(name);
     if (c.boundedName == nullptr)
         facts.bytes = c.plugin.config.configName.size();
-    warnText(c, Line::Name, facts, facts, LogLineLimit);
+    warnText(c, Line::Name, facts, facts, HostLogLineLimit);
     for (const ShownControl& shown : shownControls(c, drawn.controls))
         checkShownControl(c, shown);
     warnSameLabels(c, drawn.widgets);

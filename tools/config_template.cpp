@@ -63,10 +63,10 @@ std::string setTemplateOption(TemplateOptions& options, const std::string& optio
         options.name = value;
     } else if (option == "--buttons") {
         if (!readAmount(value, 0, ButtonCount, options.buttons))
-            return "--buttons: expected a number from 0 to 5, got \"" + value + "\"";
+            return "--buttons: expected a number from 0 to " + std::to_string(ButtonCount) + ", got \"" + value + "\"";
     } else if (option == "--sliders") {
         if (!readAmount(value, 0, SliderCount, options.sliders))
-            return "--sliders: expected a number from 0 to 100, got \"" + value + "\"";
+            return "--sliders: expected a number from 0 to " + std::to_string(SliderCount) + ", got \"" + value + "\"";
     } else if (option == "--companions") {
         if (!readSwitch(value, options.companions))
             return "--companions: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";

@@ -240,7 +240,7 @@ void warnLinesCutInTheLog(const std::vector<std::string>& entries, LanguageCheck
             if (entries[id].size() > entries[longestEntry].size())
                 longestEntry = id;
         }
-        if (bytes > LogLineLimit && bytes > longest[longestEntry].first)
+        if (bytes > HostLogLineLimit && bytes > longest[longestEntry].first)
             longest[longestEntry] = {bytes, line.form};
     }
     for (int id = 0; id < LabelCount; id++) {
@@ -250,7 +250,7 @@ void warnLinesCutInTheLog(const std::vector<std::string>& entries, LanguageCheck
         const std::string logged = form == entryPart(static_cast<LabelId>(id)) ? "alone" : "as " + form;
         check.warnings.push_back(entryFinding(entries, id,
                                               "is too long for the minilog, which takes lines of at most " +
-                                                  std::to_string(LogLineLimit) + " bytes: logged " + logged + " (" +
+                                                  std::to_string(HostLogLineLimit) + " bytes: logged " + logged + " (" +
                                                   std::to_string(bytes) +
                                                   " bytes), it is cut there and ends in \" [...]\""));
     }

@@ -23,7 +23,6 @@ constexpr int WindowWidth = 1280;
 constexpr int WindowHeight = 900;
 constexpr float PanelShare = 0.64f;      // of the window's width; the game pane takes the rest
 constexpr float SplitterThickness = 6.0f;
-constexpr int HotkeyKeys = 6;            // F1 to F6
 constexpr int ConsoleKey = GLFW_KEY_F12;  // closes and opens the console window
 
 // A split that the plugin has begun and not yet ended.
@@ -266,7 +265,7 @@ const HostDrawApi ImGuiDrawing = {
     .sameLine = DrawCalls::sameLine,
 };
 
-// F1 to F6 fire the hotkeys in the order the plugin registered them, between its frames.
+// The hotkey keys fire the plugin's hotkeys between its frames.
 void fireHotkeyKeys(RecordingHost& host)
 {
     const size_t keys = std::min<size_t>(host.hotkeys.size(), HotkeyKeys);

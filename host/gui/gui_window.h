@@ -1,6 +1,6 @@
 // The desktop front end: the same host drawn with Dear ImGui in a GLFW window.
 // Every frame that drawFrame draws, scripted or not, is shown in the window; the
-// plugin's widgets become real ImGui widgets and F1 to F6 fire its six hotkeys.
+// plugin's widgets become real ImGui widgets and F1 onward fire its hotkeys.
 #pragma once
 
 #include <string>

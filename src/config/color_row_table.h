@@ -68,26 +68,47 @@ inline constexpr ColorRowDef ColorRows[] = {
 };
 inline constexpr int ColorRowCount = static_cast<int>(sizeof(ColorRows) / sizeof(ColorRows[0]));
 
-// The configuration's colour number: a leading 1, then one digit per row, each 0 or 1.
-inline constexpr int32_t colorNumberPlace(int digit)
+// The configuration's colour number: a leading 1, then one digit per row in row order,
+// each 0 (hidden) or 1 (shown). Every number spells out the rows of the first files;
+// one written before a later row existed stops short of it, and that row is shown, as
+// the template writes it.
+inline constexpr int FirstFilesColorRows = 5;
+static_assert(FirstFilesColorRows <= ColorRowCount, "rows are added, never taken away");
+
+// The place of `digit` in a colour number of `rows` row digits.
+inline constexpr int32_t colorNumberPlace(int digit, int rows)
 {
     int32_t place = 1;
-    for (int i = digit; i <= ColorRowCount; i++)
+    for (int i = digit; i <= rows; i++)
         place *= 10;
     return place;
 }
-inline constexpr int32_t LowestColorConfiguration = colorNumberPlace(1);
-inline constexpr int32_t HighestColorConfiguration = [] {
-    int32_t number = LowestColorConfiguration;
-    for (int digit = 2; digit <= ColorRowCount + 1; digit++)
-        number += colorNumberPlace(digit);
-    return number;
-}();
-
-// Whether the row's digit of an in-range colour number switches the row on.
-inline bool colorRowDigitOn(int32_t number, const ColorRowDef& row)
+inline constexpr int32_t lowestColorNumber(int rows) { return colorNumberPlace(1, rows); }
+inline constexpr int32_t highestColorNumber(int rows)
 {
-    return (number / colorNumberPlace(row.colorDigit)) % 10 != 0;
+    int32_t number = lowestColorNumber(rows);
+    for (int digit = 2; digit <= rows + 1; digit++)
+        number += colorNumberPlace(digit, rows);
+    return number;
+}
+inline constexpr int32_t LowestColorConfiguration = lowestColorNumber(FirstFilesColorRows);
+inline constexpr int32_t HighestColorConfiguration = highestColorNumber(ColorRowCount);
+
+// How many rows a colour number spells out, or 0 when it is no colour number.
+inline int colorNumberRows(int32_t number)
+{
+    for (int rows = FirstFilesColorRows; rows <= ColorRowCount; rows++)
+        if (number >= lowestColorNumber(rows) && number <= highestColorNumber(rows))
+            return rows;
+    return 0;
+}
+
+// Whether a colour number of `rows` row digits shows the row.
+inline bool colorRowDigitOn(int32_t number, int rows, const ColorRowDef& row)
+{
+    if (row.colorDigit > rows + 1)
+        return true;
+    return (number / colorNumberPlace(row.colorDigit, rows)) % 10 != 0;
 }
 
 // Whether a typed text is one of the rows' keywords; if so, which row, and whether the
@@ -99,7 +120,8 @@ constexpr bool colorRowsAreConsistent()
     constexpr auto textsEqual = [](const char* a, const char* b) { return std::string_view(a) == b; };
     for (int i = 0; i < ColorRowCount; i++) {
         const ColorRowDef& row = ColorRows[i];
-        if (row.colorDigit != i + 2 || row.topIndex < 0 || row.topIndex >= row.valueTextCount)
+        if (row.colorDigit != i + 2 || row.valueIndex != ValueIndex::SkinTone + i || row.valueIndex >= ValueCount ||
+            row.topIndex < 0 || row.topIndex >= row.valueTextCount)
             return false;
         for (int j = 0; j < i; j++) {
             const ColorRowDef& other = ColorRows[j];
@@ -113,8 +135,8 @@ constexpr bool colorRowsAreConsistent()
     return true;
 }
 static_assert(colorRowsAreConsistent(),
-              "each colour row takes the next digit of the colour number, an index within its texts, and labels, "
-              "a value, a keyword and a command of its own");
+              "each colour row takes the next digit of the colour number, the next value after the buttons', an "
+              "index within its texts, and labels, a keyword and a command of its own");
 static_assert(HighestColorConfiguration < INT32_MAX / 10, "the colour number is read as a 32-bit integer");
 
 }  // namespace qav

@@ -107,12 +107,13 @@ void convertColorConfiguration(Conversion& c)
         return;
     }
     switches.colorConfiguration = number;
-    if (number < LowestColorConfiguration || number > HighestColorConfiguration) {
+    const int rows = colorNumberRows(number);
+    if (rows == 0) {
         reportFault(c, MessageCode::C031, Line::ColorConfiguration, LineContent::ColorNumber);
         return;
     }
     for (int i = 0; i < ColorRowCount; i++)
-        switches.showColorRow[i] = colorRowDigitOn(number, ColorRows[i]);
+        switches.showColorRow[i] = colorRowDigitOn(number, rows, ColorRows[i]);
     c.result.colorConfigurationTaken = true;
     if (c.detail)
         logColorConfigurationDetail(switches, c.log);

@@ -20,7 +20,7 @@ enum class LineContent {
     Text,         // any text that is not empty: the name, a caption
     Empty,        // nothing: a separator
     Switch,       // exactly 0 or 1
-    ColorNumber,  // a number from LowestColorConfiguration to HighestColorConfiguration
+    ColorNumber,  // a colour number: a leading 1, then a digit per colour row
     Number,       // a number: an amount
     Divider,      // a number: a slider's divider
 };

@@ -17,12 +17,12 @@ std::string_view labelOf(const MessageLog& log, LabelId label) { return log.labe
 
 size_t keptLogBytes(std::string_view text)
 {
-    if (text.size() <= LogLineLimit)
+    if (text.size() <= HostLogLineLimit)
         return text.size();
     // Where text[mostKept] continues a character, the cut goes before that character's
     // first byte. A character has at most three continuation bytes: in a longer run of them
     // there is no character to keep whole, and the cut stays where it is.
-    const size_t mostKept = LogLineLimit - LogCutMark.size();
+    const size_t mostKept = HostLogLineLimit - LogCutMark.size();
     const auto continues = [text](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
     for (size_t kept = mostKept; kept > mostKept - 4; kept--)
         if (!continues(kept))

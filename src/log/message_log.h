@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "language/label_table.h"
-
-struct HostLogApi;
+#include "qav/host_api.h"
 
 namespace qav {
 
@@ -49,10 +48,8 @@ inline constexpr const char* A003 = "A003 ";
 inline constexpr const char* A004 = "A004 ";
 }  // namespace MessageCode
 
-// The host's log view copies each line it shows into a 4,096-byte buffer, and a longer
-// line ends the game. So a line longer than this limit is cut at a character boundary
-// and ends in the cut mark, all within the limit.
-inline constexpr size_t LogLineLimit = 4095;
+// A log line longer than the host takes (HostLogLineLimit) would end the game. So such
+// a line is cut at a character boundary and ends in the cut mark, all within the limit.
 inline constexpr std::string_view LogCutMark = " [...]";
 
 struct MessageLog {

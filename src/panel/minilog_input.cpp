@@ -51,9 +51,6 @@ const Keyword Keywords[] = {
     {"showSentences", nullptr, &PanelState::showSentences, true, nullptr},
 };
 
-constexpr int32_t MaximumButtonAmount = 5;
-constexpr int32_t MaximumSliderAmount = 100;
-
 std::string_view typedText(const PanelState& panel)
 {
     return std::string_view(panel.inputBuffer, strnlen(panel.inputBuffer, sizeof(panel.inputBuffer)));
@@ -99,7 +96,7 @@ void actOnAmountEditor(PanelState& panel, Appearance& appearance)
     // Text that is no number, or a negative one, leaves the amount as it was.
     if (!parseLeadingInteger(text, number) || number < 0)
         return;
-    if (number > (buttons ? MaximumButtonAmount : MaximumSliderAmount)) {
+    if (number > (buttons ? ButtonCount : SliderCount)) {
         logLabel(appearance.log, LabelNumberTooHigh);
         return;
     }

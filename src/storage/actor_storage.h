@@ -62,14 +62,14 @@ bool saveActorValues(ValueStore& values, MessageLog& log);
 // Records a change of the current values. The deferred save counts from here, and the
 // values no longer match a preset.
 void markValuesChanged(ValueStore& values);
-// Counts one drawn frame towards the save of a change; the 160th writes it.
+// Counts one drawn frame towards the save of a change; frame SaveDelayFrames writes it.
 void deferredSaveStep(ValueStore& values, MessageLog& log);
 // Writes a pending deferred save to the actor it belongs to. It runs before any
 // selection replaces the current values, and when the console closes, so that no edit
 // is lost.
 void settlePendingSave(ValueStore& values, MessageLog& log);
 // Reads the three preset slots into the comparison values, in turn, and returns
-// the first slot that holds all 116 current values, or 0.
+// the first slot that holds every current value, or 0.
 int matchPreset(ValueStore& values, MessageLog& log);
 
 }  // namespace qav

@@ -40,7 +40,7 @@ ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t si
 
 ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
 {
-    // 116 lines of at most 11 characters plus CR LF.
+    // ValueCount lines of at most 11 characters plus CR LF.
     char content[ValueCount * 13];
     char* end = content;
     for (int32_t value : record.values) {

@@ -1,4 +1,4 @@
-// Value files: 116 decimal integers, one per line, every line ending in CR LF.
+// Value files: ValueCount decimal integers, one per line, every line ending in CR LF.
 #pragma once
 
 #include <cstdint>

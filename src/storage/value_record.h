@@ -1,5 +1,5 @@
-// The 116 integers that describe an actor's look: slider positions, quick-morph
-// states, five colour indices and six spare values.
+// The integers that describe an actor's look: slider positions, quick-morph states,
+// the colour rows' indices, then spare values up to the value file's fixed length.
 #pragma once
 
 #include <array>
@@ -7,20 +7,21 @@
 
 namespace qav {
 
-inline constexpr int ValueCount = 116;
+inline constexpr int ValueCount = 116;  // the value file's length, which no new value changes
 inline constexpr int SliderCount = 100;
 inline constexpr int ButtonCount = 5;
 
+// Each group follows the one before; a colour row takes the next spare value.
 namespace ValueIndex {
-inline constexpr int FirstSlider = 0;    // slider i (1..100) is value i-1
-inline constexpr int FirstButton = 100;  // button n (1..5) is value 99+n
-inline constexpr int SkinTone = 105;
-inline constexpr int HairColor = 106;
-inline constexpr int BrowColor = 107;
-inline constexpr int BeardColor = 108;
-inline constexpr int EyeColor = 109;
-inline constexpr int FirstSpare = 110;
+inline constexpr int FirstSlider = 0;                          // slider i (from 1) is value FirstSlider + i - 1
+inline constexpr int FirstButton = FirstSlider + SliderCount;  // button n (from 1) is value FirstButton + n - 1
+inline constexpr int SkinTone = FirstButton + ButtonCount;
+inline constexpr int HairColor = SkinTone + 1;
+inline constexpr int BrowColor = HairColor + 1;
+inline constexpr int BeardColor = BrowColor + 1;
+inline constexpr int EyeColor = BeardColor + 1;
 }  // namespace ValueIndex
+static_assert(ValueIndex::EyeColor < ValueCount, "every value has its line in the value file");
 
 struct ValueRecord {
     std::array<int32_t, ValueCount> values{};

@@ -115,9 +115,10 @@ TEST(PluginSession, QuitTellsOfASlideThePanelHasNotSavedYet)
         bool lost;
     } cases[] = {
         {{"slide Slider 1 40"}, true},
-        {{"slide Slider 1 40", "frame 160"}, false},  // the panel's deferred save wrote the player's file
+        {{"slide Slider 1 40", "frame " + std::to_string(qav::SaveDelayFrames)},
+         false},  // the panel's deferred save wrote the player's file
         {{"slide Slider 1 40", "close"}, false},
-        {{"press Button 1"}, false},                  // a quick morph saves at once
+        {{"press Button 1"}, false},  // a quick morph saves at once
     };
     for (const auto& c : cases) {
         SessionRig s;

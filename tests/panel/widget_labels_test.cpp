@@ -139,15 +139,17 @@ TEST(MessageLog, LongLinesAreCutAtACharacterBoundaryWithAMark)
         std::string text;
         size_t kept;
     } cases[] = {
-        {std::string(LogLineLimit, 'a'), LogLineLimit},
-        {std::string(LogLineLimit + 1, 'a'), LogLineLimit - LogCutMark.size()},
-        {std::string(LogLineLimit - LogCutMark.size() - 1, 'a') + euro + std::string(100, 't'), LogLineLimit - LogCutMark.size() - 1},
-        {std::string(LogLineLimit - LogCutMark.size() - 3, 'a') + euro + std::string(100, 't'), LogLineLimit - LogCutMark.size()},
+        {std::string(HostLogLineLimit, 'a'), HostLogLineLimit},
+        {std::string(HostLogLineLimit + 1, 'a'), HostLogLineLimit - LogCutMark.size()},
+        {std::string(HostLogLineLimit - LogCutMark.size() - 1, 'a') + euro + std::string(100, 't'),
+         HostLogLineLimit - LogCutMark.size() - 1},
+        {std::string(HostLogLineLimit - LogCutMark.size() - 3, 'a') + euro + std::string(100, 't'),
+         HostLogLineLimit - LogCutMark.size()},
         // A four-byte character whose last byte lies at the cut goes whole.
-        {std::string(LogLineLimit - LogCutMark.size() - 3, 'a') + "\xF0\x9F\x98\x80" + std::string(100, 't'),
-         LogLineLimit - LogCutMark.size() - 3},
+        {std::string(HostLogLineLimit - LogCutMark.size() - 3, 'a') + "\xF0\x9F\x98\x80" + std::string(100, 't'),
+         HostLogLineLimit - LogCutMark.size() - 3},
         // A run of continuation bytes holds no character to keep whole: the text is not lost.
-        {"E001 " + std::string(5000, '\x80'), LogLineLimit - LogCutMark.size()},
+        {"E001 " + std::string(5000, '\x80'), HostLogLineLimit - LogCutMark.size()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keptLogBytes(c.text), c.kept) << c.text.size();
@@ -165,8 +167,8 @@ TEST(MessageLog, LongLinesAreCutAtACharacterBoundaryWithAMark)
     rig.frame(2);
     size_t cut = 0;
     for (const std::string& line : rig.log()) {
-        EXPECT_LE(line.size(), LogLineLimit);
-        cut += line.size() == LogLineLimit - 1 || line.size() == LogLineLimit ? 1 : 0;
+        EXPECT_LE(line.size(), HostLogLineLimit);
+        cut += line.size() == HostLogLineLimit - 1 || line.size() == HostLogLineLimit ? 1 : 0;
     }
     EXPECT_GE(cut, 2u) << "the label and the morph were cut";
     EXPECT_FALSE(rig.host.ending.ended);
@@ -184,7 +186,7 @@ TEST(SliderSlot, DragSendsEveryStepAndTypingKeepsTheClampedValue)
     ASSERT_EQ(dragged.size(), 30u) << out.str();
     EXPECT_EQ(dragged[9], "ApplyChargenMorph -0.1");
     EXPECT_EQ(dragged[29], "ApplyChargenMorph -0.3");
-    runScriptLine(session, "frame 160");
+    runScriptLine(session, "frame " + std::to_string(SaveDelayFrames));
     EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 30);
 
     // 9, then 99, then 999: held at 100. Enter writes 999 again, which differs from 100.
@@ -197,7 +199,7 @@ TEST(SliderSlot, DragSendsEveryStepAndTypingKeepsTheClampedValue)
     runScriptLine(session, "edit -##43 100");  // at Enter the value already stands at 100: no change
     EXPECT_EQ(rig.newConsole(), (Lines{"ApplyChargenMorph -0", "ApplyChargenMorph -0.1", "ApplyChargenMorph -1"}));
     EXPECT_EQ(rig.plugin->values.currentValues.values[42], 100);
-    runScriptLine(session, "frame 160");
+    runScriptLine(session, "frame " + std::to_string(SaveDelayFrames));
     EXPECT_EQ(readValuesFile(rig, "Save_QAV.txt")[42], 100);
     EXPECT_EQ(session.errors, 0) << out.str();
 }

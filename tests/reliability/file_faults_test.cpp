@@ -174,7 +174,7 @@ const FileFault FileFaults[] = {
      [](PluginRig& rig) {
          rig.frame();
          // Compared as a flag: a failure must not print ten megabytes.
-         EXPECT_TRUE(rig.log().end()[-6] == std::string(LogLineLimit - LogCutMark.size(), 'h') + " [...]")
+         EXPECT_TRUE(rig.log().end()[-6] == std::string(HostLogLineLimit - LogCutMark.size(), 'h') + " [...]")
              << "the name banner shows the name as far as the host's log view takes it";
      },
      {"Config conversion successfully"}, OldValues.c_str()},
