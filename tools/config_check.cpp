@@ -833,8 +833,8 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     if (file.firstLineBytes > FirstLineBound) {
         std::error_code noTemp;
         const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
-        const std::string copy = pathForNarrowCalls(
-            utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt")));
+        const std::string copy =
+            utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt"));
         if (!noTemp && writeBoundedCopy(path, copy, bounded.name))
             bounded.path = copy;
         else

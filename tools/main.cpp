@@ -135,7 +135,7 @@ int runCheck(const std::vector<std::string>& args)
                                               languagePath);
     printConfigCheck(check, read.files[0], std::cout);
     if (!languagePath.empty())
-        printLanguageWarnings(checkLanguageFile(pathForNarrowCalls(languagePath)), languagePath, std::cout);
+        printLanguageWarnings(checkLanguageFile(languagePath), languagePath, std::cout);
     return checkStatus(check);
 }
 
