@@ -22,7 +22,7 @@ struct GameColorCommand {
     std::string_view lookName;
 };
 inline constexpr GameColorCommand GameColorCommands[] = {
-    {"SetSkinTone ", "skin tone"}, {"SetHairColor ", "hair"}, {"SetEyebrowColor ", "brows"},
+    {"SetSkinTone ", "skin tone"},    {"SetHairColor ", "hair"}, {"SetEyebrowColor ", "brows"},
     {"SetFacialHairColor ", "beard"}, {"SetEyeColor ", "eyes"},
 };
 inline constexpr size_t GameColorCommandCount = std::size(GameColorCommands);

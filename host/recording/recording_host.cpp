@@ -600,8 +600,8 @@ void bindRecordingHost(RecordingHost& host)
                                                   uint32_t, HostExtraCallback>,
         .registerHotkeyCallback = registrationSlot<&HostRegistrationApi::registerHotkeyCallback, keepHotkeyCallback,
                                                    void, uint32_t, HostHotkeyCallback>,
-        .registerHotkey = registrationSlot<&HostRegistrationApi::registerHotkey, keepHotkey, void, uint32_t,
-                                           const char*, uintptr_t>,
+        .registerHotkey =
+            registrationSlot<&HostRegistrationApi::registerHotkey, keepHotkey, void, uint32_t, const char*, uintptr_t>,
     };
     host.logApi = HostLogApi{.createLogBuffer = createLogBuffer, .appendLog = appendLog};
     host.consoleApi = HostConsoleApi{.runCommand = runCommand};

@@ -53,8 +53,8 @@ struct ColorRowDef {
 // The rows in drawing order. A new row goes at the end, so that the earlier rows keep
 // their digits and keywords.
 inline constexpr ColorRowDef ColorRows[] = {
-    {"-##1", "+##1", LabelSkinTone, 2, "Skintone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, DigitTextCount,
-     8, LabelExtractSkintoneState, "skin tone"},
+    {"-##1", "+##1", LabelSkinTone, 2, "Skintone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, DigitTextCount, 8,
+     LabelExtractSkintoneState, "skin tone"},
     {"-##2", "+##2", LabelHairColor, 3, "Haircolor", ValueIndex::HairColor, "SetHairColor ", HairColorNames,
      HairColorCount, HairColorCount - 1, LabelExtractHaircolorState, "hair"},
     {"-##3", "+##3", LabelBrowColor, 4, "Browcolor", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames,
