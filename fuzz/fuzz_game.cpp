@@ -34,8 +34,8 @@ static fs::path fuzzTemporaryFolder()
     return fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
-// Every input starts with an empty plugin folder. The plugin writes only files there, so
-// one unlink per entry is enough; a folder, which only a harness could leave, goes whole.
+// Every input starts with an empty plugin folder. The plugin writes files there, so one
+// unlink per entry is enough; a folder, a backup of moved looks, goes whole.
 static void emptyPluginFolder()
 {
     DIR* folder = ::opendir(pluginFolder.c_str());

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -52,6 +54,9 @@ const char* const ScriptHelp =
     "  close                close the console window: the host calls the plugin's settings\n"
     "                       callback with write, and no frame draws the panel until 'open'\n"
     "  open                 open the console window again\n"
+    "  config FILE          put FILE (named from the game folder) in place of Config_QAV.txt, as a\n"
+    "                       new version of the configuration; the plugin takes it at its next\n"
+    "                       start ('type initial'), and moves the stored looks with their morphs\n"
     "  log                  print the whole log\n"
     "  console              print every console line the game received\n"
     "  game                 print what those lines did: the picked reference and each one's look\n"
@@ -627,6 +632,29 @@ void commandOpen(ScriptSession& session)
                                            : "the console is open already");
 }
 
+// Puts a new version of the configuration in place, as a player installs one. The plugin
+// reads it at its next start: 'type initial' runs that start.
+void commandConfig(ScriptSession& session, const std::string& path)
+{
+    std::error_code error;
+    std::ifstream source(pathFromUtf8(path), std::ios::binary);
+    if (path.empty() || !source.is_open() || std::filesystem::is_directory(pathFromUtf8(path), error)) {
+        fail(session, "config needs a file that can be read, named from the game folder: \"" + path + "\"");
+        return;
+    }
+    const std::string content((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    std::ofstream target(pathFromUtf8(std::string(PluginFolder) + "/Config_QAV.txt"),
+                         std::ios::binary | std::ios::trunc);
+    target << content;
+    target.close();
+    if (!target) {
+        fail(session, std::string("cannot write ") + PluginFolder + "/Config_QAV.txt");
+        return;
+    }
+    say(session, std::string(PluginFolder) + "/Config_QAV.txt now holds " + path +
+                     ": the plugin reads it at its next start ('type initial' starts it again)");
+}
+
 void printLines(ScriptSession& session, const char* prefix, const std::vector<std::string>& lines, size_t from)
 {
     for (size_t i = from; i < lines.size(); i++)
@@ -803,6 +831,8 @@ static void runCommandLine(ScriptSession& session, const std::string& rawLine)
         commandClose(session);
     } else if (command == "open") {
         commandOpen(session);
+    } else if (command == "config") {
+        commandConfig(session, argument);
     } else if (command == "panel") {
         if (!session.host.consoleOpen) {
             say(session, "the console is closed: the host shows no panel ('open' opens it)");

@@ -183,8 +183,9 @@ struct BoundedCopy {
     TextFacts name;    // of the whole first line, without a byte-order mark
     ~BoundedCopy()
     {
+        std::error_code ignored;
         if (!path.empty())
-            std::remove(path.c_str());
+            std::filesystem::remove(pathFromUtf8(path), ignored);
     }
 };
 
@@ -195,7 +196,7 @@ bool writeBoundedCopy(const std::string& path, const std::string& copy, TextFact
     std::FILE* in = openFileForReading(path.c_str());
     if (in == nullptr)
         return false;
-    std::FILE* out = std::fopen(copy.c_str(), "wb");
+    std::FILE* out = openFileUtf8(copy, "wb");
     if (out == nullptr) {
         std::fclose(in);
         return false;
@@ -838,7 +839,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         if (!noTemp && writeBoundedCopy(path, copy, bounded.name))
             bounded.path = copy;
         else
-            std::remove(copy.c_str());
+            std::filesystem::remove(pathFromUtf8(copy), noTemp);
     }
     const std::string& readPath = bounded.path.empty() ? path : bounded.path;
 
@@ -864,6 +865,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     Checker checker{
         *plugin, file, conversion, check, language != nullptr, bounded.path.empty() ? nullptr : &bounded.name};
     check.converted = !conversion.faulty();
+    fillLookLayout(plugin->controls, check.layout);
     const bool savedWrongly = faultFileEncoding(checker);
     collectFaults(checker);
     DrawnPanel drawn = recordFirstFrame(readPath, languagePath, conversion);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/color_row_table.h"
+#include "storage/look_layout.h"
 
 // The checker's own findings: each one's enum value and the name the report prints, in one row.
 #define QAV_CHECK_CODES(ROW) \
@@ -104,6 +105,7 @@ struct ConfigCheck {
     bool readable = false;
     std::string unreadableReason;
     bool converted = false;  // "Config conversion successfully"
+    qav::LookLayout layout;  // what the stored positions hold under this configuration
     std::vector<Finding> faults;
     std::vector<Finding> warnings;
     PanelSummary panel;

@@ -14,6 +14,8 @@
 #include "config_template.h"
 #include "language/label_table.h"
 #include "language_tool.h"
+#include "look_changes.h"
+#include "storage/file_paths.h"
 #include "utf8_paths.h"
 
 using namespace qav;
@@ -27,7 +29,7 @@ const std::string Usage =
     std::string("usage:\n"
     "  qav-config FILE\n"
     "      The same as qav-config check FILE: a configuration dropped on the program is checked.\n"
-    "  qav-config check FILE [--language LANGUAGE]\n"
+    "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
     "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
     "      saved as UTF-16 or with CR-only line ends, and a morph too long for the game's console or\n"
@@ -37,7 +39,16 @@ const std::string Usage =
     "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
     "      caption equal to a translated label is found, and that file's warnings (labels that look\n"
     "      alike, characters the game's font lacks, ...) follow the panel.\n"
+    "      With --against, it then lists what players' stored looks do when FILE replaces the\n"
+    "      configuration OLD: which morphs move, which are new or dropped, which renamed positions\n"
+    "      keep their numbers and whose divider changes, and warns of a dropped morph and a rename.\n"
     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n"
+    "  qav-config migrate OLD NEW GAME_FOLDER [--apply]\n"
+    "      Moves the stored looks in GAME_FOLDER/Data/SFSE/Plugins/QAV/ from the configuration OLD\n"
+    "      to NEW, as the plugin does at its start: lists the changes, then what the move does to\n"
+    "      the files. Without --apply it writes nothing; with it, the files are first copied into a\n"
+    "      backup folder there. Exit status: 0 done, 1 a configuration with a fault or a file that\n"
+    "      cannot be read or written, 2 a usage error.\n"
     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
     "                      [--colors 1") + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
@@ -122,21 +133,61 @@ bool reportUnreadableLanguage(const std::string& path)
 
 int runCheck(const std::vector<std::string>& args)
 {
-    const Arguments read = readArguments(args, {"--language"});
+    const Arguments read = readArguments(args, {"--language", "--against"});
     if (!read.error.empty())
         return usageError(read.error);
     if (read.files.size() != 1)
         return usageError("check takes one file");
+    const auto against = read.options.find("--against");
     const auto language = read.options.find("--language");
     const std::string languagePath = language == read.options.end() ? "" : language->second;
     if (language != read.options.end() && reportUnreadableLanguage(languagePath))
         return CheckUnreadable;
-    const ConfigCheck check = checkConfigFile(read.files[0],
-                                              languagePath);
+    const ConfigCheck check = checkConfigFile(read.files[0], languagePath);
     printConfigCheck(check, read.files[0], std::cout);
     if (!languagePath.empty())
         printLanguageWarnings(checkLanguageFile(languagePath), languagePath, std::cout);
+    if (against != read.options.end() && check.readable) {
+        std::cout << "\nAgainst " << against->second << ":\n";
+        LookLayout before;
+        if (!check.converted)
+            std::cout << "A configuration with a fault moves no stored look.\n";
+        else if (!convertedLayout(against->second, before, std::cout))
+            return std::max<int>(checkStatus(check), CheckFaulty);
+        else
+            printLookChanges(before, check.layout, std::cout);
+    }
     return checkStatus(check);
+}
+
+int runMigrate(const std::vector<std::string>& args)
+{
+    std::vector<std::string> files;
+    bool apply = false;
+    for (const std::string& arg : args) {
+        if (arg == "--apply")
+            apply = true;
+        else if (isOption(arg))
+            return usageError("unknown option " + arg);
+        else
+            files.push_back(arg);
+    }
+    if (files.size() != 3)
+        return usageError("migrate takes OLD NEW GAME_FOLDER");
+    LookLayout before;
+    LookLayout after;
+    if (!convertedLayout(files[0], before, std::cout) || !convertedLayout(files[1], after, std::cout))
+        return 1;
+    // The plugin's file calls take its own folder's ASCII path, so the move runs from the
+    // game folder, whatever its name holds, as the plugin runs from the game's.
+    if (!enterFolderUtf8(files[2])) {
+        std::cerr << "qav-config: cannot open the game folder " << files[2] << "\n";
+        return 1;
+    }
+    printLookChanges(before, after, std::cout);
+    const MigrationResult result = moveFolderLooks(PluginFolder, before, after, !apply);
+    printMigration(result, !apply, std::cout);
+    return result.outcome == MigrationOutcome::Stopped ? 1 : 0;
 }
 
 int runTemplate(const std::vector<std::string>& args)
@@ -210,6 +261,8 @@ int runCommand(std::vector<std::string> args)
         return runCheck(args);
     if (command == "template")
         return runTemplate(args);
+    if (command == "migrate")
+        return runMigrate(args);
     if (command == "language")
         return runLanguage(args);
     if (command == "--help" || command == "-h" || command == "help" || command == "/?") {

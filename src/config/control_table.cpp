@@ -46,7 +46,23 @@ int shownButtonCount(const ControlTable& table) { return clampIndex(table.button
 
 int shownSliderCount(const ControlTable& table) { return clampIndex(table.sliderAmount, 0, SliderCount); }
 
-int32_t sliderTop(const SliderDef& slider) { return 10 * clampIndex(slider.divider, 1, 10); }
+int32_t sliderTop(const SliderDef& slider) { return sliderTopOf(slider.divider); }
+
+void fillLookLayout(const ControlTable& table, LookLayout& layout)
+{
+    const auto setMorph = [&layout](int position, const std::string& morph) {
+        if (morph == "-")
+            layout.morphs[position].clear();
+        else
+            layout.morphs[position] = morph;
+    };
+    for (int i = 0; i < SliderCount; i++) {
+        setMorph(ValueIndex::FirstSlider + i, table.sliders[i].morph);
+        layout.dividers[i] = table.sliders[i].divider;
+    }
+    for (int n = 0; n < ButtonCount; n++)
+        setMorph(ValueIndex::FirstButton + n, table.buttons[n].morph);
+}
 
 ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& table, MessageLog& log)
 {

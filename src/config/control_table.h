@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "storage/look_layout.h"
 #include "storage/value_record.h"
 
 namespace qav {
@@ -45,6 +46,10 @@ int shownButtonCount(const ControlTable& table);
 int shownSliderCount(const ControlTable& table);
 // A slider's top position; a divider outside 1..10 is held at the nearer end.
 int32_t sliderTop(const SliderDef& slider);
+// What each stored position holds under this table: every slider's and button's morph,
+// shown or not, and a placeholder where the morph is "-".
+// Filled in place, so that a layout refilled with equal texts allocates nothing.
+void fillLookLayout(const ControlTable& table, LookLayout& layout);
 
 // What the control check after a conversion found; each finding is logged as its code and text.
 struct ControlCheck {

@@ -29,6 +29,7 @@ inline constexpr const char* E018 = "E018 ";
 inline constexpr const char* E019 = "E019 ";
 inline constexpr const char* E020 = "E020 ";
 inline constexpr const char* E021 = "E021 ";
+inline constexpr const char* E022 = "E022 ";
 inline constexpr const char* C000 = "C000 ";
 inline constexpr const char* C001 = "C001 ";
 inline constexpr const char* C002 = "C002 ";

@@ -12,6 +12,10 @@ void savePreset(Appearance& appearance, int slot)
 {
     ValueStore& values = appearance.values;
     const PresetSlot& preset = PresetSlots[slot - 1];
+    if (values.looksUnmoved) {
+        logValueFailure(appearance.log, preset.write, NoCompanion);
+        return;
+    }
     if (transferValues(appearance.log, ValueTransfer::Write, values.currentValues, preset.write, preset.path,
                        NoCompanion) == ValueFileOutcome::Done)
         values.loadedPreset[values.selectedActor] = slot;

@@ -30,6 +30,29 @@ static void loadLanguage(Plugin& plugin)
     readLanguageFile(file, plugin.labels);
 }
 
+// Moves the stored looks to the configuration just converted. A conversion that stopped
+// at a fault moves nothing, so that its placeholders never wipe a look.
+static void moveStoredLooks(Plugin& plugin, const ConversionResult& conversion)
+{
+    if (plugin.paths.valueFolder == nullptr)
+        return;
+    if (conversion.faulty()) {
+        plugin.values.looksUnmoved = migrationInterrupted(plugin.paths.valueFolder);
+        return;
+    }
+    // A change still waiting for its save belongs to the old positions: it is written
+    // first, and then moves with the rest.
+    settlePendingSave(plugin.values, plugin.log);
+    fillLookLayout(plugin.controls, plugin.looks.current);
+    const MigrationResult migration = migrateFolder(plugin.paths.valueFolder, plugin.looks);
+    plugin.values.looksUnmoved = migration.outcome == MigrationOutcome::Stopped;
+    logMigration(plugin.log, migration);
+    // A change that could not be saved before, held back from unmoved files, moves too.
+    if (migration.outcome == MigrationOutcome::Moved && plugin.values.valuesChanged)
+        plugin.values.currentValues =
+            moveLook(migration.plan, migration.before, plugin.looks.current, plugin.values.currentValues);
+}
+
 void runStartupSequence(Plugin& plugin)
 {
     PanelState& panel = plugin.panel;
@@ -37,10 +60,12 @@ void runStartupSequence(Plugin& plugin)
     logText(log, "<================================>");
     logText(log, VersionLine);
     readConfigFile(plugin.config, log, plugin.paths.config);
-    convertConfig(plugin.config, panel.switches, plugin.controls, log, panel.showConvert);
+    const ConversionResult conversion =
+        convertConfig(plugin.config, panel.switches, plugin.controls, log, panel.showConvert);
     panel.showConvert = false;
     logNameBanner(plugin.config, log);
     checkControls(panel.switches, plugin.controls, log);
+    moveStoredLooks(plugin, conversion);
     Appearance appearance = appearanceOf(plugin);
     pickPlayer(appearance);
     panel.configConverted = true;

@@ -20,6 +20,7 @@ bool previewPanel(const char* configPath, const char* languagePath, const HostAp
 {
     const auto plugin = std::make_unique<Plugin>();
     plugin->paths.config = configPath;
+    plugin->paths.valueFolder = nullptr;  // a preview moves no stored look
     if (languagePath != nullptr)
         plugin->paths.language = languagePath;
     else

@@ -13,6 +13,7 @@
 #include "panel/widget_labels.h"
 #include "storage/actor_storage.h"
 #include "storage/file_paths.h"
+#include "storage/look_migration.h"
 
 namespace qav {
 
@@ -21,6 +22,8 @@ namespace qav {
 struct StartupPaths {
     const char* config = FilePath::Config;
     const char* language = FilePath::Language;
+    // Where the value files are whose looks follow a new configuration, or null for none.
+    const char* valueFolder = PluginFolder;
 };
 
 struct Plugin {
@@ -33,6 +36,7 @@ struct Plugin {
     MessageLog log;
     CommandRunner commands;
     StartupPaths paths;
+    LookRecordBuffers looks;  // what each start reuses to compare the stored looks' record
 
     Plugin();
     // Captions point into the control table's names, and the log points at the labels,

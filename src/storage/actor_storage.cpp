@@ -47,7 +47,7 @@ bool saveActorValues(ValueStore& values, MessageLog& log)
 {
     if (values.closestActorPicked)
         return true;
-    if (values.actorFileUnread) {
+    if (values.actorFileUnread || values.looksUnmoved) {
         if (!values.unreadFileTold)
             logValueFailure(log, ActorWrite, values.selectedActor - 1);
         values.unreadFileTold = true;

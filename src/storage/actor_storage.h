@@ -34,6 +34,10 @@ struct ValueStore {
     // After "Select actor", the game edits an actor that has no file of its own. Its
     // changes must not land in the file of the actor selected before.
     bool closestActorPicked = false;
+    // The files wait for a move to the configuration in force, which a start could not
+    // finish. Their numbers stand where the old configuration put them, so no value is
+    // written over them until a start moves them.
+    bool looksUnmoved = false;
 };
 
 struct PresetSlot {

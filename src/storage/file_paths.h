@@ -10,6 +10,9 @@
 
 namespace qav {
 
+inline constexpr const char* PluginFolder = QAV_FOLDER;
+inline constexpr char PathSeparator = QAV_FOLDER[sizeof(QAV_FOLDER) - 2];
+
 namespace FilePath {
 inline constexpr const char* Config = QAV_FOLDER "Config_QAV.txt";
 inline constexpr const char* Language = QAV_FOLDER "language.txt";

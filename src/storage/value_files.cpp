@@ -15,31 +15,19 @@ namespace qav {
 
 static constexpr char TempSuffix[] = ".tmp";
 
-ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
+ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size)
 {
     char tempPath[512];
     const int pathLength = std::snprintf(tempPath, sizeof(tempPath), "%s%s", path, TempSuffix);
     if (pathLength < 0 || static_cast<size_t>(pathLength) >= sizeof(tempPath))
         return ValueFileOutcome::Missing;
-
-    // 116 lines of at most 11 characters plus CR LF.
-    char content[ValueCount * 13];
-    char* end = content;
-    for (int32_t value : record.values) {
-        end = std::to_chars(end, content + sizeof(content), value).ptr;
-        *end++ = '\r';
-        *end++ = '\n';
-    }
-
     // A file the player made read-only keeps its content, as an open for writing would
     // refuse it: the move below would replace it regardless.
     if (isReadOnlyFile(path))
         return ValueFileOutcome::Missing;
-
     std::FILE* file = std::fopen(tempPath, "wb");
     if (file == nullptr)
         return ValueFileOutcome::Missing;
-    const size_t size = static_cast<size_t>(end - content);
     bool written = std::fwrite(content, 1, size, file) == size;
     written = std::fflush(file) == 0 && written;
     written = std::fclose(file) == 0 && written;
@@ -48,6 +36,19 @@ ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
         return ValueFileOutcome::Failed;
     }
     return ValueFileOutcome::Done;
+}
+
+ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
+{
+    // 116 lines of at most 11 characters plus CR LF.
+    char content[ValueCount * 13];
+    char* end = content;
+    for (int32_t value : record.values) {
+        end = std::to_chars(end, content + sizeof(content), value).ptr;
+        *end++ = '\r';
+        *end++ = '\n';
+    }
+    return writeWholeFile(path, content, static_cast<size_t>(end - content));
 }
 
 // Skips a UTF-8 byte-order mark at the start. Returns false when the file starts with
@@ -92,6 +93,21 @@ ValueFileOutcome readValueFile(const char* path, ValueRecord& record)
     const ValueFileOutcome outcome = readValueStream(file, record);
     std::fclose(file);
     return outcome;
+}
+
+ValueFileOutcome readWholeFile(const char* path, std::string& content)
+{
+    std::FILE* file = openFileForReading(path);
+    if (file == nullptr)
+        return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::Missing;
+    content.clear();
+    char chunk[4096];
+    size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
+        content.append(chunk, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? ValueFileOutcome::Failed : ValueFileOutcome::Done;
 }
 
 static void logCompanionFormId(MessageLog& log, int companionNumber)

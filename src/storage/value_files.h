@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "language/label_table.h"
 #include "storage/value_record.h"
@@ -33,6 +34,10 @@ inline constexpr int NoCompanion = -1;
 // the target, which replaces the target only when complete, so a failed save leaves the
 // old file as it was. A temporary file left by an earlier, killed save is overwritten.
 ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record);
+// Writes any content the same way: whole, or not at all.
+ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size);
+// Reads a file's bytes, unchanged.
+ValueFileOutcome readWholeFile(const char* path, std::string& content);
 // A read skips a UTF-8 byte-order mark that a text editor may have put first. It takes
 // the values before a missing or malformed one; that value and the rest keep what they held.
 ValueFileOutcome readValueFile(const char* path, ValueRecord& record);

@@ -149,3 +149,26 @@ TEST(PluginSession, ThePanelShowsWhatTheGamesFontLacksAsQuestionMarks)
     rig.press("Pauza gry (\xC4\x99)");
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
 }
+
+// An author's new version between two starts swaps the first two sliders' blocks. The
+// stored look follows its morphs, so the preset gives the game the same face after the
+// move as before it.
+TEST(PluginSession, ANewConfigurationBetweenTwoStartsKeepsTheFace)
+{
+    SessionRig s;
+    std::vector<std::string> swapped = validConfigLines();
+    for (size_t line = 26; line < 29; line++)
+        std::swap(swapped[line], swapped[line + 4]);
+    s.rig.writeFile("Config_new.txt", joinLines(swapped));
+    for (const char* line :
+         {"frame", "slide Slider 1 55", "slide Slider 2 20", "frame 160", "press Safe 1", "press Load 1"})
+        s.run(line);
+    const std::string face = s.run("game");
+    EXPECT_TRUE(contains(s.run("config Data/SFSE/Plugins/QAV/Config_new.txt"),
+                         "Data/SFSE/Plugins/QAV/Config_QAV.txt now holds Data/SFSE/Plugins/QAV/Config_new.txt"));
+    s.run("type initial");
+    EXPECT_TRUE(contains(s.run("frame"), "log     | Looks moved to the new configuration: 2 files changed"));
+    s.run("press Load 1");
+    EXPECT_EQ(s.run("game"), face);
+    EXPECT_TRUE(contains(s.run("config missing.txt"), "error: config needs a file that can be read"));
+}

@@ -186,7 +186,8 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     };
     startup();
     const Costs again = measure(startup);
-    EXPECT_EQ(again.fileOpens, 3u) << "language, configuration and the player's values";
+    EXPECT_EQ(again.fileOpens, 4u)
+        << "language, configuration, the record of the stored positions and the player's values";
     if (allocationsCounted) {
         EXPECT_EQ(again.allocations, LibraryBlocksPerOpenedFile * again.fileOpens);
     }

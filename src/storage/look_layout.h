@@ -1,0 +1,64 @@
+// What each stored position holds. A value file keeps its numbers by position alone, so
+// when a new configuration inserts, removes or reorders morphs, this layout says where
+// each stored number now belongs: positions 0..99 are the sliders, 100..104 the
+// quick-morph buttons, each named by the morph text it sends.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "storage/value_record.h"
+
+namespace qav {
+
+inline constexpr int LayoutPositions = SliderCount + ButtonCount;  // the colours and spares never move
+
+struct LookLayout {
+    std::array<std::string, LayoutPositions> morphs;  // empty: a placeholder, whose number belongs to no morph
+    std::array<int32_t, SliderCount> dividers{};
+};
+
+bool sameLayout(const LookLayout& a, const LookLayout& b);
+bool isSliderPosition(int position);
+// The highest position of a slider with this divider; a divider outside 1..10 is held
+// at the nearer end.
+int32_t sliderTopOf(int32_t divider);
+
+// Where a new position takes its number from.
+enum class PositionSource : uint8_t {
+    Kept,     // the same morph at the same place, or a placeholder that stays one
+    Moved,    // the morph's number, from the place where it stood
+    Renamed,  // the number of the morph that stood here and went nowhere else
+    New,      // a morph the old layout did not hold at a place of this kind: 0
+    Cleared,  // a placeholder where a morph stood: 0
+};
+
+struct LookPlan {
+    std::array<PositionSource, LayoutPositions> source{};
+    std::array<int16_t, LayoutPositions> from{};   // the old position, for Kept, Moved and Renamed
+    std::array<bool, LayoutPositions> dropped{};   // an old position whose morph's number goes nowhere
+    std::array<bool, LayoutPositions> rescaled{};  // a slider whose number comes from under another divider
+    int moved = 0;                                 // positions whose number comes from another place
+    int newMorphs = 0;
+    int droppedMorphs = 0;
+    int renamed = 0;
+    int dividerChanges = 0;
+    bool changesNothing() const { return moved + newMorphs + droppedMorphs + renamed + dividerChanges == 0; }
+};
+
+// Pairs the old layout's morphs with the new one's, within each kind: the sliders among
+// the sliders and the buttons among the buttons. A morph's occurrences pair up in order.
+LookPlan planLookMove(const LookLayout& before, const LookLayout& after);
+// The record as it reads under the new layout. Positions 105..115 stay as they are.
+ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookLayout& after,
+                     const ValueRecord& record);
+
+// The record file: a first line naming the format, then one line a position.
+inline constexpr const char* LayoutRecordName = "Positions_QAV.txt";
+std::string layoutRecordText(const LookLayout& layout);
+// Reads a record's text. Returns false, leaving `layout` unspecified, when the text is not
+// a record of 105 positions.
+bool parseLayoutRecord(const std::string& text, LookLayout& layout);
+
+}  // namespace qav

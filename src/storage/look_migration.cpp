@@ -1,0 +1,302 @@
+#include "storage/look_migration.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "log/message_log.h"
+#include "storage/companion_table.h"
+#include "storage/file_paths.h"
+#include "storage/value_files.h"
+
+namespace qav {
+
+static_assert(ValueFileCount == 4 + CompanionCount);
+
+const char* valueFileName(int index)
+{
+    static constexpr const char* Own[] = {FilePath::Save, FilePath::USave1, FilePath::USave2, FilePath::USave3};
+    const char* path = index < 4 ? Own[index] : CompanionTable[index - 4].valuePath;
+    return path + std::strlen(PluginFolder);
+}
+
+namespace {
+
+// A value file as it was before the move: its bytes for the backup and for a way back,
+// and its values.
+struct HeldFile {
+    int index;
+    std::string bytes;
+    ValueRecord values;
+    ValueRecord moved;
+    bool rewrite;  // its content changes, or a move cut short may have left it half done
+};
+
+struct FileFault {
+    std::string path;
+    std::string why;
+};
+
+std::string reasonOf(ValueFileOutcome outcome, int error)
+{
+    if (outcome == ValueFileOutcome::Failed)
+        return "it does not hold 116 numbers";
+    return error != 0 ? std::strerror(error) : "it cannot be opened";
+}
+
+// Reads the value files that stand in `from`. The first that exists but cannot be read
+// whole stops the reading.
+bool readHeldFiles(const std::string& from, std::vector<HeldFile>& held, FileFault& fault)
+{
+    for (int index = 0; index < ValueFileCount; index++) {
+        const std::string path = from + valueFileName(index);
+        HeldFile file{index, {}, {}, {}, false};
+        errno = 0;
+        ValueFileOutcome outcome = readWholeFile(path.c_str(), file.bytes);
+        if (outcome == ValueFileOutcome::Missing)
+            continue;
+        if (outcome == ValueFileOutcome::Done)
+            outcome = readValueFile(path.c_str(), file.values);
+        if (outcome != ValueFileOutcome::Done) {
+            fault = {path, reasonOf(outcome, errno)};
+            return false;
+        }
+        held.push_back(std::move(file));
+    }
+    return true;
+}
+
+bool writeText(const std::string& path, const std::string& text, FileFault& fault)
+{
+    errno = 0;
+    if (writeWholeFile(path.c_str(), text.data(), text.size()) == ValueFileOutcome::Done)
+        return true;
+    fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
+    return false;
+}
+
+// A new folder named by the local date and time, with a number after it when a folder
+// of that name exists. Returns its path with a separator at the end, or nothing.
+std::string makeBackupFolder(const std::string& folder, FileFault& fault)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof(stamp), "%Y-%m-%d_%H-%M-%S", &local);
+    const std::string base = folder + BackupFolderPrefix + stamp;
+    for (int number = 1; number < 100; number++) {
+        const std::string name = number == 1 ? base : base + "_" + std::to_string(number);
+        std::error_code error;
+        if (std::filesystem::create_directory(name, error))
+            return name + PathSeparator;
+        if (error) {
+            fault = {name, error.message()};
+            return {};
+        }
+    }
+    fault = {base, "too many backup folders of this second"};
+    return {};
+}
+
+MigrationResult stopped(const FileFault& fault)
+{
+    MigrationResult result;
+    result.outcome = MigrationOutcome::Stopped;
+    result.failedPath = fault.path;
+    result.failure = fault.why;
+    return result;
+}
+
+// Writes the moved files and the new record. A write that fails puts back every file
+// written before it and the old record, and the journal goes, so that the folder is as it was.
+bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& held, const LookLayout& after,
+                     const std::string& recordBytes, FileFault& fault)
+{
+    size_t written = 0;
+    for (; written < held.size(); written++) {
+        const HeldFile& file = held[written];
+        const std::string path = folder + valueFileName(file.index);
+        errno = 0;
+        if (file.rewrite &&
+            writeValueFile(path.c_str(), file.moved) != ValueFileOutcome::Done) {
+            fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
+            break;
+        }
+    }
+    if (written == held.size() && writeText(folder + LayoutRecordName, layoutRecordText(after), fault))
+        return true;
+    FileFault ignored;
+    // A move taken up again may find the new record already written by the one cut short.
+    bool restored = recordBytes.empty() || writeText(folder + LayoutRecordName, recordBytes, ignored);
+    for (size_t i = 0; i < written; i++)
+        if (held[i].rewrite)
+            restored = writeText(folder + valueFileName(held[i].index), held[i].bytes, ignored) && restored;
+    // Where a file could not be put back, the journal stays, and the next start redoes the move.
+    if (restored)
+        std::remove((folder + MigrationJournalName).c_str());
+    return false;
+}
+
+MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& held, const LookLayout& before,
+                              const LookLayout& after, std::string backupFolder, const std::string& recordBytes,
+                              bool dryRun)
+{
+    MigrationResult result;
+    result.before = before;
+    result.plan = planLookMove(before, after);
+    for (HeldFile& file : held) {
+        file.moved = moveLook(result.plan, before, after, file.values);
+        // A move taken up again writes every file: the one cut short may have written
+        // some, under a configuration that may since have changed.
+        file.rewrite = !backupFolder.empty() || file.moved.values != file.values.values;
+        if (file.moved.values == file.values.values)
+            continue;
+        result.filesChanged++;
+        for (int at = 0; at < LayoutPositions; at++)
+            result.numbersMoved += result.plan.source[at] == PositionSource::Moved && file.moved.values[at] != 0;
+    }
+    result.outcome = held.empty() ? MigrationOutcome::RecordWritten : MigrationOutcome::Moved;
+    if (dryRun)
+        return result;
+    FileFault fault;
+    if (held.empty()) {
+        writeText(folder + LayoutRecordName, layoutRecordText(after), fault);
+        return result;
+    }
+    if (backupFolder.empty()) {
+        backupFolder = makeBackupFolder(folder, fault);
+        if (backupFolder.empty())
+            return stopped(fault);
+        for (const HeldFile& file : held)
+            if (!writeText(backupFolder + valueFileName(file.index), file.bytes, fault))
+                return stopped(fault);
+        if (!recordBytes.empty() && !writeText(backupFolder + LayoutRecordName, recordBytes, fault))
+            return stopped(fault);
+        // From here on, the backup is whole, and the journal says where it is.
+        const std::string name = backupFolder.substr(folder.size(), backupFolder.size() - folder.size() - 1);
+        if (!writeText(folder + MigrationJournalName, name + "\r\n", fault))
+            return stopped(fault);
+    }
+    result.backupFolder = backupFolder;
+    if (!writeMovedFiles(folder, held, after, recordBytes, fault))
+        return stopped(fault);
+    std::remove((folder + MigrationJournalName).c_str());
+    return result;
+}
+
+bool readRecord(const std::string& path, std::string& bytes, LookLayout& layout, FileFault& fault)
+{
+    errno = 0;
+    const ValueFileOutcome outcome = readWholeFile(path.c_str(), bytes);
+    if (outcome != ValueFileOutcome::Done) {
+        fault = {path, outcome == ValueFileOutcome::Missing ? "it is missing" : reasonOf(outcome, errno)};
+        return false;
+    }
+    if (!parseLayoutRecord(bytes, layout)) {
+        fault = {path, "it is not a record of 105 positions"};
+        return false;
+    }
+    return true;
+}
+
+// The backup folder that a journal names, or nothing.
+std::string journalBackup(const std::string& folder)
+{
+    std::string name;
+    if (readWholeFile((folder + MigrationJournalName).c_str(), name) != ValueFileOutcome::Done)
+        return {};
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
+        name.pop_back();
+    return name.empty() ? std::string() : folder + name + PathSeparator;
+}
+
+}  // namespace
+
+bool migrationInterrupted(const std::string& folder) { return !journalBackup(folder).empty(); }
+
+MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& before, const LookLayout& after,
+                                bool dryRun)
+{
+    std::vector<HeldFile> held;
+    FileFault fault;
+    if (!readHeldFiles(folder, held, fault))
+        return stopped(fault);
+    std::string recordBytes;
+    readWholeFile((folder + LayoutRecordName).c_str(), recordBytes);
+    return moveHeldFiles(folder, held, before, after, {}, recordBytes, dryRun);
+}
+
+// Whether a file or folder stands at `path`, by a look at the folder rather than an open.
+static bool somethingAt(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffers)
+{
+    const LookLayout& current = buffers.current;
+    buffers.path.assign(folder).append(MigrationJournalName);
+    if (somethingAt(buffers.path)) {
+        // A move was cut short. The backup holds the files as they were, so the move
+        // starts again from there, to the layout in force now.
+        const std::string backupFolder = journalBackup(std::string(folder));
+        FileFault fault;
+        std::string recordBytes;
+        LookLayout before;
+        std::vector<HeldFile> held;
+        if (backupFolder.empty())
+            return stopped({buffers.path, "it does not name a backup folder"});
+        if (!readRecord(backupFolder + LayoutRecordName, recordBytes, before, fault) ||
+            !readHeldFiles(backupFolder, held, fault))
+            return stopped(fault);
+        return moveHeldFiles(std::string(folder), held, before, current, backupFolder, recordBytes, false);
+    }
+    buffers.path.assign(folder).append(LayoutRecordName);
+    errno = 0;
+    const ValueFileOutcome outcome = readWholeFile(buffers.path.c_str(), buffers.text);
+    if (outcome == ValueFileOutcome::Missing) {
+        // The files were saved with the configuration in force: nothing moves.
+        MigrationResult result;
+        result.outcome = MigrationOutcome::RecordWritten;
+        FileFault ignored;
+        writeText(buffers.path, layoutRecordText(current), ignored);
+        return result;
+    }
+    if (outcome != ValueFileOutcome::Done)
+        return stopped({buffers.path, reasonOf(outcome, errno)});
+    if (!parseLayoutRecord(buffers.text, buffers.recorded))
+        return stopped({buffers.path, "it is not a record of 105 positions"});
+    if (sameLayout(buffers.recorded, current))
+        return MigrationResult{};
+    return moveFolderLooks(std::string(folder), buffers.recorded, current, false);
+}
+
+void logMigration(MessageLog& log, const MigrationResult& result)
+{
+    if (result.outcome == MigrationOutcome::Stopped) {
+        const std::string line = "Looks not moved to the new configuration: " + result.failedPath + ": " +
+                                 result.failure + ". No file changed; values are not saved until a start moves them.";
+        logJoined(log, MessageCode::E022, line);
+        return;
+    }
+    if (result.outcome != MigrationOutcome::Moved)
+        return;
+    const LookPlan& plan = result.plan;
+    const std::string line = "Looks moved to the new configuration: " + std::to_string(result.filesChanged) +
+                             " files changed, " + std::to_string(result.numbersMoved) + " numbers moved, " +
+                             std::to_string(plan.newMorphs) + " morphs new, " + std::to_string(plan.droppedMorphs) +
+                             " dropped. The old files are in " + result.backupFolder;
+    logText(log, line.c_str());
+}
+
+}  // namespace qav

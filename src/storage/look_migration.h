@@ -1,0 +1,66 @@
+// Moves every stored look of a folder to a new layout: the player's file, the three
+// presets and each companion's file, all or none. Before any file changes, the files
+// and the layout record are copied into a backup folder, and a journal names it. Each
+// new file is made from its backup copy, so a start that finds the journal redoes the
+// whole move from there and never moves a file twice. The journal goes once the record
+// holds the new layout.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/look_layout.h"
+
+namespace qav {
+
+struct MessageLog;
+
+inline constexpr const char* MigrationJournalName = "Migration_QAV.txt";
+inline constexpr const char* BackupFolderPrefix = "Backup_";
+
+// The value files a folder may hold: Save, uSave1 to uSave3, then the companions' files.
+inline constexpr int ValueFileCount = 4 + 27;
+const char* valueFileName(int index);
+
+enum class MigrationOutcome {
+    NothingToDo,    // the record holds the current layout
+    RecordWritten,  // no record yet, or no value file to move: the record now holds the layout
+    Moved,          // the files hold the new layout (for a dry run: would hold)
+    Stopped,        // a file could not be read or written: every file is as it was
+};
+
+struct MigrationResult {
+    MigrationOutcome outcome = MigrationOutcome::NothingToDo;
+    LookLayout before;  // the layout the numbers were stored under
+    LookPlan plan;
+    int filesChanged = 0;
+    int numbersMoved = 0;      // numbers other than 0 that now stand at another place, in all files
+    std::string backupFolder;  // where the old files are
+    std::string failedPath;    // for Stopped: the file, and why
+    std::string failure;
+};
+
+// What a start reuses to compare the folder's record with the configuration in force, so
+// that a start that finds them equal allocates nothing once warm.
+struct LookRecordBuffers {
+    LookLayout current;  // the layout of the configuration in force, filled by the caller
+    LookLayout recorded;
+    std::string text;
+    std::string path;
+};
+
+// The start of the plugin: finishes a move that a journal names, or compares the folder's
+// record with `buffers.current` and moves the looks where they differ. `folder` ends in a
+// separator.
+MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffers);
+// Moves a folder's looks from one given layout to another and writes the record. A dry
+// run reads the files and counts, and writes nothing.
+MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& before, const LookLayout& after,
+                                bool dryRun);
+// Whether a journal waits in the folder: its files may be a mix of both layouts.
+bool migrationInterrupted(const std::string& folder);
+
+// One line about a move or a stop; nothing for the other outcomes.
+void logMigration(MessageLog& log, const MigrationResult& result);
+
+}  // namespace qav

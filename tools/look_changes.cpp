@@ -1,0 +1,103 @@
+#include "look_changes.h"
+
+#include <vector>
+
+#include "config_check.h"
+
+using namespace qav;
+
+namespace {
+
+std::string placeName(int at)
+{
+    return isSliderPosition(at) ? "slider " + std::to_string(at + 1) : "button " + std::to_string(at - SliderCount + 1);
+}
+
+std::string quoted(const std::string& morph) { return "\"" + morph + "\""; }
+
+}  // namespace
+
+bool convertedLayout(const std::string& path, LookLayout& layout, std::ostream& out)
+{
+    const ConfigCheck check = checkConfigFile(path);
+    if (!check.readable) {
+        out << path << ": cannot be read: " << check.unreadableReason << "\n";
+        return false;
+    }
+    if (!check.converted) {
+        out << path << ": the plugin stops at a fault in this file (qav-config check " << path
+            << " lists it), and a configuration with a fault moves no stored look\n";
+        return false;
+    }
+    layout = check.layout;
+    return true;
+}
+
+bool printLookChanges(const LookLayout& before, const LookLayout& after, std::ostream& out)
+{
+    const LookPlan plan = planLookMove(before, after);
+    if (plan.changesNothing()) {
+        out << "Stored looks: nothing moves; every number stays where it is.\n";
+        return false;
+    }
+    out << "Stored looks: " << plan.moved << " moved, " << plan.newMorphs << " new, " << plan.droppedMorphs
+        << " dropped, " << plan.renamed << " renamed in place, " << plan.dividerChanges << " divider changes\n";
+    std::vector<std::string> warnings;
+    for (int at = 0; at < LayoutPositions; at++) {
+        const int from = plan.from[at];
+        switch (plan.source[at]) {
+        case PositionSource::Moved:
+            out << "  moves: " << quoted(after.morphs[at]) << " from " << placeName(from) << " to " << placeName(at)
+                << "\n";
+            break;
+        case PositionSource::New:
+            out << "  new: " << quoted(after.morphs[at]) << " at " << placeName(at) << ", starts at 0\n";
+            break;
+        case PositionSource::Renamed:
+            out << "  renamed, keeps its numbers: " << placeName(at) << " " << quoted(before.morphs[at]) << " is now "
+                << quoted(after.morphs[at]) << "\n";
+            warnings.push_back(placeName(at) + " pairs " + quoted(after.morphs[at]) + " with " +
+                               quoted(before.morphs[at]) +
+                               " by its position: right for a corrected name; for another morph, its looks would "
+                               "take the old morph's numbers");
+            break;
+        case PositionSource::Kept:
+        case PositionSource::Cleared:
+            break;
+        }
+        if (plan.rescaled[at])
+            out << "  divider: " << quoted(after.morphs[at]) << " at " << placeName(at) << " from "
+                << before.dividers[from] << " to " << after.dividers[at] << ", its position held within 0 to "
+                << sliderTopOf(after.dividers[at]) << "\n";
+    }
+    for (int at = 0; at < LayoutPositions; at++)
+        if (plan.dropped[at]) {
+            out << "  dropped: " << quoted(before.morphs[at]) << " from " << placeName(at) << "\n";
+            warnings.push_back(quoted(before.morphs[at]) + " (" + placeName(at) +
+                               ") is dropped: its numbers leave every stored look, kept only in the backup");
+        }
+    for (const std::string& warning : warnings)
+        out << "warning: " << warning << "\n";
+    return !warnings.empty();
+}
+
+void printMigration(const MigrationResult& result, bool dryRun, std::ostream& out)
+{
+    switch (result.outcome) {
+    case MigrationOutcome::Stopped:
+        out << "Nothing moved: " << result.failedPath << ": " << result.failure << "\n";
+        return;
+    case MigrationOutcome::NothingToDo:
+    case MigrationOutcome::RecordWritten:
+        out << (dryRun ? "No value file to move.\n" : "No value file to move; the record now holds the new layout.\n");
+        return;
+    case MigrationOutcome::Moved:
+        break;
+    }
+    out << result.filesChanged << (dryRun ? " files would change, " : " files changed, ") << result.numbersMoved
+        << " numbers moved.\n";
+    if (dryRun)
+        out << "Dry run: nothing written. Add --apply to move the files, after a backup of them.\n";
+    else
+        out << "The old files are in " << result.backupFolder << "\n";
+}
