@@ -4,8 +4,6 @@
 
 #include "qav/host_api.h"
 
-using namespace qav;
-
 namespace {
 
 // Adds "name value" to a list written "a 1, b 2".
@@ -59,9 +57,8 @@ void applyConsoleLine(GameConsole& game, const std::string& line)
         else
             lookOf(game, game.picked).morphs[rest.substr(0, blank)] = rest.substr(blank + 1);
     } else {
-        // The colour commands the game knows are those of the plugin's colour rows.
-        for (int i = 0; i < ColorRowCount; i++) {
-            const std::string_view prefix = ColorRows[i].commandText;
+        for (size_t i = 0; i < GameColorCommandCount; i++) {
+            const std::string_view prefix = GameColorCommands[i].command;
             if (startsWith(line, prefix)) {
                 game.lookLines++;
                 lookOf(game, game.picked).colors[i] = line.substr(prefix.size());
@@ -104,9 +101,9 @@ std::string describeGame(const GameConsole& game, const GameEnding& ending)
     for (const auto& [reference, look] : game.looks) {
         text += referenceName(reference) + ":\n";
         std::string colors;
-        for (int i = 0; i < ColorRowCount; i++)
+        for (size_t i = 0; i < GameColorCommandCount; i++)
             if (!look.colors[i].empty())
-                appendItem(colors, ColorRows[i].lookName, look.colors[i]);
+                appendItem(colors, GameColorCommands[i].lookName, look.colors[i]);
         if (!colors.empty())
             text += "  colours: " + colors + "\n";
         std::string morphs;

@@ -3,6 +3,8 @@
 // It knows the game's companions by form id, as the game does, to name them.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -10,11 +12,23 @@
 #include <utility>
 #include <vector>
 
-#include "config/color_row_table.h"
 #include "recording_host.h"
 
+// The colour commands the game knows, each with the name its description of a look gives
+// the colour. The game's own list, kept apart from the plugin's colour rows; a test holds
+// the two together.
+struct GameColorCommand {
+    std::string_view command;  // with its blank: "SetSkinTone "
+    std::string_view lookName;
+};
+inline constexpr GameColorCommand GameColorCommands[] = {
+    {"SetSkinTone ", "skin tone"},    {"SetHairColor ", "hair"}, {"SetEyebrowColor ", "brows"},
+    {"SetFacialHairColor ", "beard"}, {"SetEyeColor ", "eyes"},
+};
+inline constexpr size_t GameColorCommandCount = std::size(GameColorCommands);
+
 struct ActorLook {
-    std::string colors[qav::ColorRowCount];          // the last value per colour row's command, empty if never set
+    std::string colors[GameColorCommandCount];  // the last value per colour command, empty if never set
     std::map<std::string, std::string> morphs;  // morph name -> value text
 };
 

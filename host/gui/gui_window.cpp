@@ -15,8 +15,6 @@
 
 #include "game_console.h"
 
-using namespace qav;
-
 namespace {
 
 constexpr int WindowWidth = 1280;

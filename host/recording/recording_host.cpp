@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
 RecordingHost* activeHost = nullptr;
+
+// The handle registerMod gives the plugin: this host registers one mod.
+constexpr uint32_t RegisteredMod = 1;
 
 const char* const PanelWindow = "the panel's window";
 
@@ -291,50 +295,48 @@ void callSettings(RecordingHost& host, HostSettingsAction action)
 
 namespace Slots {
 
-uint32_t registerMod(const char* name)
+// What each registration slot records of its call and keeps of what the plugin registers.
+void keepMod(RecordingHost& host, const char* name)
 {
-    RecordingHost& host = *activeHost;
     host.registrationCalls.push_back(std::string("registerMod ") + name);
     host.modName = name;
-    if (host.hooks.registration.registerMod != nullptr)
-        host.hooks.registration.registerMod(name);
-    return 1;
 }
 
-void registerDrawCallback(uint32_t mod, HostDrawCallback draw)
+void keepDrawCallback(RecordingHost& host, uint32_t, HostDrawCallback draw)
 {
-    RecordingHost& host = *activeHost;
     host.registrationCalls.push_back("registerDrawCallback");
     host.draw = draw;
-    if (host.hooks.registration.registerDrawCallback != nullptr)
-        host.hooks.registration.registerDrawCallback(mod, draw);
 }
 
-void registerExtraCallback(uint32_t mod, HostExtraCallback extra)
+void keepExtraCallback(RecordingHost& host, uint32_t, HostExtraCallback extra)
 {
-    RecordingHost& host = *activeHost;
     host.registrationCalls.push_back("registerExtraCallback");
     host.extra = extra;
-    if (host.hooks.registration.registerExtraCallback != nullptr)
-        host.hooks.registration.registerExtraCallback(mod, extra);
 }
 
-void registerHotkeyCallback(uint32_t mod, HostHotkeyCallback hotkey)
+void keepHotkeyCallback(RecordingHost& host, uint32_t, HostHotkeyCallback hotkey)
 {
-    RecordingHost& host = *activeHost;
     host.registrationCalls.push_back("registerHotkeyCallback");
     host.hotkey = hotkey;
-    if (host.hooks.registration.registerHotkeyCallback != nullptr)
-        host.hooks.registration.registerHotkeyCallback(mod, hotkey);
 }
 
-void registerHotkey(uint32_t mod, const char* name, uintptr_t id)
+void keepHotkey(RecordingHost& host, uint32_t, const char* name, uintptr_t id)
 {
-    RecordingHost& host = *activeHost;
     host.registrationCalls.push_back("registerHotkey " + std::string(name) + " " + std::to_string(id));
     host.hotkeys.push_back(HotkeyRecord{name, id});
-    if (host.hooks.registration.registerHotkey != nullptr)
-        host.hooks.registration.registerHotkey(mod, name, id);
+}
+
+// The five registration slots: each records and keeps its call, then runs the stand-in's
+// hook. registerMod hands out the one mod's handle.
+template <auto Hook, auto Keep, typename Result, typename... Arguments>
+Result registrationSlot(Arguments... arguments)
+{
+    RecordingHost& host = *activeHost;
+    Keep(host, arguments...);
+    if (const auto hook = host.hooks.registration.*Hook; hook != nullptr)
+        hook(arguments...);
+    if constexpr (!std::is_void_v<Result>)
+        return RegisteredMod;
 }
 
 uint32_t createLogBuffer(const char* name, const char* path)
@@ -591,11 +593,15 @@ void bindRecordingHost(RecordingHost& host)
 {
     using namespace Slots;
     host.registrationApi = HostRegistrationApi{
-        .registerMod = registerMod,
-        .registerDrawCallback = registerDrawCallback,
-        .registerExtraCallback = registerExtraCallback,
-        .registerHotkeyCallback = registerHotkeyCallback,
-        .registerHotkey = registerHotkey,
+        .registerMod = registrationSlot<&HostRegistrationApi::registerMod, keepMod, uint32_t, const char*>,
+        .registerDrawCallback = registrationSlot<&HostRegistrationApi::registerDrawCallback, keepDrawCallback, void,
+                                                 uint32_t, HostDrawCallback>,
+        .registerExtraCallback = registrationSlot<&HostRegistrationApi::registerExtraCallback, keepExtraCallback, void,
+                                                  uint32_t, HostExtraCallback>,
+        .registerHotkeyCallback = registrationSlot<&HostRegistrationApi::registerHotkeyCallback, keepHotkeyCallback,
+                                                   void, uint32_t, HostHotkeyCallback>,
+        .registerHotkey =
+            registrationSlot<&HostRegistrationApi::registerHotkey, keepHotkey, void, uint32_t, const char*, uintptr_t>,
     };
     host.logApi = HostLogApi{.createLogBuffer = createLogBuffer, .appendLog = appendLog};
     host.consoleApi = HostConsoleApi{.runCommand = runCommand};

@@ -45,26 +45,24 @@ struct ColorRowDef {
     int32_t valueTextCount;
     int32_t topIndex;  // the row's own end; the skin tone row stops below its table's end
     // Reports. `extractStateLabel` is the conversion's detail line for the row's switch.
-    // The tools call the row by `reportName` ("the skin tone row"), and the game's
-    // description of a look names the colour by `lookName`.
+    // The tools call the row by `reportName` ("the skin tone row").
     LabelId extractStateLabel;
     const char* reportName;
-    const char* lookName;
 };
 
 // The rows in drawing order. A new row goes at the end, so that the earlier rows keep
 // their digits and keywords.
 inline constexpr ColorRowDef ColorRows[] = {
-    {"-##1", "+##1", LabelSkinTone, 2, "Skintone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, DigitTextCount,
-     8, LabelExtractSkintoneState, "skin tone", "skin tone"},
+    {"-##1", "+##1", LabelSkinTone, 2, "Skintone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, DigitTextCount, 8,
+     LabelExtractSkintoneState, "skin tone"},
     {"-##2", "+##2", LabelHairColor, 3, "Haircolor", ValueIndex::HairColor, "SetHairColor ", HairColorNames,
-     HairColorCount, HairColorCount - 1, LabelExtractHaircolorState, "hair", "hair"},
+     HairColorCount, HairColorCount - 1, LabelExtractHaircolorState, "hair"},
     {"-##3", "+##3", LabelBrowColor, 4, "Browcolor", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames,
-     HairColorCount, HairColorCount - 1, LabelExtractBrowcolorState, "brow", "brows"},
+     HairColorCount, HairColorCount - 1, LabelExtractBrowcolorState, "brow"},
     {"-##4", "+##4", LabelBeardColor, 5, "Beardcolor", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames,
-     HairColorCount, HairColorCount - 1, LabelExtractBeardcolorState, "beard", "beard"},
+     HairColorCount, HairColorCount - 1, LabelExtractBeardcolorState, "beard"},
     {"-##5", "+##5", LabelEyeColor, 6, "Eyecolor", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, EyeColorCount,
-     EyeColorCount - 1, LabelExtractEyecolorState, "eye", "eyes"},
+     EyeColorCount - 1, LabelExtractEyecolorState, "eye"},
 };
 inline constexpr int ColorRowCount = static_cast<int>(sizeof(ColorRows) / sizeof(ColorRows[0]));
 

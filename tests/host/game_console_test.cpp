@@ -1,6 +1,8 @@
-// The game stand-in keeps its own list of the game's companions; it must be the plugin's.
+// The game stand-in keeps its own lists of the game's companions and colour commands;
+// they must be the plugin's.
 #include <gtest/gtest.h>
 
+#include "config/color_row_table.h"
 #include "game_console.h"
 #include "storage/companion_table.h"
 
@@ -14,5 +16,18 @@ TEST(GameConsole, KnowsThePluginsCompanionsInTheirOrder)
         EXPECT_EQ(game[k].formId, CompanionTable[k].formId) << k;
         EXPECT_EQ(game[k].name, CompanionTable[k].name) << k;
         EXPECT_EQ(companionName(CompanionTable[k].formId), CompanionTable[k].name);
+    }
+}
+
+TEST(GameConsole, KnowsThePluginsColourCommandsInTheirOrder)
+{
+    ASSERT_EQ(GameColorCommandCount, static_cast<size_t>(ColorRowCount));
+    for (int i = 0; i < ColorRowCount; i++) {
+        EXPECT_EQ(GameColorCommands[i].command, ColorRows[i].commandText) << i;
+        GameConsole game;
+        applyConsoleLine(game, std::string(ColorRows[i].commandText) + ColorRows[i].valueTexts[0]);
+        ASSERT_EQ(game.looks.size(), 1u) << i;
+        EXPECT_EQ(game.looks[0].second.colors[i], ColorRows[i].valueTexts[0]) << i;
+        EXPECT_EQ(game.lookLines, 1) << i;
     }
 }
