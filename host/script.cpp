@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "panel_text.h"
-#include "storage/actor_storage.h"
 #include "utf8_paths.h"
 #include "utf8_text.h"
 
 namespace {
 
-using qav::SaveDelayFrames;
 // The most of one line that qav-sim prints: every console line the host takes shows
 // whole, and a huge one (a 50 MB line in a file, say) does not flood the terminal.
 constexpr size_t LineShown = HostCommandLineLimit + 1;
@@ -37,7 +35,7 @@ const std::string ScriptHelp =
     "Commands, one per line:\n"
     "  frame [N]            draw N frames (default 1); the panel saves changed values in the\n"
     "                       " +
-    std::to_string(SaveDelayFrames) +
+    std::to_string(PluginSaveDelayFrames) +
     "th frame counted from the last change's own\n"
     "  panel                print the panel as the last frame drew it, with the minilog's lines in\n"
     "                       view, and any widgets that share an ID or have an empty one\n"
@@ -64,7 +62,7 @@ const std::string ScriptHelp =
     "                       the amount editor, where 'type 3' sets the amount and 'type x' leaves\n"
     "  hotkey KEY           fire one of the plugin's six hotkeys: by its key in the window (F1 to\n"
     "                       F" +
-    std::to_string(HotkeyKeys) + "), its number (0 pauses the game, 1 to " + std::to_string(qav::ButtonCount) +
+    std::to_string(HotkeyKeys) + "), its number (0 pauses the game, 1 to " + std::to_string(HotkeyKeys - 1) +
     " are the button morphs) or\n"
     "                       its name. Hotkeys work with the console closed too\n"
     "  close                close the console window: the host calls the plugin's settings\n"
@@ -89,7 +87,7 @@ const std::string ScriptHelp =
     "\n"
     "A '#' that begins a word starts a comment that runs to the end of the line:\n"
     "  frame " +
-    std::to_string(SaveDelayFrames) +
+    std::to_string(PluginSaveDelayFrames) +
     "   # let the panel save\n"
     "A '#' inside a word (press +##2) or between quotes (type \"say #1\") is part of the text.\n"
     "Lines may end in LF, CR LF or CR alone. A line longer than " +
@@ -798,8 +796,8 @@ void finishScript(ScriptSession& session)
                     << shownPath(session.unsavedFile)
                     << " has not been written since, nor the console closed: the game would lose that change now "
                        "(the panel saves a change " +
-                           std::to_string(SaveDelayFrames) + " frames after it, so 'frame " +
-                           std::to_string(SaveDelayFrames) + "' may keep it, as may 'close')\n";
+                           std::to_string(PluginSaveDelayFrames) + " frames after it, so 'frame " +
+                           std::to_string(PluginSaveDelayFrames) + "' may keep it, as may 'close')\n";
 }
 
 void notePluginFolder(ScriptSession& session, const std::string& gameFolder)

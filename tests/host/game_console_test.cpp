@@ -1,9 +1,12 @@
-// The game stand-in keeps its own lists of the game's companions and colour commands;
-// they must be the plugin's.
+// The game stand-in keeps its own lists of the game's companions and colour commands, and
+// the simulator its own hotkey count and save delay; they must be the plugin's.
 #include <gtest/gtest.h>
 
 #include "config/color_row_table.h"
 #include "game_console.h"
+#include "plugin/registration.h"
+#include "sim_host.h"
+#include "storage/actor_storage.h"
 #include "storage/companion_table.h"
 
 using namespace qav;
@@ -30,4 +33,10 @@ TEST(GameConsole, KnowsThePluginsColourCommandsInTheirOrder)
         EXPECT_EQ(game.looks[0].second.colors[i], ColorRows[i].valueTexts[0]) << i;
         EXPECT_EQ(game.lookLines, 1) << i;
     }
+}
+
+TEST(GameConsole, SimulatorKnowsThePluginsHotkeysAndSaveDelay)
+{
+    EXPECT_EQ(HotkeyKeys, static_cast<size_t>(HotkeyCount));
+    EXPECT_EQ(PluginSaveDelayFrames, SaveDelayFrames);
 }
