@@ -1,3 +1,12 @@
+// The headless front end: one command a line, from a script or the prompt, played into
+// the recording host around the plugin.
+// Index of this file:
+// - The help
+// - Texts: lines printed, trimming, comments, quotes and numbers
+// - Widgets by the text they show
+// - The commands: frame, press, slide, drag, edit, scroll, type, hotkey, close, open, config
+// - What the session watches: the lost change, the game's end, ID faults, new lines
+// - One line of a script
 #include "script.h"
 
 #include <algorithm>
@@ -26,6 +35,8 @@ constexpr size_t LineShown = HostCommandLineLimit + 1;
 
 // The help spells the hotkeys' count out.
 static_assert(HotkeyKeys == 6, "the help says six hotkeys");
+// --- The help ---------------------------------------------------------------------------
+
 const std::string ScriptHelp =
     "qav-sim plays the game's console overlay around the plugin: it draws the plugin's panel\n"
     "frame by frame, plays your clicks, slider moves, typing and hotkeys into it, and keeps what\n"
@@ -118,6 +129,8 @@ namespace {
 
 constexpr const char* PluginFolder = "Data/SFSE/Plugins/QAV";
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
+
+// --- Texts ------------------------------------------------------------------------------
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -225,6 +238,8 @@ std::string plural(long count, const std::string& one, const std::string& many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// --- Widgets by the text they show ------------------------------------------------------
+
 // Picks a button or slider of the last frame from what the user wrote: the whole
 // label, or the shown text where only one widget shows it, or either one after "N:"
 // for the N-th of those that have it.
@@ -287,6 +302,8 @@ bool resolveWidget(ScriptSession& session, const std::string& wanted, bool slide
         fail(session, "no " + what + " shows \"" + text + "\" (type 'panel' to see what the panel shows)");
     return false;
 }
+
+// --- The commands -----------------------------------------------------------------------
 
 void ensureFirstFrame(ScriptSession& session)
 {
@@ -674,6 +691,8 @@ void commandConfig(ScriptSession& session, const std::string& path)
                      ": the plugin reads it at its next start ('type initial' starts it again)");
 }
 
+// --- What the session watches -----------------------------------------------------------
+
 void printLines(ScriptSession& session, const char* prefix, const std::vector<std::string>& lines, size_t from)
 {
     for (size_t i = from; i < lines.size(); i++)
@@ -813,6 +832,8 @@ void notePluginFolder(ScriptSession& session, const std::string& gameFolder)
                    "the E019, E018, E002 and C000 lines that follow come from that. --game names the folder that "
                    "holds " QAV_SHOWN_DATA_FOLDER ".\n";
 }
+
+// --- One line of a script ---------------------------------------------------------------
 
 static void runCommandLine(ScriptSession& session, const std::string& rawLine)
 {

@@ -1,3 +1,13 @@
+// The configuration check: the plugin's own reader and converter on a file, then what the
+// plugin accepts without a word, then the panel the file gives.
+// Index of this file:
+// - Line roles: what each line of the file holds
+// - The file's shape: bytes, encoding and line ends, and a huge first line read in pieces
+// - The plugin's faults: at its stop, and those after it
+// - Line checks: encoding, shape, numbers, morphs and values
+// - The controls the panel shows, and its widgets
+// - The check: its passes in order
+// - The report
 #include "config_check.h"
 
 #include <algorithm>
@@ -30,6 +40,8 @@
 using namespace qav;
 
 namespace {
+
+// --- Line roles -------------------------------------------------------------------------
 
 namespace Line = ConfigLine;
 
@@ -116,6 +128,8 @@ LineRole lineRole(int line)
 
 int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
 int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
+
+// --- The file's shape -------------------------------------------------------------------
 
 // How much of a line the report shows: a line of a huge file can be megabytes long.
 constexpr size_t ShownLineBytes = 512;
@@ -243,6 +257,8 @@ bool writeBoundedCopy(const std::string& path, const std::string& copy, TextFact
         facts.bytes += ByteOrderMark.size();
     return written;
 }
+
+// --- The plugin's faults ----------------------------------------------------------------
 
 // The plugin's records for one file: the reader's lines, the converter's switches and
 // control table, and a log that no host receives (the checker reads the results as data).
@@ -385,6 +401,8 @@ void collectFaultsAfterStop(Checker& c)
     }
 }
 
+// --- Line checks ------------------------------------------------------------------------
+
 // A file saved as UTF-16 or with CR-only line ends is read, but as nothing like what an editor
 // shows: one fault says so, and the findings that follow from it are left out.
 bool faultFileEncoding(Checker& c)
@@ -500,7 +518,7 @@ void warnValues(Checker& c)
     }
 }
 
-// ---- The controls the panel shows, and its widgets ----
+// --- The controls the panel shows, and its widgets --------------------------------------
 
 constexpr std::string_view MorphCommand = CommandText::ApplyChargenMorph;
 // The longest texts the plugin puts after a morph: a button sends its state, "0" or "1",
@@ -825,6 +843,8 @@ bool labelsLookAlike(const PanelWidget& a, const PanelWidget& b)
     return a.label == b.label && !isBlank(shownPartOfLabel(a.label));
 }
 
+// --- The check --------------------------------------------------------------------------
+
 ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath)
 {
     ConfigCheck check;
@@ -895,7 +915,7 @@ CheckStatus checkStatus(const ConfigCheck& check)
     return check.faults.empty() && check.converted ? CheckClean : CheckFaulty;
 }
 
-// ---- The report ----
+// --- The report -------------------------------------------------------------------------
 
 namespace {
 

@@ -1,3 +1,10 @@
+// The recording host: every slot of the host's tables, once, for every stand-in.
+// Index of this file:
+// - The frame's records
+// - Widget IDs
+// - The user's action and the game's end
+// - The slots
+// - Binding and driving the host
 #include "recording_host.h"
 
 #include <algorithm>
@@ -588,6 +595,8 @@ void sameLine()
 }  // namespace Slots
 
 }  // namespace
+
+// --- Binding and driving the host -------------------------------------------------------
 
 void bindRecordingHost(RecordingHost& host)
 {
