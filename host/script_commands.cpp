@@ -139,9 +139,18 @@ std::string commandList()
         if (*command.usage == '\0')
             continue;
         const std::string usage = "  " + std::string(command.usage);
-        list += usage.size() < HelpColumn ? usage + std::string(HelpColumn - usage.size(), ' ') : usage + "\n" + indent;
-        for (const char c : command.help)
-            list += c == '\n' ? "\n" + indent : std::string(1, c);
+        list += usage;
+        if (usage.size() < HelpColumn) {
+            list.append(HelpColumn - usage.size(), ' ');
+        } else {
+            list += '\n';
+            list += indent;
+        }
+        for (const char c : command.help) {
+            list += c;
+            if (c == '\n')
+                list += indent;
+        }
         list += "\n";
     }
     return list;
