@@ -379,6 +379,36 @@ TEST(Script, UnknownCommandsAndCommentsChangeNothing)
     EXPECT_TRUE(rig.session.quit);
 }
 
+// The help and the usage errors come from the command table: each usage in the help's
+// column (a wide one on its own line) with its help lines indented below, the usage error
+// quoting the same usage, and "exit" running as "quit" without a line of its own.
+TEST(Script, TheHelpAndTheUsageErrorsShowEachCommandsUsage)
+{
+    ScriptRig rig;
+    const std::string help = rig.run("help");
+    EXPECT_EQ(help, ScriptHelp);
+    const std::string indent(23, ' ');
+    for (const std::string& listed : std::vector<std::string>{
+             "\n  frame [N]            draw N frames (default 1); the panel saves changed values in the\n" + indent +
+                 std::to_string(PluginSaveDelayFrames) + "th frame",
+             "\n  drag LABEL VALUE [FRAMES]\n" + indent + "drag the slider LABEL to VALUE",
+             "\n  quit                 end the session\nAfter each command"})
+        EXPECT_TRUE(contains(help, listed)) << listed;
+    EXPECT_FALSE(contains(help, "\n  exit"));
+    const struct {
+        const char* line;
+        const char* usage;
+    } cases[] = {
+        {"press", "error: usage: press LABEL, for example: press Select player\n"},
+        {"drag Shade 3 0", "error: usage: drag LABEL VALUE [FRAMES], for example: drag Hair color 11"},
+        {"scroll up", "error: usage: scroll N, for example: scroll -5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(contains(rig.run(c.line), c.usage)) << c.line;
+    rig.run("exit");
+    EXPECT_TRUE(rig.session.quit);
+}
+
 TEST(PanelText, ShowsTextsBeforeTheMarkAndWholeLabelsWhereTextsRepeat)
 {
     ScriptRig rig;
