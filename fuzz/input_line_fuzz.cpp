@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fuzz_game.h"
-#include "panel/minilog_input.h"
+#include "sections/minilog_input.h"
 
 using namespace qav;
 

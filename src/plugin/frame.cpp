@@ -1,18 +1,18 @@
 #include "plugin/frame.h"
 
-#include "commands/color_rows.h"
-#include "commands/quick_morphs.h"
-#include "commands/slider_morphs.h"
 #include "config/config_convert.h"
 #include "config/config_reader.h"
 #include "config/conversion_report.h"
 #include "language/language_file.h"
-#include "panel/controls.h"
-#include "panel/minilog_input.h"
-#include "panel/presets.h"
 #include "plugin/plugin.h"
 #include "plugin/version.h"
 #include "qav/host_api.h"
+#include "sections/color_rows.h"
+#include "sections/controls.h"
+#include "sections/minilog_input.h"
+#include "sections/presets.h"
+#include "sections/quick_morphs.h"
+#include "sections/slider_morphs.h"
 
 namespace qav {
 

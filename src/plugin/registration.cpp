@@ -2,10 +2,10 @@
 
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
-#include "commands/quick_morphs.h"
 #include "log/message_log.h"
 #include "plugin/frame.h"
 #include "plugin/plugin.h"
+#include "sections/quick_morphs.h"
 #include "storage/actor_storage.h"
 
 namespace qav {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "commands/panel_state.h"
+#include "sections/panel_state.h"
 
 namespace qav {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "commands/panel_state.h"
+#include "sections/panel_state.h"
 
 namespace qav {
 

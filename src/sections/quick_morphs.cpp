@@ -1,4 +1,4 @@
-#include "commands/quick_morphs.h"
+#include "sections/quick_morphs.h"
 
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
@@ -33,7 +33,8 @@ void toggleQuickMorph(Appearance& appearance, int buttonNumber)
 void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state)
 {
     sendComposedCommand(appearance.commands, appearance.log, CommandText::ApplyChargenMorph,
-                        appearance.controls.buttons[buttonNumber - 1].morph, tableText(StateTexts, StateTextCount, state));
+                        appearance.controls.buttons[buttonNumber - 1].morph,
+                        tableText(StateTexts, StateTextCount, state));
 }
 
 }  // namespace qav

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "commands/panel_state.h"
+#include "sections/panel_state.h"
 
 namespace qav {
 

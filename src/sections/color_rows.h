@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "commands/panel_state.h"
 #include "config/color_row_table.h"
+#include "sections/panel_state.h"
 
 namespace qav {
 

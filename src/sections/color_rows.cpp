@@ -1,4 +1,4 @@
-#include "commands/color_rows.h"
+#include "sections/color_rows.h"
 
 #include "commands/command_texts.h"
 #include "qav/host_api.h"

@@ -1,9 +1,9 @@
-#include "commands/slider_morphs.h"
+#include "sections/slider_morphs.h"
 
-#include "commands/color_rows.h"
 #include "commands/command_texts.h"
-#include "commands/quick_morphs.h"
 #include "qav/host_api.h"
+#include "sections/color_rows.h"
+#include "sections/quick_morphs.h"
 
 namespace qav {
 

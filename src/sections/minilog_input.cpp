@@ -1,4 +1,4 @@
-#include "panel/minilog_input.h"
+#include "sections/minilog_input.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "panel/controls.h"
+#include "sections/controls.h"
 
 #include <array>
 
 #include "commands/command_texts.h"
-#include "commands/slider_morphs.h"
 #include "qav/host_api.h"
+#include "sections/slider_morphs.h"
 #include "storage/actor_storage.h"
 
 namespace qav {

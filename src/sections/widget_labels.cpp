@@ -1,10 +1,10 @@
-#include "panel/widget_labels.h"
+#include "sections/widget_labels.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "commands/color_rows.h"
 #include "qav/host_api.h"
+#include "sections/color_rows.h"
 #include "storage/actor_storage.h"
 #include "storage/companion_table.h"
 

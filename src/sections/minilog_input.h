@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "commands/panel_state.h"
 #include "config/config_buffer.h"
+#include "sections/panel_state.h"
 
 namespace qav {
 
