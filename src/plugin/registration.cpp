@@ -1,11 +1,11 @@
 #include "plugin/registration.h"
 
+#include "commands/appearance.h"
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
 #include "log/message_log.h"
 #include "plugin/frame.h"
 #include "plugin/plugin.h"
-#include "sections/quick_morphs.h"
 #include "storage/actor_storage.h"
 
 namespace qav {

@@ -1,15 +1,9 @@
 #include "sections/color_rows.h"
 
-#include "commands/command_texts.h"
+#include "base/integers.h"
 #include "qav/host_api.h"
 
 namespace qav {
-
-void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value)
-{
-    sendComposedCommand(appearance.commands, appearance.log, row.commandText,
-                        tableText(row.valueTexts, row.valueTextCount, value));
-}
 
 static void storeColorChange(Appearance& appearance, const ColorRowDef& row, int32_t value)
 {

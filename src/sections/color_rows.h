@@ -11,8 +11,5 @@ namespace qav {
 
 // The heading and the shown rows. Each row counts three widgets: minus, plus, slider.
 int32_t drawColorSection(const SectionView& view);
-// Sends the row's command for index `value`. An index outside the row's value texts
-// sends the nearest end of them.
-void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);
 
 }  // namespace qav

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "commands/appearance.h"
 #include "commands/command_texts.h"
 #include "qav/host_api.h"
-#include "sections/slider_morphs.h"
 #include "storage/actor_storage.h"
 
 namespace qav {

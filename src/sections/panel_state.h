@@ -1,5 +1,5 @@
 // The panel's state, which all its sections share, and the one view that every
-// section takes. Both sit in this layer because the appearance sections are drawn here too.
+// section takes.
 #pragma once
 
 #include <cstdint>
@@ -58,5 +58,9 @@ struct SectionView {
 // the section acts on each and returns the last. If the user did nothing with the
 // section, it returns NothingPressed.
 inline constexpr int32_t NothingPressed = -1;
+
+// Draws a section's heading for the number of rows it shows: nothing for 0, the
+// singular for 1, and the plural for more.
+void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural);
 
 }  // namespace qav

@@ -1,7 +1,7 @@
 #include "sections/presets.h"
 
+#include "commands/appearance.h"
 #include "qav/host_api.h"
-#include "sections/slider_morphs.h"
 #include "storage/actor_storage.h"
 
 namespace qav {

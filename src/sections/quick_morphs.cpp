@@ -1,6 +1,5 @@
 #include "sections/quick_morphs.h"
 
-#include "commands/command_texts.h"
 #include "qav/host_api.h"
 
 namespace qav {
@@ -18,23 +17,6 @@ int32_t drawQuickMorphSection(const SectionView& view)
         return NothingPressed;
     toggleQuickMorph(view.appearance, pressed + 1);
     return pressed;
-}
-
-void toggleQuickMorph(Appearance& appearance, int buttonNumber)
-{
-    int32_t& state = appearance.values.currentValues.values[ValueIndex::FirstButton + buttonNumber - 1];
-    // A state other than 0 or 1 can only come from a file; a press leaves it as it is.
-    if (state == 0 || state == 1)
-        state = 1 - state;
-    sendButtonMorph(appearance, buttonNumber, state);
-    saveActorValues(appearance.values, appearance.log);
-}
-
-void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state)
-{
-    sendComposedCommand(appearance.commands, appearance.log, CommandText::ApplyChargenMorph,
-                        appearance.controls.buttons[buttonNumber - 1].morph,
-                        tableText(StateTexts, StateTextCount, state));
 }
 
 }  // namespace qav

@@ -10,7 +10,5 @@ namespace qav {
 
 // The heading and the row of the shown buttons.
 int32_t drawQuickMorphSection(const SectionView& view);
-void toggleQuickMorph(Appearance& appearance, int buttonNumber);
-void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);
 
 }  // namespace qav

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "commands/appearance.h"
 #include "commands/command_texts.h"
 #include "config/color_row_table.h"
 #include "plugin_rig.h"
-#include "sections/slider_morphs.h"
 #include "sent_lines.h"
 #include "storage/value_record.h"
 #include "value_helpers.h"
