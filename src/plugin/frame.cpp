@@ -7,12 +7,8 @@
 #include "plugin/plugin.h"
 #include "plugin/version.h"
 #include "qav/host_api.h"
-#include "sections/color_rows.h"
 #include "sections/controls.h"
-#include "sections/minilog_input.h"
-#include "sections/presets.h"
-#include "sections/quick_morphs.h"
-#include "sections/slider_morphs.h"
+#include "sections/panel_parts.h"
 
 namespace qav {
 
@@ -122,25 +118,21 @@ void drawPanel(Plugin& plugin)
 
     Appearance appearance = appearanceOf(plugin);
     const SectionView view{panel, labels, appearance, plugin.config};
-    drawControlsRow(view);
-    drawCompanionRows(view);
+    drawPanelPart(view, WindowPart);
     draw.separator();
 
     draw.beginSplitA(0.6f, 0.3f);
     const SplitEnd endA{draw.endSplitA};
-    drawColorSection(view);
-    drawQuickMorphSection(view);
-    draw.separator();
-    drawSliderSection(view);
+    drawPanelPart(view, AppearancePart);
     deferredSaveStep(plugin.values, plugin.log);
 
     draw.nextSplitA();
     drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
     const SplitEnd endB{draw.endSplitB};
-    drawMinilogSection(view);
+    drawPanelPart(view, MinilogPart);
     draw.nextSplitB();
-    drawPresetsSection(view);
+    drawPanelPart(view, PresetsPart);
 }
 
 }  // namespace qav

@@ -63,4 +63,14 @@ int32_t drawColorSection(const SectionView& view)
     return pressed;
 }
 
+// The minus and plus buttons' labels are fixed; the slider's comes from the language file.
+void declareColorSectionWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (const ColorRowDef& row : ColorRows) {
+        takeFixedId(widgets, OutsideRow, row.minusLabel);
+        takeFixedId(widgets, OutsideRow, row.plusLabel);
+        declareLabel(widgets, row.sliderLabel, OutsideRow);
+    }
+}
+
 }  // namespace qav

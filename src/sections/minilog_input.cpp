@@ -147,4 +147,13 @@ int32_t drawMinilogSection(const SectionView& view)
     return 0;
 }
 
+// The box shows one of its three captions at a time, so each meets only the part's other IDs.
+void declareMinilogSectionWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (LabelId caption : {LabelInput, LabelButtonAmountEditor, LabelSliderAmountEditor}) {
+        declareLabel(widgets, caption, OutsideRow);
+        closeIdScope(widgets);
+    }
+}
+
 }  // namespace qav

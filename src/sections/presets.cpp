@@ -85,4 +85,12 @@ int32_t drawPresetsSection(const SectionView& view)
     return pressed;
 }
 
+// The "Safe" row above the "Load" row.
+void declarePresetsSectionWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (const LabelId firstLabel : {LabelSave1, LabelLoad1})
+        for (int i = 0; i < PresetSlotCount; i++)
+            declareLabel(widgets, static_cast<LabelId>(firstLabel + i), i);
+}
+
 }  // namespace qav

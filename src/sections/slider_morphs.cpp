@@ -49,4 +49,13 @@ int32_t drawSliderSection(const SectionView& view)
     return pressed;
 }
 
+// All hundred of the configuration's sliders, whatever the amount shows.
+void declareSliderSectionWidgets(WidgetLabels& widgets, const ControlTable& controls)
+{
+    for (int i = 0; i < SliderCount; i++) {
+        widgets.sliders[i] = controls.sliders[i].name;
+        declareCaption(widgets, widgets.sliders[i], OutsideRow, "slider", i + 1);
+    }
+}
+
 }  // namespace qav
