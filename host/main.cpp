@@ -281,7 +281,8 @@ static int run(int argc, char** argv)
 
     const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
     if (options.gui && interactive)
-        return usageError("with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
+        return usageError(
+            "with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
     std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
     ScriptSession session{host, game, std::cout};
     session.echo = !interactive;

@@ -731,8 +731,7 @@ struct SavedBefore {
 
 bool isUserAction(const std::string& command)
 {
-    return command == "press" || command == "slide" || command == "drag" || command == "edit" ||
-           command == "hotkey";
+    return command == "press" || command == "slide" || command == "drag" || command == "edit" || command == "hotkey";
 }
 
 SavedBefore valueFileBefore(const ScriptSession& session, const std::string& command)
@@ -750,8 +749,8 @@ SavedBefore valueFileBefore(const ScriptSession& session, const std::string& com
 // whose value file the command left as it was, sets it; a write of that file or a close
 // clears it. Other files do not count: a preset saved holds the look, but the game does
 // not read it back for the actor.
-void watchSaving(ScriptSession& session, const std::string& command, const std::string& line,
-                 int lookLinesBefore, const SavedBefore& before)
+void watchSaving(ScriptSession& session, const std::string& command, const std::string& line, int lookLinesBefore,
+                 const SavedBefore& before)
 {
     const size_t writes = static_cast<size_t>(
         std::count(session.host.settingsCalls.begin(), session.host.settingsCalls.end(), HostSettingsWrite));

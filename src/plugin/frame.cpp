@@ -4,6 +4,7 @@
 #include "config/config_reader.h"
 #include "config/conversion_report.h"
 #include "language/language_file.h"
+#include "plugin/keywords.h"
 #include "plugin/plugin.h"
 #include "plugin/version.h"
 #include "qav/host_api.h"
@@ -49,7 +50,7 @@ static void moveStoredLooks(Plugin& plugin, const ConversionResult& conversion)
             moveLook(migration.plan, migration.before, plugin.looks.current, plugin.values.currentValues);
 }
 
-void runStartupSequence(Plugin& plugin)
+void runStartupSequence(Plugin& plugin, bool conversionDetails)
 {
     PanelState& panel = plugin.panel;
     MessageLog& log = plugin.log;
@@ -57,8 +58,7 @@ void runStartupSequence(Plugin& plugin)
     logText(log, VersionLine);
     readConfigFile(plugin.config, log, plugin.paths.config);
     const ConversionResult conversion =
-        convertConfig(plugin.config, panel.switches, plugin.controls, log, panel.showConvert);
-    panel.showConvert = false;
+        convertConfig(plugin.config, panel.switches, plugin.controls, log, conversionDetails);
     logNameBanner(plugin.config, log);
     checkControls(panel.switches, plugin.controls, log);
     moveStoredLooks(plugin, conversion);
@@ -76,7 +76,7 @@ void runPendingFileWork(Plugin& plugin)
         panel.languageLoaded = true;
     }
     if (!panel.configConverted)
-        runStartupSequence(plugin);
+        runStartupSequence(plugin, false);
     if (textsRead)
         buildWidgetLabels(plugin.widgets, plugin.labels, plugin.controls);
     panel.firstFileWorkDone = true;
@@ -106,18 +106,11 @@ void drawPanel(Plugin& plugin)
     const HostDrawApi& draw = *panel.drawApi;
     const LabelTable& labels = plugin.widgets.labels;
 
-    if (panel.showConfigLength) {
-        logConfigLengthReport(plugin.config, plugin.log);
-        panel.showConfigLength = false;
-    }
     runPendingFileWork(plugin);
-    if (panel.showSentences) {
-        logSentenceCatalogue(plugin.log);
-        panel.showSentences = false;
-    }
+    runRequestedWork(plugin);
 
     Appearance appearance = appearanceOf(plugin);
-    const SectionView view{panel, labels, appearance, plugin.config};
+    const SectionView view{panel, labels, appearance};
     drawPanelPart(view, WindowPart);
     draw.separator();
 
@@ -130,7 +123,8 @@ void drawPanel(Plugin& plugin)
     drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
     const SplitEnd endB{draw.endSplitB};
-    drawPanelPart(view, MinilogPart);
+    if (drawPanelPart(view, MinilogPart) != NothingPressed)
+        actOnTypedText(plugin);
     draw.nextSplitB();
     drawPanelPart(view, PresetsPart);
 }

@@ -37,6 +37,8 @@ struct Plugin {
     CommandRunner commands;
     StartupPaths paths;
     LookRecordBuffers looks;  // what each start reuses to compare the stored looks' record
+    // The work that a keyword asked of the next frame (plugin/keywords.h), or null.
+    void (*requestedWork)(Plugin& plugin) = nullptr;
 
     Plugin();
     // Captions point into the control table's names, and the log points at the labels,

@@ -46,10 +46,13 @@ constinit const std::array<std::span<const Section>, PanelPartCount> PanelParts 
     PresetsSections,
 };
 
-void drawPanelPart(const SectionView& view, PanelPart part)
+int32_t drawPanelPart(const SectionView& view, PanelPart part)
 {
+    int32_t pressed = NothingPressed;
     for (const Section& section : PanelParts[part])
-        section.draw(view);
+        if (const int32_t used = section.draw(view); used != NothingPressed)
+            pressed = used;
+    return pressed;
 }
 
 }  // namespace qav

@@ -32,7 +32,8 @@ enum PanelPart : int {
 
 extern const std::array<std::span<const Section>, PanelPartCount> PanelParts;
 
-// Draws the part's sections in order. Each acts on its own widgets.
-void drawPanelPart(const SectionView& view, PanelPart part);
+// Draws the part's sections in order. Each acts on its own widgets. Returns what the
+// part's last section that was used returned, or NothingPressed.
+int32_t drawPanelPart(const SectionView& view, PanelPart part);
 
 }  // namespace qav

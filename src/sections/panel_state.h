@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "config/config_buffer.h"
 #include "config/panel_switches.h"
 #include "language/label_table.h"
 
@@ -27,12 +26,9 @@ struct PanelState {
 
     PanelSwitches switches;
 
-    // Phase and one-shot requests.
+    // Phase: the file work still due. The keywords "initial" and "loadLanguage" set it back.
     bool configConverted = false;
     bool languageLoaded = false;
-    bool showConvert = false;
-    bool showConfigLength = false;
-    bool showSentences = false;
     bool logShown = false;
     uint32_t logLinesAtLastScroll = 0;  // the log's count of appended lines when the minilog last scrolled to its end
     // The first frame's file work has run, in that frame or for an earlier hotkey.
@@ -49,7 +45,6 @@ struct SectionView {
     PanelState& panel;
     const LabelTable& labels;  // the texts as the host's widgets get them
     Appearance& appearance;
-    ConfigBuffer& config;  // the input line's "initial" empties its lines
 };
 
 // A section returns the widget that the user pressed, moved or confirmed in this frame.
