@@ -76,7 +76,7 @@ void runPendingFileWork(Plugin& plugin)
         panel.languageLoaded = true;
     }
     if (!panel.configConverted)
-        runStartupSequence(plugin, false);
+        runStartupSequence(plugin, /*conversionDetails=*/false);
     if (textsRead)
         buildWidgetLabels(plugin.widgets, plugin.labels, plugin.controls);
     panel.firstFileWorkDone = true;

@@ -19,17 +19,19 @@ struct Keyword {
     KeywordStep nextFrame;  // null for nothing
 };
 
-// The configuration is read and converted again from the file, after the next frame's language file, if that is due
-// too.
+// Empties the configuration's lines and marks it unread, so that the next frame's file work
+// runs the start-up sequence again.
 void startAgain(Plugin& plugin)
 {
     emptyConfigLines(plugin.config);
     plugin.panel.configConverted = false;
 }
 
+// The start-up sequence again, with a detail line for every value the conversion takes.
+// The configuration's lines are not emptied first.
 void startAgainWithDetails(Plugin& plugin)
 {
-    runStartupSequence(plugin, true);
+    runStartupSequence(plugin, /*conversionDetails=*/true);
     buildWidgetLabels(plugin.widgets, plugin.labels, plugin.controls);
 }
 

@@ -1,5 +1,5 @@
-// The minilog and the one-line box under it: the input line with its keywords,
-// or one of the two amount editors.
+// The minilog and the one-line box under it: the input line, whose keywords the frame
+// runs (plugin/keywords.h), or one of the two amount editors.
 #pragma once
 
 #include <cstdint>
