@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "full_panel.h"
-#include "panel/presets.h"
 #include "process_counters.h"
 #include "recorded_frame.h"
+#include "sections/presets.h"
 #include "storage/actor_storage.h"
 
 #if __has_include(<valgrind/callgrind.h>)

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "fuzz_game.h"
-#include "panel/minilog_input.h"
+#include "plugin/keywords.h"
 
 using namespace qav;
 
@@ -25,11 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         std::memcpy(panel.inputBuffer, typed.data(), typed.size());
         panel.inputBuffer[typed.size()] = '\0';
-        Appearance appearance = appearanceOf(plugin);
-        if (panel.amountInputMode == AmountInputMode::InputLine)
-            actOnInputLine(panel, appearance, plugin.config);
-        else
-            actOnAmountEditor(panel, appearance);
+        actOnTypedText(plugin);
         drawFrames(session, 1);
     }
     return 0;

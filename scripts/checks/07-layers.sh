@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Each folder of src/ is a layer: a source includes only headers of its own layer or of
 # the layers below it, and only the top layer knows the context (plugin/plugin.h).
-#   plugin > panel > commands > config > storage > log > language > base > include/qav
+#   plugin > sections > commands > config > storage > log > language > base > include/qav
 # The tools (qav-config) see the panel and the plugin only through plugin/panel_preview.h.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-layers=(base language log storage config commands panel plugin)
+layers=(base language log storage config commands sections plugin)
 faults=0
 # The build holds the same order: CMakeLists.txt makes each layer a library (qav_layer) that
 # links the one below it and sees no folder above, so an upward include also fails to
@@ -58,8 +58,8 @@ for file in $(find tools -name '*.cpp' -o -name '*.h' | sort); do
   while IFS= read -r included; do
     case "$included" in
       plugin/panel_preview.h) ;;
-      panel/*|plugin/*)
-        echo "$file includes $included: the tools reach the panel and the plugin only through plugin/panel_preview.h"
+      sections/*|plugin/*)
+        echo "$file includes $included: the tools reach the sections and the plugin only through plugin/panel_preview.h"
         faults=$((faults + 1)) ;;
     esac
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")

@@ -1,16 +1,17 @@
 // What the appearance commands act on: the controls that the configuration defines,
 // the selected actor's values, the console, and the log that records what is sent.
 // The sections and actions in the layers above take this one view instead of the
-// whole plugin.
+// whole plugin. The actions here send the actor's look to the game; the sections that
+// draw the colour rows, quick morphs and sliders, and the hotkeys, call them.
 #pragma once
 
+#include <cstdint>
+
 #include "commands/command_runner.h"
+#include "config/color_row_table.h"
 #include "config/control_table.h"
-#include "language/label_table.h"
 #include "log/message_log.h"
 #include "storage/actor_storage.h"
-
-struct HostDrawApi;
 
 namespace qav {
 
@@ -21,8 +22,17 @@ struct Appearance {
     MessageLog& log;
 };
 
-// Draws a section's heading for the number of rows it shows: nothing for 0, the
-// singular for 1, and the plural for more.
-void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural);
+// Sends the row's command for index `value`. An index outside the row's value texts
+// sends the nearest end of them.
+void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);
+// Switches a quick morph between 0 and 1, sends it and saves at once.
+void toggleQuickMorph(Appearance& appearance, int buttonNumber);
+void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);
+void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position);
+// Sends every shown button and slider and all five colours from the current values.
+void applyAllValues(Appearance& appearance);
+// Sends 0 for every shown button and slider, sets their states and every slider's value
+// to 0 and marks the values changed. The colours stay as they are.
+void resetAllMorphs(Appearance& appearance);
 
 }  // namespace qav

@@ -1,18 +1,15 @@
 #include "plugin/frame.h"
 
-#include "commands/color_rows.h"
-#include "commands/quick_morphs.h"
-#include "commands/slider_morphs.h"
 #include "config/config_convert.h"
 #include "config/config_reader.h"
 #include "config/conversion_report.h"
 #include "language/language_file.h"
-#include "panel/controls.h"
-#include "panel/minilog_input.h"
-#include "panel/presets.h"
+#include "plugin/keywords.h"
 #include "plugin/plugin.h"
 #include "plugin/version.h"
 #include "qav/host_api.h"
+#include "sections/controls.h"
+#include "sections/panel_parts.h"
 
 namespace qav {
 
@@ -53,7 +50,7 @@ static void moveStoredLooks(Plugin& plugin, const ConversionResult& conversion)
             moveLook(migration.plan, migration.before, plugin.looks.current, plugin.values.currentValues);
 }
 
-void runStartupSequence(Plugin& plugin)
+void runStartupSequence(Plugin& plugin, bool conversionDetails)
 {
     PanelState& panel = plugin.panel;
     MessageLog& log = plugin.log;
@@ -61,8 +58,7 @@ void runStartupSequence(Plugin& plugin)
     logText(log, VersionLine);
     readConfigFile(plugin.config, log, plugin.paths.config);
     const ConversionResult conversion =
-        convertConfig(plugin.config, panel.switches, plugin.controls, log, panel.showConvert);
-    panel.showConvert = false;
+        convertConfig(plugin.config, panel.switches, plugin.controls, log, conversionDetails);
     logNameBanner(plugin.config, log);
     checkControls(panel.switches, plugin.controls, log);
     moveStoredLooks(plugin, conversion);
@@ -80,7 +76,7 @@ void runPendingFileWork(Plugin& plugin)
         panel.languageLoaded = true;
     }
     if (!panel.configConverted)
-        runStartupSequence(plugin);
+        runStartupSequence(plugin, /*conversionDetails=*/false);
     if (textsRead)
         buildWidgetLabels(plugin.widgets, plugin.labels, plugin.controls);
     panel.firstFileWorkDone = true;
@@ -110,37 +106,27 @@ void drawPanel(Plugin& plugin)
     const HostDrawApi& draw = *panel.drawApi;
     const LabelTable& labels = plugin.widgets.labels;
 
-    if (panel.showConfigLength) {
-        logConfigLengthReport(plugin.config, plugin.log);
-        panel.showConfigLength = false;
-    }
     runPendingFileWork(plugin);
-    if (panel.showSentences) {
-        logSentenceCatalogue(plugin.log);
-        panel.showSentences = false;
-    }
+    runRequestedWork(plugin);
 
     Appearance appearance = appearanceOf(plugin);
-    const SectionView view{panel, labels, appearance, plugin.config};
-    drawControlsRow(view);
-    drawCompanionRows(view);
+    const SectionView view{panel, labels, appearance};
+    drawPanelPart(view, WindowPart);
     draw.separator();
 
     draw.beginSplitA(0.6f, 0.3f);
     const SplitEnd endA{draw.endSplitA};
-    drawColorSection(view);
-    drawQuickMorphSection(view);
-    draw.separator();
-    drawSliderSection(view);
+    drawPanelPart(view, AppearancePart);
     deferredSaveStep(plugin.values, plugin.log);
 
     draw.nextSplitA();
     drawPlainText(draw, labelText(labels, LabelMinilog));
     draw.beginSplitB(0.8f, 0.3f);
     const SplitEnd endB{draw.endSplitB};
-    drawMinilogSection(view);
+    if (drawPanelPart(view, MinilogPart) != NothingPressed)
+        actOnTypedText(plugin);
     draw.nextSplitB();
-    drawPresetsSection(view);
+    drawPanelPart(view, PresetsPart);
 }
 
 }  // namespace qav

@@ -8,9 +8,10 @@ namespace qav {
 struct Plugin;
 
 void drawPanel(Plugin& plugin);
-// Logs the header lines, reads and converts the configuration, logs the name banner and
-// checks the controls. Then it picks the player and reads the player's values.
-void runStartupSequence(Plugin& plugin);
+// Logs the header lines, reads and converts the configuration (with a detail line for
+// every value it takes, if asked), logs the name banner and checks the controls. Then it
+// picks the player and reads the player's values.
+void runStartupSequence(Plugin& plugin, bool conversionDetails);
 // The file work a frame does before it draws anything: the language file, if not yet
 // read, then the start-up sequence, if not yet run. Each runs once per request.
 void runPendingFileWork(Plugin& plugin);

@@ -5,12 +5,12 @@
 
 #include "commands/appearance.h"
 #include "commands/command_runner.h"
-#include "commands/panel_state.h"
 #include "config/config_buffer.h"
 #include "config/control_table.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
-#include "panel/widget_labels.h"
+#include "sections/panel_state.h"
+#include "sections/widget_labels.h"
 #include "storage/actor_storage.h"
 #include "storage/file_paths.h"
 #include "storage/look_migration.h"
@@ -37,6 +37,8 @@ struct Plugin {
     CommandRunner commands;
     StartupPaths paths;
     LookRecordBuffers looks;  // what each start reuses to compare the stored looks' record
+    // The work that a keyword asked of the next frame (plugin/keywords.h), or null.
+    void (*requestedWork)(Plugin& plugin) = nullptr;
 
     Plugin();
     // Captions point into the control table's names, and the log points at the labels,

@@ -1,8 +1,8 @@
 #include "plugin/registration.h"
 
+#include "commands/appearance.h"
 #include "commands/command_runner.h"
 #include "commands/command_texts.h"
-#include "commands/quick_morphs.h"
 #include "log/message_log.h"
 #include "plugin/frame.h"
 #include "plugin/plugin.h"

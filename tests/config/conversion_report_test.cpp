@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "language/label_table.h"
+#include "plugin/keywords.h"
 #include "plugin_rig.h"
 
 using namespace qav;
@@ -57,7 +58,7 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
                                               "MorphS100 ", "line 424, sliderdivider:", "10", " "};
     EXPECT_TRUE(std::equal(closing.begin(), closing.end(), details.end() - static_cast<long>(closing.size())));
 
-    EXPECT_FALSE(rig.plugin->panel.showConvert);
+    EXPECT_EQ(rig.plugin->requestedWork, nullptr);
     rig.frame();
     EXPECT_TRUE(rig.newLog().empty()) << "one conversion per request";
     rig.type("initial");
@@ -174,7 +175,7 @@ TEST(ConversionReport, CatalogueFollowsTheStartupAndTheLabels)
     PluginRig rig;
     rig.frame();
     rig.type("initial");
-    rig.plugin->panel.showSentences = true;
+    runKeyword(*rig.plugin, "showSentences");  // in the same frame as "initial"
     rig.plugin->labels.entries[LabelErrorIn] = "Fehler in ";
     rig.mark();
     rig.frame();

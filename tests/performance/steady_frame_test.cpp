@@ -9,8 +9,8 @@
 #include <new>
 
 #include "full_panel.h"
-#include "panel/presets.h"
 #include "process_counters.h"
+#include "sections/presets.h"
 
 using namespace qav;
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "commands/color_rows.h"
-#include "commands/quick_morphs.h"
-#include "commands/slider_morphs.h"
 #include "language/label_table.h"
-#include "panel/controls.h"
-#include "panel/minilog_input.h"
-#include "panel/presets.h"
 #include "plugin/version.h"
 #include "plugin_rig.h"
+#include "sections/color_rows.h"
+#include "sections/controls.h"
+#include "sections/minilog_input.h"
+#include "sections/presets.h"
+#include "sections/quick_morphs.h"
+#include "sections/slider_morphs.h"
 
 using namespace qav;
 

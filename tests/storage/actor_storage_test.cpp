@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "commands/panel_state.h"
 #include "plugin_rig.h"
+#include "sections/panel_state.h"
 #include "storage/actor_storage.h"
 #include "storage/companion_table.h"
 #include "value_helpers.h"

@@ -111,8 +111,7 @@ int32_t PluginRig::drawSection(int32_t (*section)(const SectionView&), UserActio
     host.draw = [](void*) {
         Plugin& drawn = *pendingSection->plugin;
         Appearance appearance = appearanceOf(drawn);
-        pendingSection->pressed =
-            pendingSection->section(SectionView{drawn.panel, drawn.widgets.labels, appearance, drawn.config});
+        pendingSection->pressed = pendingSection->section(SectionView{drawn.panel, drawn.widgets.labels, appearance});
     };
     host.action = std::move(action);
     drawFrame(host);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "commands/appearance.h"
 #include "commands/command_texts.h"
-#include "commands/slider_morphs.h"
 #include "config/color_row_table.h"
 #include "plugin_rig.h"
 #include "sent_lines.h"
@@ -120,8 +120,8 @@ TEST(SliderMorphs, DividerSetsTheTopAndNeverYieldsAValueOutsideZeroToOne)
         Appearance appearance = rig.appearance();
         sendSliderMorph(appearance, 1, 500);
         sendSliderMorph(appearance, 1, -20);
-        EXPECT_EQ(rig.newConsole(), (Lines{std::string("ApplyChargenMorph MorphS1 ") + c.largest,
-                                           "ApplyChargenMorph MorphS1 0"}));
+        EXPECT_EQ(rig.newConsole(),
+                  (Lines{std::string("ApplyChargenMorph MorphS1 ") + c.largest, "ApplyChargenMorph MorphS1 0"}));
     }
 }
 
@@ -177,15 +177,15 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
     rig.type("x");
     ASSERT_EQ(rig.plugin->controls.buttonAmount, 2);
     ASSERT_EQ(rig.plugin->controls.sliderAmount, 3);
-    const std::vector<int> values = valuesWith({{0, 55}, {1, 100}, {2, 9}, {3, 70}, {100, 1}, {102, 1},
-                                                {105, 9}, {106, 11}, {107, 10}, {108, 14}, {109, 6}});
+    const std::vector<int> values = valuesWith(
+        {{0, 55}, {1, 100}, {2, 9}, {3, 70}, {100, 1}, {102, 1}, {105, 9}, {106, 11}, {107, 10}, {108, 14}, {109, 6}});
     setRecord(rig.plugin->values.currentValues, values);
     rig.mark();
     Appearance appearance = rig.appearance();
     applyAllValues(appearance);
-    const Lines expected = {"ApplyChargenMorph -1",   "ApplyChargenMorph -0",  "ApplyChargenMorph -0.5",
-                            "ApplyChargenMorph -1",   "ApplyChargenMorph -0",  "SetSkinTone 9",
-                            "SetHairColor auburn",    "SetEyebrowColor black", "SetFacialHairColor grey",
+    const Lines expected = {"ApplyChargenMorph -1", "ApplyChargenMorph -0",  "ApplyChargenMorph -0.5",
+                            "ApplyChargenMorph -1", "ApplyChargenMorph -0",  "SetSkinTone 9",
+                            "SetHairColor auburn",  "SetEyebrowColor black", "SetFacialHairColor grey",
                             "SetEyeColor hazel"};
     EXPECT_EQ(rig.newConsole(), expected);
     Lines log;
@@ -207,8 +207,10 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
 
 TEST(SliderMorphs, ResetStoresTheZerosItSendsAndClearsTheLoadedPreset)
 {
+    // clang-format off
     const std::vector<int> stored = valuesWith({{0, 55}, {42, 100}, {43, 30}, {80, 70}, {99, 5}, {100, 1}, {103, 1},
                                                 {104, 1}, {105, 4}, {106, 11}, {109, 6}, {113, 8}});
+    // clang-format on
     for (bool companions : {true, false}) {
         SCOPED_TRACE(companions ? "four-button row" : "three-button row");
         PluginRig rig;
@@ -242,10 +244,9 @@ TEST(SliderMorphs, ResetStoresTheZerosItSendsAndClearsTheLoadedPreset)
 TEST(SliderMorphs, HandEditedValuesAndAmountsStayInsideEveryTable)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", configWith({{ButtonAmountLine, "7"},
-                                                {SliderAmountLine, "-1"},
-                                                {dividerLine(1), "0"},
-                                                {dividerLine(2), "99"}}));
+    rig.writeFile(
+        "Config_QAV.txt",
+        configWith({{ButtonAmountLine, "7"}, {SliderAmountLine, "-1"}, {dividerLine(1), "0"}, {dividerLine(2), "99"}}));
     std::vector<int> stored(ValueCount);
     for (int i = 0; i < ValueCount; i++)
         stored[static_cast<size_t>(i)] = (i % 2 ? 500 : -7) + i;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "commands/appearance.h"
 #include "config/color_row_table.h"
-#include "commands/slider_morphs.h"
 #include "plugin_rig.h"
 #include "sent_lines.h"
 #include "storage/value_record.h"
@@ -32,7 +32,8 @@ const RowCase Rows[] = {
     {1, "Skin tone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, 8, "SetSkinTone 1"},
     {2, "Hair color", ValueIndex::HairColor, "SetHairColor ", HairColorNames, 22, "SetHairColor platinum"},
     {3, "Brow color", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames, 22, "SetEyebrowColor platinum"},
-    {4, "Beard color", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames, 22, "SetFacialHairColor platinum"},
+    {4, "Beard color", ValueIndex::BeardColor, "SetFacialHairColor ", HairColorNames, 22,
+     "SetFacialHairColor platinum"},
     {5, "Eye color", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, 11, "SetEyeColor blue"},
 };
 
@@ -59,7 +60,8 @@ TEST(ColorRows, DefaultPanelShowsFiveRowsInOrderWithTheirRanges)
     rig.frame();
     std::vector<std::string> order;
     for (const Widget& widget : rig.host.frameWidgets)
-        if (widget.kind == WidgetKind::Button || (widget.kind == WidgetKind::IntSlider && widget.label.find("##") == std::string::npos))
+        if (widget.kind == WidgetKind::Button ||
+            (widget.kind == WidgetKind::IntSlider && widget.label.find("##") == std::string::npos))
             order.push_back(widget.label);
     Lines expected;
     for (const RowCase& row : Rows) {
@@ -113,7 +115,7 @@ TEST(ColorRows, EveryIndexSendsItsRowsPrefixAndName)
     } examples[] = {
         {"Brow color", 10, "SetEyebrowColor black"}, {"Beard color", 14, "SetFacialHairColor grey"},
         {"Hair color", 11, "SetHairColor auburn"},   {"Eye color", 6, "SetEyeColor hazel"},
-        {"Skin tone", 3, "SetSkinTone 3"},          {"Eye color", 11, "SetEyeColor dead"},
+        {"Skin tone", 3, "SetSkinTone 3"},           {"Eye color", 11, "SetEyeColor dead"},
     };
     for (const auto& example : examples) {
         PluginRig rig;
@@ -158,12 +160,11 @@ TEST(ColorRows, ChangeMarksTheValuesAndClearsTheShownPreset)
 TEST(ColorRows, IndicesFromAHandEditedFileStayInsideTheirTables)
 {
     PluginRig rig;
-    rig.writeFile("Save_QAV.txt",
-                  valueFileText(valuesWith({{ValueIndex::SkinTone, 40},
-                                            {ValueIndex::HairColor, 40},
-                                            {ValueIndex::BrowColor, -5},
-                                            {ValueIndex::BeardColor, 23},
-                                            {ValueIndex::EyeColor, 12}})));
+    rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{ValueIndex::SkinTone, 40},
+                                                            {ValueIndex::HairColor, 40},
+                                                            {ValueIndex::BrowColor, -5},
+                                                            {ValueIndex::BeardColor, 23},
+                                                            {ValueIndex::EyeColor, 12}})));
     rig.frame();
     EXPECT_EQ(rig.plugin->values.currentValues.values[ValueIndex::HairColor], 40) << "kept as read";
 
@@ -186,8 +187,7 @@ TEST(ColorRows, IndicesFromAHandEditedFileStayInsideTheirTables)
     Appearance appearance = rig.appearance();
     applyAllValues(appearance);
     const Lines sent = rig.newConsole();
-    EXPECT_EQ(Lines(sent.end() - 5, sent.end()),
-              (Lines{"SetSkinTone 9", "SetHairColor blue", "SetEyebrowColor white", "SetFacialHairColor teal",
-                     "SetEyeColor dead"}));
+    EXPECT_EQ(Lines(sent.end() - 5, sent.end()), (Lines{"SetSkinTone 9", "SetHairColor blue", "SetEyebrowColor white",
+                                                        "SetFacialHairColor teal", "SetEyeColor dead"}));
     EXPECT_EQ(lineOutsideItsTable(*rig.plugin, rig.host.consoleLines), "");
 }

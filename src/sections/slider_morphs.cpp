@@ -1,8 +1,6 @@
-#include "commands/slider_morphs.h"
+#include "sections/slider_morphs.h"
 
-#include "commands/color_rows.h"
-#include "commands/command_texts.h"
-#include "commands/quick_morphs.h"
+#include "base/integers.h"
 #include "qav/host_api.h"
 
 namespace qav {
@@ -51,41 +49,13 @@ int32_t drawSliderSection(const SectionView& view)
     return pressed;
 }
 
-void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position)
+// All hundred of the configuration's sliders, whatever the amount shows.
+void declareSliderSectionWidgets(WidgetLabels& widgets, const ControlTable& controls)
 {
-    const ControlTable& controls = appearance.controls;
-    const int32_t held = clampIndex(position, 0, controls.sliderTops[sliderNumber - 1]);
-    sendComposedCommand(appearance.commands, appearance.log, CommandText::ApplyChargenMorph,
-                        controls.sliders[sliderNumber - 1].morph, TenthTexts[held / 10]);
-}
-
-void applyAllValues(Appearance& appearance)
-{
-    const ValueRecord& current = appearance.values.currentValues;
-    for (int n = 1; n <= shownButtonCount(appearance.controls); n++)
-        sendButtonMorph(appearance, n, current.values[ValueIndex::FirstButton + n - 1]);
-    for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
-        sendSliderMorph(appearance, i, current.values[ValueIndex::FirstSlider + i - 1]);
-    // Every colour is sent, whether its row is shown or not. The skin tone may send the
-    // last entry of its table, one past the top that its row reaches.
-    for (const ColorRowDef& row : ColorRows)
-        sendColorLine(appearance, row, current.values[row.valueIndex]);
-}
-
-void resetAllMorphs(Appearance& appearance)
-{
-    ValueRecord& current = appearance.values.currentValues;
-    for (int n = 1; n <= shownButtonCount(appearance.controls); n++) {
-        current.values[ValueIndex::FirstButton + n - 1] = 0;
-        sendButtonMorph(appearance, n, 0);
+    for (int i = 0; i < SliderCount; i++) {
+        widgets.sliders[i] = controls.sliders[i].name;
+        declareCaption(widgets, widgets.sliders[i], OutsideRow, "slider", i + 1);
     }
-    for (int i = 1; i <= shownSliderCount(appearance.controls); i++)
-        sendSliderMorph(appearance, i, 0);
-    for (int i = 0; i < SliderCount; i++)
-        current.values[ValueIndex::FirstSlider + i] = 0;
-    // The stored values now match what was sent. They are saved like any other change,
-    // and they no longer match a loaded preset.
-    markValuesChanged(appearance.values);
 }
 
 }  // namespace qav

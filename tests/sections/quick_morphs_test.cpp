@@ -24,7 +24,10 @@ const Widget* quickMorphRow(const PluginRig& rig)
     return nullptr;
 }
 
-int buttonState(const PluginRig& rig, int n) { return rig.plugin->values.currentValues.values[ValueIndex::FirstButton + n - 1]; }
+int buttonState(const PluginRig& rig, int n)
+{
+    return rig.plugin->values.currentValues.values[ValueIndex::FirstButton + n - 1];
+}
 
 }  // namespace
 
@@ -89,7 +92,8 @@ TEST(QuickMorphs, AmountDecidesButtonsWithinFive)
         for (uintptr_t id = 1; id <= 5; id++)
             rig.hotkey(id);
         const Lines log = rig.newLog();
-        EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), "this combo is not provided!")), 5 - c.buttons);
+        EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), "this combo is not provided!")),
+                  5 - c.buttons);
         EXPECT_EQ(rig.newConsole().size(), c.buttons);
         EXPECT_EQ(lineOutsideItsTable(*rig.plugin, rig.host.consoleLines), "");
     }

@@ -28,6 +28,7 @@ void showLastColorRows(Plugin& plugin, int count)
         plugin.panel.switches.showColorRow[i] = i >= ColorRowCount - count;
 }
 
+// clang-format off
 const HeadedSection Sections[] = {
     {"colour rows", "Color command:", "Color commands:", showLastColorRows, {0, 1, 2, ColorRowCount}, ColorRowCount},
     {"quick morphs", "Quick morph command:", "Quick morph commands:",
@@ -35,6 +36,7 @@ const HeadedSection Sections[] = {
     {"slider morphs", "Slider morph command:", "Slider morph commands:",
      [](Plugin& plugin, int count) { plugin.controls.sliderAmount = count; }, {-1, 0, 1, 2, 100, 150}, 100},
 };
+// clang-format on
 
 }  // namespace
 

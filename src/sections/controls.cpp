@@ -1,9 +1,9 @@
-#include "panel/controls.h"
+#include "sections/controls.h"
 
 #include <array>
 
+#include "commands/appearance.h"
 #include "commands/command_texts.h"
-#include "commands/slider_morphs.h"
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
 
@@ -66,6 +66,14 @@ int32_t drawControlsRow(const SectionView& view)
     return pressed;
 }
 
+// The row's captions go by their index with the companions shown; without the
+// companions, the controls row is the window's only row.
+void declareControlsRowWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (int i = 0; i < static_cast<int>(std::size(WithCompanions)); i++)
+        declareLabel(widgets, ActionLabels[WithCompanions[i]], i);
+}
+
 int32_t drawCompanionRows(const SectionView& view)
 {
     if (!view.panel.switches.showCompanions)
@@ -86,6 +94,13 @@ int32_t drawCompanionRows(const SectionView& view)
         pressed = second + FirstRowCompanions;
     }
     return pressed;
+}
+
+// The companions' fixed names differ at each button index, so they keep their IDs.
+void declareCompanionRowWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (int i = 0; i < CompanionCount; i++)
+        takeFixedId(widgets, i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name);
 }
 
 void togglePause(PanelState& panel, Appearance& appearance)

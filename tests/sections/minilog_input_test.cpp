@@ -41,8 +41,8 @@ TEST(InputLine, OtherTextRunsAsAConsoleCommandAndIsLoggedOnce)
 {
     PluginRig rig;
     rig.frame();
-    for (const char* text : {"Initial", " initial", "initial ", "INITIAL", "", "player.additem f 1",
-                             "closein", "configLength2"}) {
+    for (const char* text :
+         {"Initial", " initial", "initial ", "INITIAL", "", "player.additem f 1", "closein", "configLength2"}) {
         rig.mark();
         rig.type(text);
         EXPECT_EQ(rig.newConsole(), std::vector<std::string>{text});
@@ -64,9 +64,9 @@ TEST(InputLine, VisibilityKeywordsSetTheirSwitchQuietly)
         bool value;
     };
     const SwitchCase cases[] = {
-        {"companionOff", -1, false}, {"companionOn", -1, true},   {"SkintoneOff", 0, false},  {"SkintoneOn", 0, true},
-        {"HaircolorOff", 1, false},  {"HaircolorOn", 1, true},    {"BrowcolorOff", 2, false}, {"BrowcolorOn", 2, true},
-        {"BeardcolorOff", 3, false}, {"BeardcolorOn", 3, true},   {"EyecolorOff", 4, false},  {"EyecolorOn", 4, true},
+        {"companionOff", -1, false}, {"companionOn", -1, true}, {"SkintoneOff", 0, false},  {"SkintoneOn", 0, true},
+        {"HaircolorOff", 1, false},  {"HaircolorOn", 1, true},  {"BrowcolorOff", 2, false}, {"BrowcolorOn", 2, true},
+        {"BeardcolorOff", 3, false}, {"BeardcolorOn", 3, true}, {"EyecolorOff", 4, false},  {"EyecolorOn", 4, true},
     };
     PluginRig rig;
     rig.frame();

@@ -1,11 +1,10 @@
 // The panel's state, which all its sections share, and the one view that every
-// section takes. Both sit in this layer because the appearance sections are drawn here too.
+// section takes.
 #pragma once
 
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "config/config_buffer.h"
 #include "config/panel_switches.h"
 #include "language/label_table.h"
 
@@ -27,12 +26,9 @@ struct PanelState {
 
     PanelSwitches switches;
 
-    // Phase and one-shot requests.
+    // Phase: the file work still due. The keywords "initial" and "loadLanguage" set it back.
     bool configConverted = false;
     bool languageLoaded = false;
-    bool showConvert = false;
-    bool showConfigLength = false;
-    bool showSentences = false;
     bool logShown = false;
     uint32_t logLinesAtLastScroll = 0;  // the log's count of appended lines when the minilog last scrolled to its end
     // The first frame's file work has run, in that frame or for an earlier hotkey.
@@ -49,7 +45,6 @@ struct SectionView {
     PanelState& panel;
     const LabelTable& labels;  // the texts as the host's widgets get them
     Appearance& appearance;
-    ConfigBuffer& config;  // the input line's "initial" empties its lines
 };
 
 // A section returns the widget that the user pressed, moved or confirmed in this frame.
@@ -58,5 +53,9 @@ struct SectionView {
 // the section acts on each and returns the last. If the user did nothing with the
 // section, it returns NothingPressed.
 inline constexpr int32_t NothingPressed = -1;
+
+// Draws a section's heading for the number of rows it shows: nothing for 0, the
+// singular for 1, and the plural for more.
+void drawCountHeading(const HostDrawApi& draw, const LabelTable& labels, int count, LabelId singular, LabelId plural);
 
 }  // namespace qav

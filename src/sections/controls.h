@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-#include "commands/panel_state.h"
+#include "config/control_table.h"
+#include "sections/panel_state.h"
+#include "sections/widget_labels.h"
 
 namespace qav {
 
@@ -11,6 +13,8 @@ int32_t drawControlsRow(const SectionView& view);
 // Drawn only while the companion selection is shown. Both rows count as one, so the
 // result is the pressed companion's place in CompanionTable.
 int32_t drawCompanionRows(const SectionView& view);
+void declareControlsRowWidgets(WidgetLabels& widgets, const ControlTable& controls);
+void declareCompanionRowWidgets(WidgetLabels& widgets, const ControlTable& controls);
 
 void togglePause(PanelState& panel, Appearance& appearance);
 // Makes the player the selection. A pending change is first saved to its own actor;

@@ -52,6 +52,21 @@ struct WidgetLabels {
 
 // Rebuilds every widget label from the current texts, and points the control table's
 // slider captions at them. Runs whenever the language file or the configuration was read.
+// Each part of the panel that holds IDs of its own (sections/panel_parts.h) is one pass:
+// its sections declare their widgets, and then the part's IDs are made unique.
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls);
+
+// What a section declares, beside its drawing code. `row` is the widget's button index in
+// its row, or OutsideRow.
+inline constexpr int OutsideRow = -1;
+// A label that no text changes, such as a companion's name: its ID is taken as it stands.
+void takeFixedId(WidgetLabels& widgets, int row, std::string_view label);
+// One of the label table's widget captions, which gets a tag if its ID is taken or empty.
+void declareLabel(WidgetLabels& widgets, LabelId id, int row);
+// A caption from the configuration, kept in `label`, which gets `tag` and `tagNumber` if needed.
+void declareCaption(WidgetLabels& widgets, std::string& label, int row, const char* tag, int tagNumber);
+// Ends a part of the panel: every label declared since the last end gets its unique ID.
+// A section whose widgets never show together (one box with three captions) ends one per widget.
+void closeIdScope(WidgetLabels& widgets);
 
 }  // namespace qav

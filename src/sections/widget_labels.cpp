@@ -1,18 +1,14 @@
-#include "panel/widget_labels.h"
+#include "sections/widget_labels.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "commands/color_rows.h"
 #include "qav/host_api.h"
-#include "storage/actor_storage.h"
-#include "storage/companion_table.h"
+#include "sections/panel_parts.h"
 
 namespace qav {
 
 namespace {
-
-constexpr int OutsideRow = -1;
 
 // A label as the host reads it: up to its first NUL, which a file's line may hold.
 std::string_view hostText(const std::string& label) { return std::string_view(label.c_str()); }
@@ -86,12 +82,14 @@ void tagLabel(std::string& candidate, const std::string& label, const WindowWidg
     }
 }
 
+}  // namespace
+
 // The first widget with an ID keeps its label. Every later widget with that ID gets
 // "##" and its tag appended, and so does a widget outside a row with an empty ID. Where
 // even the tagged label is taken, a number follows the tag. The window's fixed IDs are
 // in `taken` already. All kept IDs are taken before any tag is given, so a tag never
 // takes the ID of a label that was unique.
-void makeIdsUnique(WidgetLabels& widgets)
+void closeIdScope(WidgetLabels& widgets)
 {
     widgets.renamed.clear();
     for (WindowWidget& widget : widgets.window) {
@@ -113,60 +111,34 @@ void makeIdsUnique(WidgetLabels& widgets)
     clearTaken(widgets);
 }
 
-void addLabel(WidgetLabels& widgets, LabelId id, int row)
+void takeFixedId(WidgetLabels& widgets, int row, std::string_view label)
+{
+    take(widgets, takenId(row, idPartOfLabel(label)));
+}
+
+void declareLabel(WidgetLabels& widgets, LabelId id, int row)
 {
     widgets.window.push_back(WindowWidget{&widgets.labels.entries[id], row, DefaultLabelTexts[id], 0});
 }
 
-}  // namespace
+void declareCaption(WidgetLabels& widgets, std::string& label, int row, const char* tag, int tagNumber)
+{
+    widgets.window.push_back(WindowWidget{&label, row, tag, tagNumber});
+}
 
 void buildWidgetLabels(WidgetLabels& widgets, const LabelTable& labels, ControlTable& controls)
 {
     widgets.labels = labels;
     widgets.window.clear();
     clearTaken(widgets);
-
-    // The panel's own window: the controls row above the two companion rows. The
-    // companions' fixed names differ at each button index, so they are taken first. The
-    // controls row's captions go by their index with the companions shown; without the
-    // companions, the controls row is the window's only row.
-    for (int i = 0; i < CompanionCount; i++)
-        take(widgets, takenId(i < FirstRowCompanions ? i : i - FirstRowCompanions, CompanionTable[i].name));
-    addLabel(widgets, LabelPauseGame, 0);
-    addLabel(widgets, LabelSelectPlayer, 1);
-    addLabel(widgets, LabelSelectActor, 2);
-    addLabel(widgets, LabelResetAllMorphs, 3);
-    makeIdsUnique(widgets);
-
-    // The split's first part: the colour rows' fixed buttons, their sliders, and all
-    // hundred of the configuration's sliders, whatever the amount shows. The quick-morph
-    // row is the part's only row, so its buttons never meet another ID.
-    for (const ColorRowDef& row : ColorRows) {
-        take(widgets, takenId(OutsideRow, idPartOfLabel(row.minusLabel)));
-        take(widgets, takenId(OutsideRow, idPartOfLabel(row.plusLabel)));
-        addLabel(widgets, row.sliderLabel, OutsideRow);
+    for (const std::span<const Section> part : PanelParts) {
+        for (const Section& section : part)
+            if (section.declareWidgets != nullptr)
+                section.declareWidgets(widgets, controls);
+        closeIdScope(widgets);
     }
-    for (int i = 0; i < SliderCount; i++) {
-        widgets.sliders[i] = controls.sliders[i].name;
-        widgets.window.push_back(WindowWidget{&widgets.sliders[i], OutsideRow, "slider", i + 1});
-    }
-    makeIdsUnique(widgets);
     for (int i = 0; i < SliderCount; i++)
         controls.sliderCaptions[i] = widgets.sliders[i].c_str();
-
-    // The inner split's first part holds only the box under the minilog, which shows one
-    // of its three captions.
-    for (LabelId caption : {LabelInput, LabelButtonAmountEditor, LabelSliderAmountEditor}) {
-        addLabel(widgets, caption, OutsideRow);
-        makeIdsUnique(widgets);
-    }
-
-    // Its second part: the "Safe" row above the "Load" row.
-    for (int i = 0; i < PresetSlotCount; i++)
-        addLabel(widgets, static_cast<LabelId>(LabelSave1 + i), i);
-    for (int i = 0; i < PresetSlotCount; i++)
-        addLabel(widgets, static_cast<LabelId>(LabelLoad1 + i), i);
-    makeIdsUnique(widgets);
 }
 
 }  // namespace qav

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "log/message_log.h"
-#include "panel/widget_labels.h"
-#include "qav/host_api.h"
 #include "panel_text.h"
 #include "plugin_rig.h"
+#include "qav/host_api.h"
 #include "script.h"
+#include "sections/widget_labels.h"
 
 using namespace qav;
 

@@ -4,15 +4,15 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "commands/panel_state.h"
 #include "config/color_row_table.h"
+#include "config/control_table.h"
+#include "sections/panel_state.h"
+#include "sections/widget_labels.h"
 
 namespace qav {
 
 // The heading and the shown rows. Each row counts three widgets: minus, plus, slider.
 int32_t drawColorSection(const SectionView& view);
-// Sends the row's command for index `value`. An index outside the row's value texts
-// sends the nearest end of them.
-void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value);
+void declareColorSectionWidgets(WidgetLabels& widgets, const ControlTable& controls);
 
 }  // namespace qav

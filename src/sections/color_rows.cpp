@@ -1,15 +1,9 @@
-#include "commands/color_rows.h"
+#include "sections/color_rows.h"
 
-#include "commands/command_texts.h"
+#include "base/integers.h"
 #include "qav/host_api.h"
 
 namespace qav {
-
-void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value)
-{
-    sendComposedCommand(appearance.commands, appearance.log, row.commandText,
-                        tableText(row.valueTexts, row.valueTextCount, value));
-}
 
 static void storeColorChange(Appearance& appearance, const ColorRowDef& row, int32_t value)
 {
@@ -67,6 +61,16 @@ int32_t drawColorSection(const SectionView& view)
         drawn++;
     }
     return pressed;
+}
+
+// The minus and plus buttons' labels are fixed; the slider's comes from the language file.
+void declareColorSectionWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (const ColorRowDef& row : ColorRows) {
+        takeFixedId(widgets, OutsideRow, row.minusLabel);
+        takeFixedId(widgets, OutsideRow, row.plusLabel);
+        declareLabel(widgets, row.sliderLabel, OutsideRow);
+    }
 }
 
 }  // namespace qav

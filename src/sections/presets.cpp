@@ -1,6 +1,6 @@
-#include "panel/presets.h"
+#include "sections/presets.h"
 
-#include "commands/slider_morphs.h"
+#include "commands/appearance.h"
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
 
@@ -83,6 +83,14 @@ int32_t drawPresetsSection(const SectionView& view)
     draw.sameLine();
     drawPlainText(draw, PresetNumberTexts[values.loadedPreset[values.selectedActor]]);
     return pressed;
+}
+
+// The "Safe" row above the "Load" row.
+void declarePresetsSectionWidgets(WidgetLabels& widgets, const ControlTable&)
+{
+    for (const LabelId firstLabel : {LabelSave1, LabelLoad1})
+        for (int i = 0; i < PresetSlotCount; i++)
+            declareLabel(widgets, static_cast<LabelId>(firstLabel + i), i);
 }
 
 }  // namespace qav

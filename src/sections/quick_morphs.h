@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "commands/appearance.h"
-#include "commands/panel_state.h"
+#include "sections/panel_state.h"
 
 namespace qav {
 
 // The heading and the row of the shown buttons.
 int32_t drawQuickMorphSection(const SectionView& view);
-void toggleQuickMorph(Appearance& appearance, int buttonNumber);
-void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);
 
 }  // namespace qav
