@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config_check.h"
+#include "check_report.h"
 #include "config_template.h"
 #include "language/label_table.h"
 #include "language_tool.h"
