@@ -325,12 +325,12 @@ std::string joinedTexts(const std::string_view (&texts)[3])
 }
 
 // The code of a message without its blank: "C011 " is reported as C011.
-std::string codeName(const char* code) { return std::string(code, 4); }
+std::string codeName(MessageCode code) { return std::string(codeText(code), 4); }
 
 // A fault of the plugin's converter, with the two lines it logs from `config`.
 Finding pluginFault(const Checker& c, const ConversionFault& fault, const ConfigBuffer& config)
 {
-    Finding found = c.finding(codeName(fault.code), fault.line);
+    Finding found = c.finding(codeName(messageOf(fault.code)), fault.line);
     const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, config);
     found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
     found.pluginReports = true;
@@ -796,13 +796,12 @@ void collectControlWarnings(Checker& c, const ControlCheck& controls)
 {
     const struct {
         bool found;
-        const char* code;
-        LabelId text;
+        MessageCode code;
         int line;
     } ControlFindings[] = {
-        {controls.noControls, MessageCode::A002, LabelNoControlsDefined, -1},
-        {controls.buttonsTooHigh, MessageCode::A003, LabelButtonsTooHigh, Line::ButtonAmount},
-        {controls.slidersTooHigh, MessageCode::A004, LabelSlidersTooHigh, Line::SliderAmount},
+        {controls.noControls, MessageCode::NoControls, -1},
+        {controls.buttonsTooHigh, MessageCode::TooManyButtons, Line::ButtonAmount},
+        {controls.slidersTooHigh, MessageCode::TooManySliders, Line::SliderAmount},
     };
     for (const auto& control : ControlFindings) {
         if (!control.found)
@@ -812,7 +811,8 @@ void collectControlWarnings(Checker& c, const ControlCheck& controls)
             found.what = "the panel's controls";
             found.should = "at least one control: the companion selection, a colour row, a button or a slider";
         }
-        found.pluginLines = {control.code + c.plugin.labels.entries[control.text]};
+        const MessageRow& message = messageRow(control.code);
+        found.pluginLines = {message.code + c.plugin.labels.entries[message.label]};
         found.pluginReports = true;
         c.check.warnings.push_back(found);
     }
@@ -877,7 +877,8 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     resetControlTable(plugin->controls);
     plugin->log.labels = &plugin->labels;
     if (readConfigFile(plugin->config, plugin->log, readPath.c_str()) == ConfigReadOutcome::NotFound) {
-        check.unreadableReason = "the plugin cannot open it (" + std::string(MessageCode::E018) +
+        check.unreadableReason = "the plugin cannot open it (" +
+                                 std::string(codeText(MessageCode::ReadingConfigFails)) +
                                  plugin->labels.entries[LabelReadingFromConfigFails] + ")";
         return check;
     }
