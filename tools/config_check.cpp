@@ -72,7 +72,8 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     auto plugin = std::make_unique<PluginFiles>();
     std::FILE* language = languagePath.empty() ? nullptr : openLanguageFile(languagePath.c_str());
     if (!readPluginFiles(*plugin, readPath, language)) {
-        check.unreadableReason = "the plugin cannot open it (" + std::string(MessageCode::E018) +
+        check.unreadableReason = "the plugin cannot open it (" +
+                                 std::string(codeText(MessageCode::ReadingConfigFails)) +
                                  plugin->labels.entries[LabelReadingFromConfigFails] + ")";
         return check;
     }

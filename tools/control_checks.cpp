@@ -173,13 +173,12 @@ void collectControlWarnings(Checker& c)
     const ControlCheck& controls = c.controls;
     const struct {
         bool found;
-        const char* code;
-        LabelId text;
+        MessageCode code;
         int line;
     } ControlFindings[] = {
-        {controls.noControls, MessageCode::A002, LabelNoControlsDefined, -1},
-        {controls.buttonsTooHigh, MessageCode::A003, LabelButtonsTooHigh, Line::ButtonAmount},
-        {controls.slidersTooHigh, MessageCode::A004, LabelSlidersTooHigh, Line::SliderAmount},
+        {controls.noControls, MessageCode::NoControls, -1},
+        {controls.buttonsTooHigh, MessageCode::TooManyButtons, Line::ButtonAmount},
+        {controls.slidersTooHigh, MessageCode::TooManySliders, Line::SliderAmount},
     };
     for (const auto& control : ControlFindings) {
         if (!control.found)
@@ -189,7 +188,8 @@ void collectControlWarnings(Checker& c)
             found.what = "the panel's controls";
             found.should = "at least one control: the companion selection, a colour row, a button or a slider";
         }
-        found.pluginLines = {control.code + c.plugin.labels.entries[control.text]};
+        const MessageRow& message = messageRow(control.code);
+        found.pluginLines = {message.code + c.plugin.labels.entries[message.label]};
         c.check.warnings.push_back(found);
     }
 }

@@ -25,7 +25,7 @@ std::string joinedTexts(const std::string_view (&texts)[3])
 // A fault of the plugin's converter, with the two lines it logs from `config`.
 Finding pluginFault(const Checker& c, const ConversionFault& fault, const ConfigBuffer& config)
 {
-    Finding found = c.finding(codeName(fault.code), fault.line);
+    Finding found = c.finding(codeName(messageOf(fault.code)), fault.line);
     const FaultLogLines lines = faultLogLines(fault, c.plugin.labels, config);
     found.pluginLines = {joinedTexts(lines.first), joinedTexts(lines.second)};
     found.section = FindingSection::PluginStop;
@@ -77,7 +77,7 @@ void warnMorph(Checker& c, int line, const std::string& morph)
 
 }  // namespace
 
-std::string codeName(const char* code) { return std::string(code, 4); }
+std::string codeName(MessageCode code) { return std::string(codeText(code), 4); }
 
 // `start` is the beginning of a text of `bytes` bytes.
 std::string quotedStart(std::string_view start, size_t bytes)

@@ -48,7 +48,7 @@ struct Checker {
 };
 
 // The code of a message without its blank: "C011 " is reported as C011.
-std::string codeName(const char* code);
+std::string codeName(qav::MessageCode code);
 
 // `start` is the beginning of a text of `bytes` bytes.
 std::string quotedStart(std::string_view start, size_t bytes);
