@@ -21,7 +21,7 @@ enum class SavedWrongly { Skipped, Always };
     ROW(ByteOrderMark,         "byte-order-mark",   Warnings,  Skipped, "the file starts with a byte-order mark, which the plugin takes as part of the name") \
     ROW(NoEndMark,             "no-end-mark",       Warnings,  Skipped, "no line holding only # among the lines the plugin reads") \
     ROW(ShortFile,             "short-file",        Warnings,  Skipped, "the reading ends before line 427") \
-    ROW(LongFile,              "long-file",         Warnings,  Skipped, "the end mark stands after line 427: the lines before it from there are never read") \
+    ROW(LongFile,              "long-file",         Warnings,  Skipped, "the end mark stands after line 427: the lines from there to it are never read") \
     ROW(AfterEndMark,          "after-end-mark",    Warnings,  Skipped, "text after the end mark, which the plugin never reads") \
     ROW(NumberText,            "number-text",       Warnings,  Skipped, "a number line holds more than the number: the plugin ignores the rest") \
     ROW(AmountRange,           "amount-range",      Warnings,  Skipped, "a button or slider amount below 0: the panel shows none") \

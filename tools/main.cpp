@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "check_report.h"
+#include "code_list.h"
 #include "config_template.h"
 #include "language/label_table.h"
 #include "language_tool.h"
@@ -197,6 +198,18 @@ int runLanguage(const std::vector<std::string>& args)
     return languageCheckStatus(check);
 }
 
+// A list of the plugin's and the checker's tables, for a person or a script.
+int runList(const std::vector<std::string>& args, const char* command, void (*print)(std::ostream&))
+{
+    if (!args.empty())
+        return usageError(std::string(command) + " takes no arguments");
+    print(std::cout);
+    return 0;
+}
+
+int runCodes(const std::vector<std::string>& args) { return runList(args, "codes", printCodes); }
+int runCompanions(const std::vector<std::string>& args) { return runList(args, "companions", printCompanions); }
+
 int runHelp(const std::vector<std::string>& args);
 
 // A command of qav-config: the name it is called by, its entry in the usage (none for the
@@ -264,6 +277,16 @@ const Command Commands[] = {
      " lines that all show (warnings allowed), 1 for any other count, a text that\n"
      "      cannot show or a file saved as UTF-16, 2 a file cannot be read.\n",
      runLanguage},
+    {"codes",
+     "  qav-config codes\n"
+     "      Lists every message code of the plugin and every code of the checker, one a line: the\n"
+     "      code, its kind and what it means, apart by tabs.\n",
+     runCodes},
+    {"companions",
+     "  qav-config companions\n"
+     "      Lists the companions the panel can select, one a line: the form id, the name and the\n"
+     "      file of the companion's look, apart by tabs.\n",
+     runCompanions},
     {"--help", "", runHelp},
     {"-h", "", runHelp},
     {"help", "", runHelp},
