@@ -3,6 +3,8 @@
 // looked for in a file saved the wrong way, and what it means.
 #pragma once
 
+namespace qav_config {
+
 // The report's sections, in the order it prints them: faults in how the file is saved, the
 // plugin's faults up to its stop and after it, the checker's own faults about the controls,
 // then the warnings.
@@ -61,3 +63,5 @@ inline constexpr CheckCodeRow CheckCodeRows[] = {
 
 inline const CheckCodeRow& checkCodeRow(CheckCode code) { return CheckCodeRows[static_cast<int>(code)]; }
 inline const char* checkCodeName(CheckCode code) { return checkCodeRow(code).name; }
+
+}  // namespace qav_config

@@ -8,6 +8,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 CheckStatus checkStatus(const ConfigCheck& check)
 {
     if (!check.readable)
@@ -124,3 +126,5 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
     out << "\n";
     printPanel(check.panel, out);
 }
+
+}  // namespace qav_config

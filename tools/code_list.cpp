@@ -10,6 +10,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 // By MessageKind.
@@ -37,3 +39,5 @@ void printCompanions(std::ostream& out)
         out << companion.formId << "\t" << companion.name << "\t"
             << std::string_view(companion.valuePath).substr(folder.size()) << "\n";
 }
+
+}  // namespace qav_config

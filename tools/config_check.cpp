@@ -16,6 +16,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 // The passes over a file the plugin has read, in order: the report lists each section's
@@ -94,3 +96,5 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
     check.panel.widgets = std::move(drawn.widgets);
     return check;
 }
+
+}  // namespace qav_config

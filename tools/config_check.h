@@ -14,6 +14,8 @@
 #include "config/color_row_table.h"
 #include "storage/look_layout.h"
 
+namespace qav_config {
+
 // One reported problem, tied to a 0-based file line (or -1 for the whole file).
 struct Finding {
     std::string code;  // the plugin's code ("C011", "A003"), or a check code's name ("morph-blank")
@@ -79,3 +81,5 @@ struct ConfigCheck {
 // takes them, so a translated label equal to a caption is found; a file that cannot be
 // opened leaves the default texts, as in the plugin.
 ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath = {});
+
+}  // namespace qav_config

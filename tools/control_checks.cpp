@@ -11,6 +11,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 namespace Line = ConfigLine;
@@ -193,3 +195,5 @@ void collectControlWarnings(Checker& c)
         c.check.warnings.push_back(found);
     }
 }
+
+}  // namespace qav_config

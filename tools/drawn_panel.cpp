@@ -11,6 +11,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 enum class DrawnKind { RowButton, Button, Slider, InputBox };
@@ -123,3 +125,5 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
                  });
     return drawn;
 }
+
+}  // namespace qav_config

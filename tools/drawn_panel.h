@@ -8,6 +8,8 @@
 #include "config/config_convert.h"
 #include "config_check.h"
 
+namespace qav_config {
+
 // Slider blocks whose name and morph the plugin holds: a block with a faulty divider keeps
 // both, though the conversion stops there.
 int slidersNamed(const qav::ConversionResult& conversion);
@@ -29,3 +31,5 @@ struct DrawnPanel {
 // names what it drew.
 DrawnPanel recordFirstFrame(const std::string& path, const std::string& languagePath,
                             const qav::ConversionResult& conversion);
+
+}  // namespace qav_config

@@ -12,6 +12,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 // Writes the file at `path` to `copy` with its first line cut after FirstLineBound bytes, on a
@@ -114,3 +116,5 @@ void boundFirstLine(const std::string& path, const FileShape& file, BoundedCopy&
     else
         std::filesystem::remove(pathFromUtf8(copy), noTemp);
 }
+
+}  // namespace qav_config

@@ -7,6 +7,8 @@
 
 #include "shown_text.h"
 
+namespace qav_config {
+
 // The file's shape, from one pass over it that keeps no line: the plugin's reader holds the
 // lines it takes, and the rest is only counted.
 struct FileShape {
@@ -39,3 +41,5 @@ struct BoundedCopy {
 // Past FirstLineBound, writes the bounded copy of the file at `path` into the temporary
 // folder; `bounded` keeps an empty path when the file is short enough or the copy fails.
 void boundFirstLine(const std::string& path, const FileShape& file, BoundedCopy& bounded);
+
+}  // namespace qav_config

@@ -20,6 +20,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 // What keeps a text from showing as meant, or nullptr: an empty text shows nothing, the host
@@ -392,3 +394,5 @@ void printLanguageWarnings(const LanguageCheck& check, const std::string& path, 
     for (const LanguageLineProblem& warning : check.warnings)
         printLineFinding(warning, out);
 }
+
+}  // namespace qav_config

@@ -11,6 +11,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 namespace Line = ConfigLine;
@@ -272,3 +274,5 @@ void warnValues(Checker& c)
                          std::to_string(sliderTop(table.sliders[k]) / 10));
     }
 }
+
+}  // namespace qav_config

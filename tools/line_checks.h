@@ -15,6 +15,8 @@
 #include "language/label_table.h"
 #include "log/message_log.h"
 
+namespace qav_config {
+
 // The plugin's records for one file: the reader's lines, the converter's switches and
 // control table, and a log that no host receives (the checker reads the results as data).
 struct PluginFiles {
@@ -61,3 +63,5 @@ void warnFileShape(Checker& c);
 void warnValues(Checker& c);
 void checkShownControls(Checker& c);
 void collectControlWarnings(Checker& c);
+
+}  // namespace qav_config

@@ -5,6 +5,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 namespace Line = ConfigLine;
@@ -87,3 +89,5 @@ LineRole lineRole(int line)
 
 int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
 int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
+
+}  // namespace qav_config

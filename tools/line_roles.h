@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qav_config {
+
 struct LineRole {
     std::string what;
     std::string should;
@@ -16,3 +18,5 @@ LineRole lineRole(int line);
 std::string amountRange(int count);
 int buttonNameLine(int index);
 int sliderNameLine(int index);
+
+}  // namespace qav_config

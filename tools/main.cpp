@@ -21,6 +21,7 @@
 
 using namespace qav;
 
+namespace qav_config {
 namespace {
 
 constexpr int UsageError = 2;
@@ -323,11 +324,12 @@ int runCommand(std::vector<std::string> args)
 }
 
 }  // namespace
+}  // namespace qav_config
 
 int main(int argc, char** argv)
 {
     useUtf8Console();
-    const int status = runCommand(programArguments(argc, argv));
+    const int status = qav_config::runCommand(programArguments(argc, argv));
     keepOwnConsoleWindowOpen();
     return status;
 }

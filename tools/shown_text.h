@@ -9,6 +9,8 @@
 #include "host_font.h"
 #include "utf8_text.h"
 
+namespace qav_config {
+
 // What an editor may write before a UTF-8 file's first line; the host draws it as a "?".
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool startsWithByteOrderMark(std::string_view text);
@@ -53,3 +55,5 @@ size_t completeCharacters(std::string_view piece);
 TextFacts textFacts(std::string_view text);
 // The facts' list of undrawn characters, with the count of those it leaves out.
 std::string undrawnCharacters(const TextFacts& facts);
+
+}  // namespace qav_config

@@ -6,6 +6,8 @@
 
 #include "check_report.h"
 
+using namespace qav_config;
+
 namespace {
 
 Finding finding(std::string code, FindingSection section, int line, std::string what = {})

@@ -11,6 +11,7 @@
 #include "storage/companion_table.h"
 
 using namespace qav;
+using namespace qav_config;
 
 namespace {
 
