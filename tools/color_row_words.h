@@ -6,6 +6,8 @@
 
 #include "config/color_row_table.h"
 
+namespace qav_config {
+
 // The rows' names in drawing order, joined by ", " and the last by `lastJoin`:
 // "skin tone, hair, brow, beard and eye" with " and ".
 inline std::string colorRowNames(std::string_view lastJoin)
@@ -23,3 +25,5 @@ inline const char* colorDigitCountWord()
     static_assert(qav::ColorRowCount < static_cast<int>(std::size(Words)), "the colour number holds at most nine rows");
     return Words[qav::ColorRowCount];
 }
+
+}  // namespace qav_config

@@ -10,6 +10,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 constexpr const char* Placeholder = "-";
@@ -149,3 +151,5 @@ std::string joinFileLines(const std::vector<std::string>& lines)
         text += line + "\r\n";
     return text;
 }
+
+}  // namespace qav_config

@@ -7,6 +7,8 @@
 
 #include "config/color_row_table.h"
 
+namespace qav_config {
+
 struct TemplateOptions {
     std::string name = "My configuration";
     int buttons = 0;
@@ -27,3 +29,5 @@ std::vector<std::string> templateLines(const TemplateOptions& options);
 std::string templateReport(const TemplateOptions& options);
 // Lines joined with CR LF, as the game's files are written.
 std::string joinFileLines(const std::vector<std::string>& lines);
+
+}  // namespace qav_config

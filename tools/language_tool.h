@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace qav_config {
+
 struct PanelWidget;
 
 struct LanguageLineDifference {
@@ -50,3 +52,5 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
 // The warnings alone, for the report of a configuration checked with this language file;
 // nothing when there are none.
 void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out);
+
+}  // namespace qav_config

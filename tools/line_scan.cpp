@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace qav_config {
+
 LineScan scanLines(std::FILE* file, size_t keptBytes,
                    const std::function<void(int line, std::string_view start, size_t bytes)>& onLine)
 {
@@ -46,3 +48,5 @@ int countRemainingLines(std::FILE* file)
 {
     return scanLines(file, 0, [](int, std::string_view, size_t) {}).lines;
 }
+
+}  // namespace qav_config

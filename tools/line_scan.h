@@ -8,6 +8,8 @@
 #include <functional>
 #include <string_view>
 
+namespace qav_config {
+
 struct LineScan {
     int lines = 0;                    // the lines from where the scan began
     bool lineFeed = false;            // an LF ends a line somewhere
@@ -20,3 +22,5 @@ LineScan scanLines(std::FILE* file, size_t keptBytes,
                    const std::function<void(int line, std::string_view start, size_t bytes)>& onLine);
 // The number of lines from the file's current place to its end.
 int countRemainingLines(std::FILE* file);
+
+}  // namespace qav_config

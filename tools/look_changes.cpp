@@ -6,6 +6,8 @@
 
 using namespace qav;
 
+namespace qav_config {
+
 namespace {
 
 std::string placeName(int at)
@@ -101,3 +103,5 @@ void printMigration(const MigrationResult& result, bool dryRun, std::ostream& ou
     else
         out << "The old files are in " << result.backupFolder << "\n";
 }
+
+}  // namespace qav_config

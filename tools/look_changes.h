@@ -9,6 +9,8 @@
 #include "storage/look_layout.h"
 #include "storage/look_migration.h"
 
+namespace qav_config {
+
 // The layout of a configuration file, when the plugin converts it without a fault.
 // Otherwise prints why to `out` and returns false.
 bool convertedLayout(const std::string& path, qav::LookLayout& layout, std::ostream& out);
@@ -19,3 +21,5 @@ bool printLookChanges(const qav::LookLayout& before, const qav::LookLayout& afte
 
 // The outcome of a move of a folder's files, or of its dry run.
 void printMigration(const qav::MigrationResult& result, bool dryRun, std::ostream& out);
+
+}  // namespace qav_config

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qav_config {
+
 namespace {
 
 unsigned byteAt(std::string_view text, size_t at)
@@ -126,3 +128,5 @@ std::string undrawnCharacters(const TextFacts& facts)
         return facts.undrawn;
     return facts.undrawn + "; and " + std::to_string(facts.undrawnCount - UndrawnNamed) + " more";
 }
+
+}  // namespace qav_config

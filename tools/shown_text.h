@@ -9,12 +9,19 @@
 #include "host_font.h"
 #include "utf8_text.h"
 
+namespace qav_config {
+
 // What an editor may write before a UTF-8 file's first line; the host draws it as a "?".
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool startsWithByteOrderMark(std::string_view text);
 // Whether a file's first line looks saved as UTF-16: a UTF-16 byte-order mark, or a NUL at
 // every other byte.
 bool looksLikeUtf16(std::string_view start);
+
+// How much of a text a report shows: a line of a huge file can be megabytes long.
+inline constexpr size_t ShownLineBytes = 512;
+inline constexpr size_t ShownMorphBytes = 60;
+inline constexpr size_t ShownUtf16Bytes = 24;
 
 // Whether the text is empty or blanks alone.
 bool isBlank(std::string_view text);
@@ -48,3 +55,5 @@ size_t completeCharacters(std::string_view piece);
 TextFacts textFacts(std::string_view text);
 // The facts' list of undrawn characters, with the count of those it leaves out.
 std::string undrawnCharacters(const TextFacts& facts);
+
+}  // namespace qav_config

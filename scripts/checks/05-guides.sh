@@ -5,11 +5,15 @@
 # panel's "Controlls:" fails here. The user guide also explains every message code and lists
 # every companion with its form id and file. The authoring guide gives every line of the
 # language file with its default text and its note from the label table, and wherever the
-# guides and README give the number of labels, it is the table's.
+# guides and README give the number of labels, it is the table's. The codes, the companions
+# and the label rows come from the built qav-config, which prints them from the plugin's tables.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 guides=(docs/user-guide.md docs/authoring-guide.md)
-codes="$(grep -o '"[ECA][0-9]\{3\} "' src/log/message_log.h | tr -d '" ' | sort -u)"
+scripts/build.sh native qav-config >/dev/null
+tool=build/qav-config
+codes="$("$tool" codes | awk -F '\t' '$2 ~ /^plugin / { print $1 }')"
+companions="$("$tool" companions)"
 
 literals="$(mktemp)"
 trap 'rm -f "$literals"' EXIT
@@ -44,22 +48,16 @@ missing=()
 for code in $codes; do
   grep -qE "(\"|\`)$code( |\`)" docs/user-guide.md || missing+=("message code $code")
 done
-while read -r form_id name; do
-  grep -qF "| \`$form_id\` | \"$name\" | \`${form_id}_QAV.txt\` |" docs/user-guide.md || missing+=("companion $name ($form_id)")
-done < <(grep -o 'COMPANION("[0-9A-F]*", "[^"]*")' src/storage/companion_table.cpp | sed 's/COMPANION("\(.*\)", "\(.*\)")/\1 \2/')
+while IFS=$'\t' read -r form_id name file; do
+  grep -qF "| \`$form_id\` | \"$name\" | \`$file\` |" docs/user-guide.md || missing+=("companion $name ($form_id)")
+done <<<"$companions"
 
 wrong=()
-# The label table's rows, {LabelId, "text", "note"}: their string literals in order, text then note.
-label_rows="$(awk '/^inline constexpr LabelRow LabelRows\[\] = \{/ { inside = 1; next }
-  inside && /^\};/ { exit }
-  inside {
-    line = $0
-    while (match(line, /"([^"\\]|\\.)*"/)) {
-      text = substr(line, RSTART + 1, RLENGTH - 2); gsub(/\\"/, "\"", text); gsub(/\\\\/, "\\", text)
-      line = substr(line, RSTART + RLENGTH)
-      if (++count % 2) printf "| %d | \"%s\" | ", (count + 1) / 2, text; else print text " |"
-    }
-  }' src/language/label_table.h)"
+# The label table's rows as the guide lists them, | number | "text" | note |, from what
+# `qav-config language` says of each line: `line N: "text"`, then the note indented.
+label_rows="$("$tool" language 2>&1 >/dev/null | awk '
+  /^line [0-9]+: "/ { number = $2; sub(/:$/, "", number); text = $0; sub(/^line [0-9]+: /, "", text); next }
+  number != "" && /^    / { print "| " number " | " text " | " substr($0, 5) " |"; number = "" }')"
 label_count="$(grep -c . <<<"$label_rows")"
 guide_rows="$(grep -E '^\| [0-9]+ \| "' docs/authoring-guide.md || true)"
 if [ "$guide_rows" != "$label_rows" ]; then
@@ -77,4 +75,4 @@ if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ] || [ ${#wrong[@]} -gt 0 ]; the
   for item in "${wrong[@]}"; do echo "$item"; done
   exit 1
 fi
-echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes, $(grep -o 'COMPANION("[0-9A-F]' src/storage/companion_table.cpp | wc -l) companions and the $label_count language lines covered"
+echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes, $(grep -c . <<<"$companions") companions and the $label_count language lines covered"

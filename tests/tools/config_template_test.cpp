@@ -5,11 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "config_check.h"
+#include "check_report.h"
 #include "config_template.h"
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_config;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_config;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "look_changes.h"
 
 using namespace qav;
+using namespace qav_config;
 
 namespace {
 LookLayout sliders(const std::vector<std::string>& morphs, int lastDivider = 10)

@@ -4,6 +4,8 @@
 
 #include "shown_text.h"
 
+using namespace qav_config;
+
 TEST(ShownText, Utf8IsTestedByteForByteAndWhatIsNotIsShown)
 {
     const struct {

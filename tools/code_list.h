@@ -1,0 +1,17 @@
+// The lists that qav-config prints from the plugin's tables, one entry a line with its
+// fields apart by tabs, for a person and for a script alike.
+#pragma once
+
+#include <iosfwd>
+
+namespace qav_config {
+
+// Every message code of the plugin, then every code of the checker: the code, its kind and
+// what it means. A message code's kind is "plugin" and its family (file, conversion, check);
+// a checker code's is "checker fault" or "checker warning".
+void printCodes(std::ostream& out);
+
+// Every companion the panel can select: its form id, its name and the file of its look.
+void printCompanions(std::ostream& out);
+
+}  // namespace qav_config
