@@ -361,6 +361,10 @@ const char* acceptedLine(LineContent expected)
         return "0";
     case LineContent::Divider:
         return "1";
+    case LineContent::AnyText:
+        return "-";
+    case LineContent::EndMark:
+        return "#";
     }
     return "";
 }
