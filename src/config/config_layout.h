@@ -99,37 +99,67 @@ struct ConfigLineRow {
     LabelId lineLabel;         // the detail line's "line N" label; LabelLineSpace: "line " and the number
     LabelId detail;            // what follows it; LabelCount: the line logs no detail
     const char* templateText;  // what the template writes; nullptr: a text from the template's options
+    // How the checker's report names the line (in a block, followed by the control) and what it
+    // should hold; nullptr: a range the checker words from the counts.
+    const char* what;
+    const char* should;
 };
+
+namespace LineShould {
+inline constexpr const char* Empty = "an empty line";
+inline constexpr const char* Switch = "0 (hidden) or 1 (shown), nothing else, no blanks";
+inline constexpr const char* Caption = "the caption, any text that is not empty (\"-\" for a placeholder)";
+inline constexpr const char* Morph = "the game's morph name followed by one blank (\"-\" for a placeholder)";
+}  // namespace LineShould
 
 // clang-format off
 inline constexpr ConfigLineRow HeadRows[] = {
-    {0, LineContent::Text,        LineValue::Name,               ConversionFaultCode::NameEmpty,            0,                          LabelLine0, LabelCommaName, nullptr},
-    {1, LineContent::Empty,       LineValue::None,               ConversionFaultCode::NameNotSeparated,     LineFlag::ChecksAfterFault, LabelCount, LabelCount, ""},
-    {2, LineContent::Switch,      LineValue::ShowCompanions,     ConversionFaultCode::SelectActorNotSwitch, 0,                          LabelLine2, LabelSelectActorState, nullptr},
-    {3, LineContent::ColorNumber, LineValue::ColorConfiguration, ConversionFaultCode::ColorNumberNotValid,  LineFlag::FaultListedFirst, LabelLine3, LabelColorConfigurationNumber, nullptr},
-    {4, LineContent::Switch,      LineValue::ShowInput,          ConversionFaultCode::InputStateNotSwitch,  0,                          LabelLine4, LabelInputState, nullptr},
-    {5, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SwitchesNotSeparated, LineFlag::ChecksAfterFault, LabelCount, LabelCount, ""},
-    {6, LineContent::Number,      LineValue::ButtonAmount,       ConversionFaultCode::ButtonAmountFaulty,   0,                          LabelLine6, LabelButtonAmountDetail, nullptr},
-    {7, LineContent::Empty,       LineValue::None,               ConversionFaultCode::ButtonAmountFaulty,   LineFlag::ChecksAfterFault, LabelCount, LabelCount, ""},
+    {0, LineContent::Text,        LineValue::Name,               ConversionFaultCode::NameEmpty,            0,                          LabelLine0, LabelCommaName, nullptr,
+     "the configuration's name", "any text that is not empty"},
+    {1, LineContent::Empty,       LineValue::None,               ConversionFaultCode::NameNotSeparated,     LineFlag::ChecksAfterFault, LabelCount, LabelCount, "",
+     "the separator after the name", LineShould::Empty},
+    {2, LineContent::Switch,      LineValue::ShowCompanions,     ConversionFaultCode::SelectActorNotSwitch, 0,                          LabelLine2, LabelSelectActorState, nullptr,
+     "the companion selection switch", LineShould::Switch},
+    {3, LineContent::ColorNumber, LineValue::ColorConfiguration, ConversionFaultCode::ColorNumberNotValid,  LineFlag::FaultListedFirst, LabelLine3, LabelColorConfigurationNumber, nullptr,
+     "the colour configuration number", nullptr},
+    {4, LineContent::Switch,      LineValue::ShowInput,          ConversionFaultCode::InputStateNotSwitch,  0,                          LabelLine4, LabelInputState, nullptr,
+     "the input line switch", LineShould::Switch},
+    {5, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SwitchesNotSeparated, LineFlag::ChecksAfterFault, LabelCount, LabelCount, "",
+     "the separator after the switches", LineShould::Empty},
+    {6, LineContent::Number,      LineValue::ButtonAmount,       ConversionFaultCode::ButtonAmountFaulty,   0,                          LabelLine6, LabelButtonAmountDetail, nullptr,
+     "the button amount", nullptr},
+    {7, LineContent::Empty,       LineValue::None,               ConversionFaultCode::ButtonAmountFaulty,   LineFlag::ChecksAfterFault, LabelCount, LabelCount, "",
+     "the separator after the button amount", LineShould::Empty},
 };
 inline constexpr ConfigLineRow ButtonRows[] = {
-    {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::ButtonNameEmpty,      LineFlag::FaultListedFirst, LabelLineSpace, LabelButtonName, nullptr},
-    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                          LabelLineSpace, LabelButtonMorph, "-"},
-    {2, LineContent::Empty,       LineValue::None,               ConversionFaultCode::ButtonBlockNotClosed, 0,                          LabelCount,     LabelCount, ""},
+    {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::ButtonNameEmpty,      LineFlag::FaultListedFirst, LabelLineSpace, LabelButtonName, nullptr,
+     "the name of ", LineShould::Caption},
+    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                          LabelLineSpace, LabelButtonMorph, "-",
+     "the morph of ", LineShould::Morph},
+    {2, LineContent::Empty,       LineValue::None,               ConversionFaultCode::ButtonBlockNotClosed, 0,                          LabelCount,     LabelCount, "",
+     "the separator closing ", LineShould::Empty},
 };
 inline constexpr ConfigLineRow AmountRows[] = {
-    {0, LineContent::AnyText,     LineValue::None,               std::nullopt,                              0,                          LabelCount,     LabelCount, "Sliders"},
-    {1, LineContent::Number,      LineValue::SliderAmount,       ConversionFaultCode::SliderAmountFaulty,   0,                          LabelLineSpace, LabelSliderAmountDetail, nullptr},
-    {2, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SliderAmountFaulty,   LineFlag::ChecksAfterFault, LabelCount,     LabelCount, ""},
+    {0, LineContent::AnyText,     LineValue::None,               std::nullopt,                              0,                          LabelCount,     LabelCount, "Sliders",
+     "a free line", "any text (it is never read)"},
+    {1, LineContent::Number,      LineValue::SliderAmount,       ConversionFaultCode::SliderAmountFaulty,   0,                          LabelLineSpace, LabelSliderAmountDetail, nullptr,
+     "the slider amount", nullptr},
+    {2, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SliderAmountFaulty,   LineFlag::ChecksAfterFault, LabelCount,     LabelCount, "",
+     "the separator after the slider amount", LineShould::Empty},
 };
 inline constexpr ConfigLineRow SliderRows[] = {
-    {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::SliderBlockFaulty,    LineFlag::FaultListedFirst,  LabelLineSpace, LabelSliderName, nullptr},
-    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                           LabelLineSpace, LabelSliderMorph, "-"},
-    {2, LineContent::Divider,     LineValue::Divider,            ConversionFaultCode::SliderBlockFaulty,    LineFlag::TakenDespiteFault, LabelLineSpace, LabelSliderDivider, "10"},
-    {3, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SliderBlockNotClosed, 0,                           LabelCount,     LabelCount, ""},
+    {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::SliderBlockFaulty,    LineFlag::FaultListedFirst,  LabelLineSpace, LabelSliderName, nullptr,
+     "the name of ", LineShould::Caption},
+    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                           LabelLineSpace, LabelSliderMorph, "-",
+     "the morph of ", LineShould::Morph},
+    {2, LineContent::Divider,     LineValue::Divider,            ConversionFaultCode::SliderBlockFaulty,    LineFlag::TakenDespiteFault, LabelLineSpace, LabelSliderDivider, "10",
+     "the divider of ", "a number from 1 to 10: the slider runs from 0 to ten times it"},
+    {3, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SliderBlockNotClosed, 0,                           LabelCount,     LabelCount, "",
+     "the separator closing ", LineShould::Empty},
 };
 inline constexpr ConfigLineRow EndRows[] = {
-    {0, LineContent::EndMark,     LineValue::None,               std::nullopt,                              0,                          LabelCount,     LabelCount, "#"},
+    {0, LineContent::EndMark,     LineValue::None,               std::nullopt,                              0,                          LabelCount,     LabelCount, "#",
+     "the end mark", "# alone"},
 };
 // clang-format on
 
