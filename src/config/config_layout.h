@@ -18,9 +18,10 @@ namespace qav {
 #define QAV_FAULT_NAME(name, code, kind, label, meaning) name,
 enum class ConversionFaultCode : uint8_t { QAV_CONVERSION_FAULTS(QAV_FAULT_NAME) };
 #undef QAV_FAULT_NAME
-#define QAV_ONE_MORE(name, code, kind, label, meaning) +1
-inline constexpr int ConversionFaultCount = 0 QAV_CONVERSION_FAULTS(QAV_ONE_MORE);
-#undef QAV_ONE_MORE
+#define QAV_FAULT_VALUE(name, code, kind, label, meaning) ConversionFaultCode::name,
+inline constexpr ConversionFaultCode ConversionFaultCodes[] = {QAV_CONVERSION_FAULTS(QAV_FAULT_VALUE)};
+#undef QAV_FAULT_VALUE
+inline constexpr int ConversionFaultCount = std::size(ConversionFaultCodes);
 
 constexpr MessageCode messageOf(ConversionFaultCode code)
 {
