@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "config/color_row_table.h"
+#include "config/config_buffer.h"
+#include "line_roles.h"
 #include "shown_text.h"
 
 using namespace qav;
@@ -97,8 +99,8 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
                   "an editor shows it):",
                   out);
     printFindings(check.faults, FindingSection::PluginStop,
-                  "Faults (the plugin takes no value after the first one, though it still tests that lines 2, 6, 8 "
-                  "and 26 are empty, and closes with \"C100 Config conversion faulty\"):",
+                  "Faults (the plugin takes no value after the first one, though it still tests that lines " +
+                      linesTestedAfterFault() + " are empty, and closes with \"C100 Config conversion faulty\"):",
                   out);
     const auto stop = std::find_if(check.faults.begin(), check.faults.end(),
                                    [](const Finding& found) { return found.section == FindingSection::PluginStop; });
@@ -110,9 +112,10 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
         printFindings(check.faults, FindingSection::AfterStop,
                       "Faults after the stop (the plugin takes no value from line " + std::to_string(stop->line + 1) +
                           " on, so it reports each of these only once the faults before it are fixed" +
-                          (linesMoved ? "; the file is not 427 lines long, and a line too few or too many moves "
-                                        "every block after it, so fix that first"
-                                      : "") +
+                          (linesMoved ? "; the file is not " + std::to_string(ExpectedConfigLength) +
+                                            " lines long, and a line too few or too many moves every block after it, "
+                                            "so fix that first"
+                                      : std::string()) +
                           "):",
                       out);
     printFindings(

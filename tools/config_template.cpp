@@ -15,7 +15,6 @@ namespace qav_config {
 namespace {
 
 constexpr const char* Placeholder = "-";
-constexpr const char* PlaceholderDivider = "10";
 
 // A whole decimal number within [low, high], nothing else on the text.
 bool readAmount(const std::string& text, int low, int high, int& value)
@@ -40,6 +39,34 @@ bool validColors(const std::string& text)
     return true;
 }
 
+// The template's text for a line: its own, or one from the options.
+std::string lineText(const TemplateOptions& options, const ConfigSection& section, const ConfigLineRow& row, int block)
+{
+    const auto switchText = [](bool on) { return std::string(on ? "1" : "0"); };
+    switch (row.value) {
+    case LineValue::Name:
+        return options.name;
+    case LineValue::ShowCompanions:
+        return switchText(options.companions);
+    case LineValue::ColorConfiguration:
+        return options.colors;
+    case LineValue::ShowInput:
+        return switchText(options.input);
+    case LineValue::ButtonAmount:
+        return std::to_string(options.buttons);
+    case LineValue::SliderAmount:
+        return std::to_string(options.sliders);
+    case LineValue::ControlName: {
+        // Shown controls get captions of their own.
+        const bool button = section.control == SectionControl::Button;
+        if (block >= (button ? options.buttons : options.sliders))
+            return Placeholder;
+        return (button ? "Button " : "Slider ") + std::to_string(block + 1);
+    }
+    default:  // the same in every template
+        return row.templateText;
+    }
+}
 }  // namespace
 
 bool isTemplateOption(const std::string& option)
@@ -86,26 +113,11 @@ std::string setTemplateOption(TemplateOptions& options, const std::string& optio
 
 std::vector<std::string> templateLines(const TemplateOptions& options)
 {
-    std::vector<std::string> lines = {
-        options.name, "", options.companions ? "1" : "0", options.colors, options.input ? "1" : "0", "",
-        std::to_string(options.buttons), "",
-    };
-    // Shown controls get captions of their own; their morphs wait for the game's morph names.
-    for (int k = 1; k <= ButtonCount; k++) {
-        lines.push_back(k <= options.buttons ? "Button " + std::to_string(k) : Placeholder);
-        lines.push_back(Placeholder);
-        lines.push_back("");
-    }
-    lines.push_back("Sliders");
-    lines.push_back(std::to_string(options.sliders));
-    lines.push_back("");
-    for (int k = 1; k <= SliderCount; k++) {
-        lines.push_back(k <= options.sliders ? "Slider " + std::to_string(k) : Placeholder);
-        lines.push_back(Placeholder);
-        lines.push_back(PlaceholderDivider);
-        lines.push_back("");
-    }
-    lines.push_back("#");
+    std::vector<std::string> lines;
+    for (const ConfigSection& section : ConfigSections)
+        for (int block = 0; block < section.blocks; block++)
+            for (int row = 0; row < section.rowCount; row++)
+                lines.push_back(lineText(options, section, section.rows[row], block));
     return lines;
 }
 

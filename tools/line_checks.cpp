@@ -52,6 +52,10 @@ const char* acceptedLine(LineContent expected)
         return "0";
     case LineContent::Divider:
         return "1";
+    case LineContent::AnyText:
+        return "-";
+    case LineContent::EndMark:
+        return "#";
     }
     return "";
 }
@@ -218,7 +222,7 @@ void warnFileShape(Checker& c)
         found.what = "the end mark";
         found.holds = "no line holding only # among the first " +
                       std::to_string(std::min(fileLines, ConfigBufferLines)) + " lines";
-        found.should = "# alone on line 427";
+        found.should = "# alone on line " + std::to_string(ExpectedConfigLength);
         c.report(CheckCode::NoEndMark, std::move(found));
     }
     const int taken = file.linesRead;
@@ -228,12 +232,14 @@ void warnFileShape(Checker& c)
         found.holds = file.endMark >= 0 ? "the # alone on line " + std::to_string(file.endMark + 1) +
                                               " ends the reading after " + std::to_string(taken) + " lines"
                                         : std::to_string(fileLines) + " lines";
-        found.should = "427 lines, the last one # alone; a name of exactly # ends the reading too";
+        found.should = std::to_string(ExpectedConfigLength) +
+                       " lines, the last one # alone; a name of exactly # ends the reading too";
         c.report(CheckCode::ShortFile, std::move(found));
     }
     if (file.endMark > Line::EndMark)
         c.report(CheckCode::LongFile, Line::EndMark,
-                 "# alone; lines 427 to " + std::to_string(file.endMark) + " are never read");
+                 "# alone; lines " + std::to_string(ExpectedConfigLength) + " to " + std::to_string(file.endMark) +
+                     " are never read");
     if (file.endMark >= Line::EndMark && file.textAfterEnd >= 0) {
         Finding found = c.finding(CheckCode::AfterEndMark, file.textAfterEnd);
         found.what = "text after the end mark";

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "config/config_layout.h"
+
 namespace qav_config {
 
 struct LineRole {
@@ -11,11 +13,13 @@ struct LineRole {
     std::string should;
 };
 
-inline constexpr const char* EmptyLine = "an empty line";
+inline constexpr const char* EmptyLine = qav::LineShould::Empty;
 inline constexpr const char* PlaceholderMorph = "-";
 
 LineRole lineRole(int line);
 std::string amountRange(int count);
+// The lines the plugin tests even after a fault, as an editor counts them: "2, 6, 8 and 26".
+std::string linesTestedAfterFault();
 int buttonNameLine(int index);
 int sliderNameLine(int index);
 

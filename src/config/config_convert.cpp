@@ -1,6 +1,5 @@
 #include "config/config_convert.h"
 
-#include <iterator>
 #include <string>
 
 #include "base/integers.h"
@@ -12,37 +11,6 @@ namespace qav {
 
 namespace {
 
-namespace Line = ConfigLine;
-
-// How each fault is logged. Most faults log the code with "Config conversion aborted: ",
-// then a second line of two labels. A block fault puts its first label ("error near ")
-// on the code line instead. Its second line is the block's morph, which stands
-// `morphOffset` lines above the fault's line.
-struct FaultWording {
-    LabelId first;
-    LabelId second;
-    int morphOffset;  // 0: not a block fault
-};
-
-// In the order of ConversionFaultCode.
-constexpr FaultWording FaultWordings[] = {
-    {LabelErrorIn, LabelLine0, 0},                      // NameEmpty
-    {LabelErrorIn, LabelLine1, 0},                      // NameNotSeparated
-    {LabelErrorIn, LabelLine2, 0},                      // SelectActorNotSwitch
-    {LabelColorConfigurationNumber, LabelNotValid, 0},  // ColorNumberNotValid
-    {LabelErrorIn, LabelLine4, 0},                      // InputStateNotSwitch
-    {LabelErrorNear, LabelLine5, 0},                    // SwitchesNotSeparated
-    {LabelErrorNear, LabelButtonNumberDigit, 0},        // ButtonAmountFaulty
-    {LabelErrorIn, LabelButtonSection, 0},              // ButtonNameEmpty
-    {LabelErrorNear, LabelCount, 1},                    // ButtonBlockNotClosed
-    {LabelErrorNear, LabelSliderNumberDigit, 0},        // SliderAmountFaulty
-    {LabelErrorIn, LabelSliderSection, 0},              // SliderBlockFaulty
-    {LabelErrorNear, LabelCount, 2},                    // SliderBlockNotClosed
-};
-static_assert(std::size(FaultWordings) == ConversionFaultCount, "one wording per fault code");
-
-const FaultWording& wordingOf(const ConversionFault& fault) { return FaultWordings[static_cast<int>(fault.code)]; }
-
 struct Conversion {
     ConfigBuffer& config;
     PanelSwitches& switches;
@@ -50,9 +18,21 @@ struct Conversion {
     MessageLog& log;
     bool detail;
     ConversionResult result;
+    int32_t divider = 0;  // the divider of the slider block being read
 
     const std::string& line(int index) const { return config.configLines[index]; }
     bool faulty() const { return result.faulty(); }
+};
+
+// Where a row of a section's block stands in the file.
+struct RowPlace {
+    const ConfigSection& section;
+    int block;
+    int row;
+
+    const ConfigLineRow& line() const { return section.rows[row]; }
+    int blockLine() const { return section.firstLine + section.rowCount * block; }
+    int fileLine() const { return blockLine() + row; }
 };
 
 void reportFault(Conversion& c, ConversionFaultCode code, int line, LineContent expected)
@@ -66,136 +46,107 @@ void reportFault(Conversion& c, ConversionFaultCode code, int line, LineContent 
     logJoined(c.log, lines.second[0], lines.second[1], lines.second[2]);
 }
 
-void requireEmpty(Conversion& c, int index, ConversionFaultCode code)
-{
-    if (!c.line(index).empty())
-        reportFault(c, code, index, LineContent::Empty);
-}
-
-void convertName(Conversion& c)
-{
-    const std::string& text = c.line(Line::Name);
-    if (text.empty()) {
-        reportFault(c, ConversionFaultCode::NameEmpty, Line::Name, LineContent::Text);
-        return;
-    }
-    c.config.configName = text;
-    if (c.detail)
-        logNameDetail(c.config, c.log);
-}
-
-void convertSelectActor(Conversion& c)
-{
-    if (!readSwitch(c.line(Line::SelectActor), c.switches.showCompanions)) {
-        reportFault(c, ConversionFaultCode::SelectActorNotSwitch, Line::SelectActor, LineContent::Switch);
-        return;
-    }
-    if (c.detail)
-        logSelectActorDetail(c.switches, c.log);
-}
-
-void convertColorConfiguration(Conversion& c)
+bool takeColorConfiguration(Conversion& c, const std::string& text)
 {
     PanelSwitches& switches = c.switches;
     int32_t number = 0;
-    if (!parseLeadingInteger(c.line(Line::ColorConfiguration), number)) {
-        reportFault(c, ConversionFaultCode::ColorNumberNotValid, Line::ColorConfiguration, LineContent::ColorNumber);
-        return;
-    }
+    if (!parseLeadingInteger(text, number))
+        return false;
     switches.colorConfiguration = number;
     const int rows = colorNumberRows(number);
-    if (rows == 0) {
-        reportFault(c, ConversionFaultCode::ColorNumberNotValid, Line::ColorConfiguration, LineContent::ColorNumber);
-        return;
-    }
+    if (rows == 0)
+        return false;
     for (int i = 0; i < ColorRowCount; i++)
         switches.showColorRow[i] = colorRowDigitOn(number, rows, ColorRows[i]);
     c.result.colorConfigurationTaken = true;
-    if (c.detail)
-        logColorConfigurationDetail(switches, c.log);
+    return true;
 }
 
-void convertInputState(Conversion& c)
+// An amount line that holds no number is a fault, and nothing is stored.
+bool takeAmount(const std::string& text, int32_t& amount, bool& taken)
 {
-    if (!readSwitch(c.line(Line::InputState), c.switches.showInput)) {
-        reportFault(c, ConversionFaultCode::InputStateNotSwitch, Line::InputState, LineContent::Switch);
-        return;
-    }
-    if (c.detail)
-        logInputStateDetail(c.switches, c.log);
+    taken = parseLeadingInteger(text, amount);
+    return taken;
 }
 
-// An amount line that holds no number is a fault of its step, and nothing is stored.
-bool readAmountLine(Conversion& c, int index, int32_t& value, ConversionFaultCode code)
+// Tests a line and takes its value; false where the line is refused.
+bool takeValue(Conversion& c, const RowPlace& place)
 {
-    if (parseLeadingInteger(c.line(index), value))
+    const std::string& text = c.line(place.fileLine());
+    switch (place.line().value) {
+    case LineValue::None:
+        return place.line().holds != LineContent::Empty || text.empty();
+    case LineValue::Name:
+        if (!text.empty())
+            c.config.configName = text;
+        return !text.empty();
+    case LineValue::ShowCompanions:
+        return readSwitch(text, c.switches.showCompanions);
+    case LineValue::ColorConfiguration:
+        return takeColorConfiguration(c, text);
+    case LineValue::ShowInput:
+        return readSwitch(text, c.switches.showInput);
+    case LineValue::ButtonAmount:
+        return takeAmount(text, c.controls.buttonAmount, c.result.buttonAmountTaken);
+    case LineValue::SliderAmount:
+        return takeAmount(text, c.controls.sliderAmount, c.result.sliderAmountTaken);
+    case LineValue::ControlName:
+        return !text.empty();
+    case LineValue::ControlMorph:
         return true;
-    reportFault(c, code, index, LineContent::Number);
+    case LineValue::Divider:
+        c.divider = c.controls.sliders[place.block].divider;
+        return parseLeadingInteger(text, c.divider);
+    }
     return false;
 }
 
-void convertButtonAmount(Conversion& c)
+// Takes a block's name, morph and divider into the control table.
+void takeControl(Conversion& c, const RowPlace& place)
 {
-    if (!readAmountLine(c, Line::ButtonAmount, c.controls.buttonAmount, ConversionFaultCode::ButtonAmountFaulty))
-        return;
-    c.result.buttonAmountTaken = true;
-    if (c.detail)
-        logButtonAmountDetail(c.controls, c.log);
+    const int first = place.blockLine();
+    if (place.section.control == SectionControl::Button)
+        setButtonDef(c.controls, place.block, c.line(first), c.line(first + 1));
+    else
+        setSliderDef(c.controls, place.block, c.line(first), c.line(first + 1), c.divider);
 }
 
-void convertButtons(Conversion& c)
+// The detail lines of the values read from rows `first` to `last` of a block, then a spacer.
+void logDetail(Conversion& c, const RowPlace& place, int first, int last)
 {
-    for (int k = 0; k < ButtonCount; k++) {
-        const int b = Line::FirstButton + Line::ButtonBlock * k;
-        if (c.line(b).empty()) {
-            reportFault(c, ConversionFaultCode::ButtonNameEmpty, b, LineContent::Text);
-            return;
-        }
-        setButtonDef(c.controls, k, c.line(b), c.line(b + 1));
-        c.result.buttonsTaken++;
-        if (c.detail)
-            logButtonDetail(c.controls, c.log, k, b);
-        if (!c.line(b + 2).empty()) {
-            reportFault(c, ConversionFaultCode::ButtonBlockNotClosed, b + 2, LineContent::Empty);
-            return;
-        }
+    for (int row = first; row <= last; row++)
+        logValueDetail({c.config, c.switches, c.controls}, c.log, place.section.rows[row], place.section.control,
+                       place.blockLine() + row, place.block);
+    logText(c.log, " ");
+}
+
+// The last value line of a block of controls: the whole block is read.
+bool closesControlBlock(const RowPlace& place)
+{
+    return place.section.control != SectionControl::None && place.row + 1 < place.section.rowCount &&
+           place.section.rows[place.row + 1].holds == LineContent::Empty;
+}
+
+void convertRow(Conversion& c, const RowPlace& place)
+{
+    const ConfigLineRow& row = place.line();
+    const bool neverRead = row.value == LineValue::None && !row.fault.has_value();
+    if (neverRead || (c.faulty() && (row.flags & LineFlag::ChecksAfterFault) == 0))
+        return;
+    if (!takeValue(c, place)) {
+        if ((row.flags & LineFlag::TakenDespiteFault) != 0)
+            takeControl(c, place);
+        if (row.fault.has_value())
+            reportFault(c, *row.fault, place.fileLine(), row.holds);
+        return;
     }
-}
-
-void convertSliderAmount(Conversion& c)
-{
-    if (!readAmountLine(c, Line::SliderAmount, c.controls.sliderAmount, ConversionFaultCode::SliderAmountFaulty))
-        return;
-    c.result.sliderAmountTaken = true;
-    if (c.detail)
-        logSliderAmountDetail(c.controls, c.log);
-}
-
-void convertSliders(Conversion& c)
-{
-    ControlTable& table = c.controls;
-    for (int k = 0; k < SliderCount; k++) {
-        const int s = Line::FirstSlider + Line::SliderBlock * k;
-        if (c.line(s).empty()) {
-            reportFault(c, ConversionFaultCode::SliderBlockFaulty, s, LineContent::Text);
-            return;
-        }
-        // The block is taken before its divider is tested: a divider that holds no
-        // number keeps the one the slider had.
-        int32_t divider = table.sliders[k].divider;
-        const bool dividerRead = parseLeadingInteger(c.line(s + 2), divider);
-        setSliderDef(table, k, c.line(s), c.line(s + 1), divider);
-        if (!dividerRead) {
-            reportFault(c, ConversionFaultCode::SliderBlockFaulty, s + 2, LineContent::Divider);
-            return;
-        }
-        c.result.slidersTaken++;
+    if (closesControlBlock(place)) {
+        takeControl(c, place);
+        (place.section.control == SectionControl::Button ? c.result.buttonsTaken : c.result.slidersTaken)++;
         if (c.detail)
-            logSliderDetail(table, c.log, k, s);
-        if (!c.line(s + 3).empty()) {
-            reportFault(c, ConversionFaultCode::SliderBlockNotClosed, s + 3, LineContent::Empty);
-            return;
-        }
+            logDetail(c, place, 0, place.row);
+    } else if (c.detail && place.section.control == SectionControl::None && row.value != LineValue::None) {
+        logDetail(c, place, place.row, place.row);
     }
 }
 
@@ -211,7 +162,7 @@ bool readSwitch(std::string_view text, bool& value)
 
 FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labels, const ConfigBuffer& config)
 {
-    const FaultWording& wording = wordingOf(fault);
+    const FaultWording& wording = wordingOf(fault.code);
     const std::string_view code = codeText(messageOf(fault.code));
     const std::string_view aborted = labels.entries[LabelConfigConversionAborted];
     FaultLogLines lines{};
@@ -233,25 +184,10 @@ ConversionResult convertConfig(ConfigBuffer& config, PanelSwitches& switches, Co
                                bool detail)
 {
     Conversion c{config, switches, controls, log, detail, {}};
-    convertName(c);
-    requireEmpty(c, Line::AfterName, ConversionFaultCode::NameNotSeparated);
-    if (!c.faulty())
-        convertSelectActor(c);
-    if (!c.faulty())
-        convertColorConfiguration(c);
-    if (!c.faulty())
-        convertInputState(c);
-    requireEmpty(c, Line::AfterSwitches, ConversionFaultCode::SwitchesNotSeparated);
-    if (!c.faulty())
-        convertButtonAmount(c);
-    requireEmpty(c, Line::AfterButtonAmount, ConversionFaultCode::ButtonAmountFaulty);
-    if (!c.faulty())
-        convertButtons(c);
-    if (!c.faulty())
-        convertSliderAmount(c);
-    requireEmpty(c, Line::AfterSliderAmount, ConversionFaultCode::SliderAmountFaulty);
-    if (!c.faulty())
-        convertSliders(c);
+    for (const ConfigSection& section : ConfigSections)
+        for (int block = 0; block < section.blocks; block++)
+            for (int row = 0; row < section.rowCount; row++)
+                convertRow(c, RowPlace{section, block, row});
 
     if (c.faulty())
         logCoded(log, MessageCode::ConversionFaulty);

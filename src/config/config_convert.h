@@ -7,36 +7,13 @@
 #include <string_view>
 
 #include "config/config_buffer.h"
+#include "config/config_layout.h"
 #include "config/control_table.h"
 #include "config/panel_switches.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
 
 namespace qav {
-
-// What a configuration line should hold.
-enum class LineContent {
-    Text,         // any text that is not empty: the name, a caption
-    Empty,        // nothing: a separator
-    Switch,       // exactly 0 or 1
-    ColorNumber,  // a colour number: a leading 1, then a digit per colour row
-    Number,       // a number: an amount
-    Divider,      // a number: a slider's divider
-};
-
-// The conversion's faults: the message codes from "C000 " to "C015 ", in the same order.
-#define QAV_FAULT_NAME(name, code, kind, label, meaning) name,
-enum class ConversionFaultCode : uint8_t { QAV_CONVERSION_FAULTS(QAV_FAULT_NAME) };
-#undef QAV_FAULT_NAME
-#define QAV_ONE_MORE(name, code, kind, label, meaning) +1
-inline constexpr int ConversionFaultCount = 0 QAV_CONVERSION_FAULTS(QAV_ONE_MORE);
-#undef QAV_ONE_MORE
-
-constexpr MessageCode messageOf(ConversionFaultCode code)
-{
-    return static_cast<MessageCode>(static_cast<int>(MessageCode::NameEmpty) + static_cast<int>(code));
-}
-static_assert(messageOf(ConversionFaultCode::SliderBlockNotClosed) == MessageCode::SliderBlockNotClosed);
 
 struct ConversionFault {
     ConversionFaultCode code;

@@ -4,7 +4,6 @@
 
 #include "base/integers.h"
 #include "config/color_row_table.h"
-#include "config/config_layout.h"
 #include "log/message_log.h"
 
 namespace qav {
@@ -22,76 +21,45 @@ void logNumberedLine(MessageLog& log, int lineNumber, LabelId suffix)
     logJoined(log, labelOf(log, LabelLineSpace), numberText(lineNumber).view(), labelOf(log, suffix));
 }
 
-void logSpacer(MessageLog& log) { logText(log, " "); }
-
 }  // namespace
 
-void logNameDetail(const ConfigBuffer& config, MessageLog& log)
+void logValueDetail(const ConvertedValues& values, MessageLog& log, const ConfigLineRow& row, SectionControl control,
+                    int line, int block)
 {
-    logLabels(log, LabelLine0, LabelCommaName);
-    logText(log, config.configName.c_str());
-    logSpacer(log);
-}
-
-void logSelectActorDetail(const PanelSwitches& switches, MessageLog& log)
-{
-    logLabels(log, LabelLine2, LabelSelectActorState);
-    logSwitch(log, switches.showCompanions);
-    logSpacer(log);
-}
-
-void logColorConfigurationDetail(const PanelSwitches& panel, MessageLog& log)
-{
-    logLabels(log, LabelLine3, LabelColorConfigurationNumber);
-    logNumber(log, panel.colorConfiguration);
-    for (int i = 0; i < ColorRowCount; i++) {
-        logLabels(log, LabelLine3, ColorRows[i].extractStateLabel);
-        logSwitch(log, panel.showColorRow[i]);
+    if (row.lineLabel == LabelLineSpace)
+        logNumberedLine(log, line, row.detail);
+    else
+        logLabels(log, row.lineLabel, row.detail);
+    const PanelSwitches& switches = values.switches;
+    const ControlTable& controls = values.controls;
+    const bool button = control == SectionControl::Button;
+    switch (row.value) {
+    case LineValue::None:
+        return;
+    case LineValue::Name:
+        return logText(log, values.config.configName.c_str());
+    case LineValue::ShowCompanions:
+        return logSwitch(log, switches.showCompanions);
+    case LineValue::ColorConfiguration:
+        logNumber(log, switches.colorConfiguration);
+        for (int i = 0; i < ColorRowCount; i++) {
+            logLabels(log, row.lineLabel, ColorRows[i].extractStateLabel);
+            logSwitch(log, switches.showColorRow[i]);
+        }
+        return;
+    case LineValue::ShowInput:
+        return logSwitch(log, switches.showInput);
+    case LineValue::ButtonAmount:
+        return logNumber(log, controls.buttonAmount);
+    case LineValue::SliderAmount:
+        return logNumber(log, controls.sliderAmount);
+    case LineValue::ControlName:
+        return logText(log, button ? controls.buttons[block].name.c_str() : controls.sliders[block].name.c_str());
+    case LineValue::ControlMorph:
+        return logText(log, button ? controls.buttons[block].morph.c_str() : controls.sliders[block].morph.c_str());
+    case LineValue::Divider:
+        return logNumber(log, controls.sliders[block].divider);
     }
-    logSpacer(log);
-}
-
-void logInputStateDetail(const PanelSwitches& switches, MessageLog& log)
-{
-    logLabels(log, LabelLine4, LabelInputState);
-    logSwitch(log, switches.showInput);
-    logSpacer(log);
-}
-
-void logButtonAmountDetail(const ControlTable& controls, MessageLog& log)
-{
-    logLabels(log, LabelLine6, LabelButtonAmountDetail);
-    logNumber(log, controls.buttonAmount);
-    logSpacer(log);
-}
-
-void logButtonDetail(const ControlTable& controls, MessageLog& log, int buttonIndex, int nameLine)
-{
-    const ButtonDef& button = controls.buttons[buttonIndex];
-    logNumberedLine(log, nameLine, LabelButtonName);
-    logText(log, button.name.c_str());
-    logNumberedLine(log, nameLine + 1, LabelButtonMorph);
-    logText(log, button.morph.c_str());
-    logSpacer(log);
-}
-
-void logSliderAmountDetail(const ControlTable& controls, MessageLog& log)
-{
-    logNumberedLine(log, ConfigLine::SliderAmount, LabelSliderAmountDetail);
-    logNumber(log, controls.sliderAmount);
-    logSpacer(log);
-}
-
-void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIndex, int nameLine)
-{
-    const SliderDef& slider = controls.sliders[sliderIndex];
-    logNumberedLine(log, nameLine, LabelSliderName);
-    logText(log, slider.name.c_str());
-    logNumberedLine(log, nameLine + 1, LabelSliderMorph);
-    logText(log, slider.morph.c_str());
-    logNumberedLine(log, nameLine + 2, LabelSliderDivider);
-    logNumber(log, slider.divider);
-    logSpacer(log);
 }
 
 void logSentenceCatalogue(MessageLog& log)

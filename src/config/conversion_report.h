@@ -3,7 +3,10 @@
 // its sentences.
 #pragma once
 
+#include <array>
+
 #include "config/config_buffer.h"
+#include "config/config_layout.h"
 #include "config/control_table.h"
 #include "config/panel_switches.h"
 #include "language/label_table.h"
@@ -11,14 +14,15 @@
 
 namespace qav {
 
-void logNameDetail(const ConfigBuffer& config, MessageLog& log);
-void logSelectActorDetail(const PanelSwitches& switches, MessageLog& log);
-void logColorConfigurationDetail(const PanelSwitches& switches, MessageLog& log);
-void logInputStateDetail(const PanelSwitches& switches, MessageLog& log);
-void logButtonAmountDetail(const ControlTable& controls, MessageLog& log);
-void logButtonDetail(const ControlTable& controls, MessageLog& log, int buttonIndex, int nameLine);
-void logSliderAmountDetail(const ControlTable& controls, MessageLog& log);
-void logSliderDetail(const ControlTable& controls, MessageLog& log, int sliderIndex, int nameLine);
+// The detail lines of one value that the conversion took from file line `line`: "line N" and
+// the row's label, then the value. `block` is the button or slider the line belongs to.
+struct ConvertedValues {
+    const ConfigBuffer& config;
+    const PanelSwitches& switches;
+    const ControlTable& controls;
+};
+void logValueDetail(const ConvertedValues& values, MessageLog& log, const ConfigLineRow& row, SectionControl control,
+                    int line, int block);
 
 // Every sentence of the report and of the conversion's faults, each one log line: a code, or
 // nothing, joined to one or two labels. Where `sample` is set, a sample line number stands
@@ -34,43 +38,59 @@ struct Sentence {
     LabelId second;
 };
 
-inline constexpr Sentence SentenceCatalogue[] = {
-    {"", LabelLine0, Sentence::NoSample, LabelCommaName},
-    {codeText(MessageCode::NameEmpty), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorIn, Sentence::NoSample, LabelLine0},
-    {codeText(MessageCode::NameNotSeparated), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorIn, Sentence::NoSample, LabelLine1},
-    {"", LabelLine2, Sentence::NoSample, LabelSelectActorState},
-    {codeText(MessageCode::SelectActorNotSwitch), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorIn, Sentence::NoSample, LabelLine2},
-    {codeText(MessageCode::ColorNumberNotValid), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelColorConfigurationNumber, Sentence::NoSample, LabelNotValid},
-    {"", LabelLine3, Sentence::NoSample, LabelColorConfigurationNumber},
-    {"", LabelLine3, Sentence::EachColorRow, Sentence::None},
-    {"", LabelLine4, Sentence::NoSample, LabelInputState},
-    {codeText(MessageCode::InputStateNotSwitch), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorIn, Sentence::NoSample, LabelLine4},
-    {codeText(MessageCode::SwitchesNotSeparated), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorNear, Sentence::NoSample, LabelLine5},
-    {"", LabelLine6, Sentence::NoSample, LabelButtonAmountDetail},
-    {codeText(MessageCode::ButtonAmountFaulty), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorNear, Sentence::NoSample, LabelButtonNumberDigit},
-    {codeText(MessageCode::ButtonNameEmpty), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorIn, Sentence::NoSample, LabelButtonSection},
-    {"", LabelLineSpace, 1, LabelButtonName},
-    {"", LabelLineSpace, 2, LabelButtonMorph},
-    {codeText(MessageCode::ButtonBlockNotClosed), LabelConfigConversionAborted, Sentence::NoSample, LabelErrorNear},
-    {"", LabelLineSpace, 3, LabelSliderAmountDetail},
-    {codeText(MessageCode::SliderAmountFaulty), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorNear, Sentence::NoSample, LabelSliderNumberDigit},
-    {codeText(MessageCode::SliderBlockFaulty), LabelConfigConversionAborted, Sentence::NoSample, Sentence::None},
-    {"", LabelErrorIn, Sentence::NoSample, LabelSliderSection},
-    {"", LabelLineSpace, 4, LabelSliderName},
-    {"", LabelLineSpace, 5, LabelSliderMorph},
-    {"", LabelLineSpace, 6, LabelSliderDivider},
-    {codeText(MessageCode::SliderBlockNotClosed), LabelConfigConversionAborted, Sentence::NoSample, LabelErrorNear},
-    {codeText(MessageCode::ConversionFaulty), LabelConfigConversionFaulty, Sentence::NoSample, Sentence::None},
-};
+// The sentences in file order, read from the layout's rows: each line's detail sentence and
+// its fault's two sentences (a fault shared by several lines once), then the closing fault line.
+template <typename Emit>
+constexpr void forEachSentence(Emit emit)
+{
+    bool listed[ConversionFaultCount] = {};
+    int sample = 0;
+    const auto detail = [&emit, &sample](const ConfigLineRow& row) {
+        if (row.detail == LabelCount)
+            return;
+        const bool numbered = row.lineLabel == LabelLineSpace;
+        emit(Sentence{"", row.lineLabel, numbered ? ++sample : Sentence::NoSample, row.detail});
+        if (row.value == LineValue::ColorConfiguration)
+            emit(Sentence{"", row.lineLabel, Sentence::EachColorRow, Sentence::None});
+    };
+    const auto fault = [&emit, &listed](const ConfigLineRow& row) {
+        if (!row.fault.has_value() || listed[static_cast<int>(*row.fault)])
+            return;
+        listed[static_cast<int>(*row.fault)] = true;
+        const FaultWording& wording = wordingOf(*row.fault);
+        const char* code = codeText(messageOf(*row.fault));
+        const bool inBlock = wording.morphOffset != 0;
+        const LabelId onCodeLine = inBlock ? wording.first : Sentence::None;
+        emit(Sentence{code, LabelConfigConversionAborted, Sentence::NoSample, onCodeLine});
+        if (!inBlock)
+            emit(Sentence{"", wording.first, Sentence::NoSample, wording.second});
+    };
+    for (const ConfigSection& section : ConfigSections)
+        for (int i = 0; i < section.rowCount; i++) {
+            const ConfigLineRow& row = section.rows[i];
+            const bool faultFirst = (row.flags & LineFlag::FaultListedFirst) != 0;
+            if (!faultFirst)
+                detail(row);
+            fault(row);
+            if (faultFirst)
+                detail(row);
+        }
+    emit(Sentence{codeText(MessageCode::ConversionFaulty), LabelConfigConversionFaulty, Sentence::NoSample,
+                  Sentence::None});
+}
+
+inline constexpr int SentenceCount = [] {
+    int count = 0;
+    forEachSentence([&count](const Sentence&) { count++; });
+    return count;
+}();
+
+inline constexpr std::array<Sentence, SentenceCount> SentenceCatalogue = [] {
+    std::array<Sentence, SentenceCount> sentences{};
+    int count = 0;
+    forEachSentence([&sentences, &count](const Sentence& sentence) { sentences[count++] = sentence; });
+    return sentences;
+}();
 
 // Logs the catalogue, for "showSentences".
 void logSentenceCatalogue(MessageLog& log);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/color_row_table.h"
 #include "config/config_convert.h"
 #include "config/control_table.h"
 #include "plugin_rig.h"
@@ -284,16 +285,17 @@ TEST(ConfigConversion, NameBannerThenControlChecks)
     struct CheckCase {
         const char* name;
         const char* selectActor;
-        const char* colours;
+        std::string colours;
         const char* buttons;
         const char* sliders;
         std::vector<std::string> afterConversion;  // up to the pick line
     };
     const std::string rule = "---------------------------";
+    const std::string everyRowShown = std::to_string(HighestColorConfiguration);
     // The checks follow the banner; their cases are pinned with the control table.
     const CheckCase cases[] = {
-        {"Mine", "1", "111111", "4", "43", {" ", rule, "Mine", rule, " "}},
-        {"#-#", "1", "111111", "4", "43", {}},
+        {"Mine", "1", everyRowShown, "4", "43", {" ", rule, "Mine", rule, " "}},
+        {"#-#", "1", everyRowShown, "4", "43", {}},
         {"Mine", "0", "100000", "0", "0", {" ", rule, "Mine", rule, " ", "A002 no controls are defined!"}},
     };
     for (const CheckCase& c : cases) {

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "config/config_layout.h"
+#include "config_template.h"
 #include "plugin/callbacks.h"
 #include "storage/value_record.h"
 
@@ -179,22 +181,18 @@ std::vector<std::string> PluginRig::frameTexts() const
 
 std::vector<std::string> validConfigLines()
 {
-    std::vector<std::string> lines = {"Test config", "", "1", "111111", "1", "", "4", ""};
-    for (int k = 1; k <= 5; k++) {
-        lines.push_back("Button " + std::to_string(k));
-        lines.push_back("MorphB" + std::to_string(k) + " ");
-        lines.push_back("");
-    }
-    lines.push_back("Sliders");
-    lines.push_back("43");
-    lines.push_back("");
-    for (int k = 1; k <= 100; k++) {
-        lines.push_back("Slider " + std::to_string(k));
-        lines.push_back("MorphS" + std::to_string(k) + " ");
-        lines.push_back("10");
-        lines.push_back("");
-    }
-    lines.push_back("#");
+    TemplateOptions options;
+    options.name = "Test config";
+    options.buttons = ButtonCount;
+    options.sliders = SliderCount;
+    std::vector<std::string> lines = templateLines(options);
+    // Every control has a caption and a morph of its own, while the panel shows fewer of them.
+    lines[ConfigLine::ButtonAmount] = "4";
+    lines[ConfigLine::SliderAmount] = "43";
+    for (int k = 0; k < ButtonCount; k++)
+        lines[ConfigLine::FirstButton + ConfigLine::ButtonBlock * k + 1] = "MorphB" + std::to_string(k + 1) + " ";
+    for (int k = 0; k < SliderCount; k++)
+        lines[ConfigLine::FirstSlider + ConfigLine::SliderBlock * k + 1] = "MorphS" + std::to_string(k + 1) + " ";
     return lines;
 }
 

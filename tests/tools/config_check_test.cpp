@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "check_report.h"
+#include "config/color_row_table.h"
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
@@ -246,7 +247,7 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{24, "101"}}, "A004@24 "},
         {{{24, "100"}}, ""},
         {{{2, "0"}, {3, "100000"}, {6, "0"}, {24, "0"}}, "A002@-1 "},
-        {{{3, " 111111 all rows"}}, "number-text@3 "},
+        {{{3, " " + std::to_string(HighestColorConfiguration) + " all rows"}}, "number-text@3 "},
         {{{6, "4 buttons"}}, "number-text@6 "},
         {{{28, "+10"}}, ""},
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
