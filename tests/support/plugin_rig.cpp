@@ -181,11 +181,11 @@ std::vector<std::string> PluginRig::frameTexts() const
 
 std::vector<std::string> validConfigLines()
 {
-    TemplateOptions options;
+    qav_config::TemplateOptions options;
     options.name = "Test config";
     options.buttons = ButtonCount;
     options.sliders = SliderCount;
-    std::vector<std::string> lines = templateLines(options);
+    std::vector<std::string> lines = qav_config::templateLines(options);
     // Every control has a caption and a morph of its own, while the panel shows fewer of them.
     lines[ConfigLine::ButtonAmount] = "4";
     lines[ConfigLine::SliderAmount] = "43";
