@@ -5,6 +5,8 @@
 
 #include "config/color_row_table.h"
 #include "config/config_buffer.h"
+#include "language/label_table.h"
+#include "log/message_log.h"
 #include "line_roles.h"
 #include "shown_text.h"
 
@@ -100,7 +102,8 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
                   out);
     printFindings(check.faults, FindingSection::PluginStop,
                   "Faults (the plugin takes no value after the first one, though it still tests that lines " +
-                      linesTestedAfterFault() + " are empty, and closes with \"C100 Config conversion faulty\"):",
+                      linesTestedAfterFault() + " are empty, and closes with \"" +
+                      codeText(MessageCode::ConversionFaulty) + LabelRows[LabelConfigConversionFaulty].text + "\"):",
                   out);
     const auto stop = std::find_if(check.faults.begin(), check.faults.end(),
                                    [](const Finding& found) { return found.section == FindingSection::PluginStop; });

@@ -12,6 +12,7 @@
 
 #include "check_report.h"
 #include "code_list.h"
+#include "config/config_buffer.h"
 #include "config_template.h"
 #include "language/label_table.h"
 #include "language_tool.h"
@@ -256,7 +257,8 @@ const Command Commands[] = {
     {"template",
      "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
      "                      [--colors 1" + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
-     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
+     "      Writes a complete configuration (" + std::to_string(ExpectedConfigLength) +
+         " lines) that the plugin converts successfully,\n"
      "      to standard output or to FILE, and names on standard error the lines where the shown\n"
      "      controls' morph names go.\n"
      "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors " +
