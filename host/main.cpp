@@ -219,35 +219,37 @@ static bool savedAsUtf16(std::istream& script)
     return utf16;
 }
 
-static int run(int argc, char** argv)
+// Opens the script named in the options, when it is a file: 0, or the exit code after
+// saying why it cannot serve.
+static int openScript(const std::string& path, std::ifstream& scriptFile)
 {
-    useUtf8Console();
-    Options options;
-    options.pluginPath = defaultPluginPath(programPath(argc, argv));
-    bool helpOnly = false;
-    if (const int failure = parseOptions(programArguments(argc, argv), options, helpOnly); failure != 0 || helpOnly)
-        return failure;
-
-    std::ifstream scriptFile;
-    if (!options.scriptPath.empty() && options.scriptPath != "-") {
-        if (const std::string advice = pluginFileAdvice(options.scriptPath); !advice.empty()) {
-            std::cerr << "qav-sim: " << options.scriptPath << " " << advice
-                      << " A script of qav-sim holds commands, one a line ('help' lists them).\n";
-            return 2;
-        }
-        scriptFile.open(pathFromUtf8(options.scriptPath), std::ios::binary);
-        if (!scriptFile) {
-            std::cerr << "qav-sim: cannot read the script " << options.scriptPath << "\n";
-            return 2;
-        }
-        if (savedAsUtf16(scriptFile)) {
-            std::cerr << "qav-sim: the script " << options.scriptPath
-                      << " is saved as UTF-16; save it as UTF-8 (in Notepad: Save as, Encoding UTF-8).\n";
-            return 2;
-        }
+    if (path.empty() || path == "-")
+        return 0;
+    if (const std::string advice = pluginFileAdvice(path); !advice.empty()) {
+        std::cerr << "qav-sim: " << path << " " << advice
+                  << " A script of qav-sim holds commands, one a line ('help' lists them).\n";
+        return 2;
     }
+    scriptFile.open(pathFromUtf8(path), std::ios::binary);
+    if (!scriptFile) {
+        std::cerr << "qav-sim: cannot read the script " << path << "\n";
+        return 2;
+    }
+    if (savedAsUtf16(scriptFile)) {
+        std::cerr << "qav-sim: the script " << path
+                  << " is saved as UTF-16; save it as UTF-8 (in Notepad: Save as, Encoding UTF-8).\n";
+        return 2;
+    }
+    return 0;
+}
+
+// Enters the game folder (the example one beside the program where none is named and the
+// current folder has no plugin folder), after making the paths that count from where
+// qav-sim was started absolute: 0, or the exit code after saying why not.
+static int enterGameFolder(Options& options, const std::string& programFile)
+{
     if (options.gameFolder.empty()) {
-        options.gameFolder = exampleGameFolder(programPath(argc, argv));
+        options.gameFolder = exampleGameFolder(programFile);
         if (!options.gameFolder.empty())
             std::cout << "note: the current folder has no " QAV_SHOWN_PLUGIN_FOLDER ", so qav-sim plays the example "
                          "game folder beside it, "
@@ -262,14 +264,17 @@ static int run(int argc, char** argv)
         std::cerr << "qav-sim: cannot enter the game folder " << options.gameFolder << "\n";
         return 2;
     }
+    return 0;
+}
 
-    PluginLibrary library;
-    if (!openPluginLibrary(options.pluginPath, library)) {
+// Loads the plugin as the host does and hands it the host's table: 0, or the exit code
+// after saying why it cannot run.
+static int loadPlugin(const std::string& pluginPath, PluginLibrary& library, RecordingHost& host, GameConsole& game)
+{
+    if (!openPluginLibrary(pluginPath, library)) {
         std::cerr << "qav-sim: " << library.error << "\n";
         return 2;
     }
-    RecordingHost host;
-    GameConsole game;
     bindSimHost(host, game);
     library.load(nullptr);
     library.receiver(&host.api);
@@ -278,37 +283,68 @@ static int run(int argc, char** argv)
         return 2;
     }
     finishLoading(host);
+    return 0;
+}
 
-    const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
-    if (options.gui && interactive)
-        return usageError("with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
-    std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
-    ScriptSession session{host, game, std::cout};
-    session.echo = !interactive;
-    notePluginFolder(session, options.gameFolder);
-    if (!options.gui) {
-        if (interactive)
-            std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
-        runScript(session, input, interactive);
-        finishScript(session);
-        return session.errors == 0 ? 0 : 1;
-    }
 #ifdef QAV_HAS_GUI
+// The desktop window: the script runs first, frame by frame, then the window until it is
+// closed or has drawn its frames.
+static int runInWindow(ScriptSession& session, const Options& options, std::istream& input, bool interactive)
+{
     std::string error;
-    if (!openGuiWindow(host, game, error)) {
+    if (!openGuiWindow(session.host, session.game, error)) {
         std::cerr << "qav-sim: " << error << "\n";
         return 2;
     }
     if (!options.scriptPath.empty())
         runScript(session, input, interactive);
-    const bool shown = !session.quit && runGuiWindow(host, GuiOptions{options.frames, options.screenshotPath}, error);
-    closeGuiWindow(host);
+    const bool shown =
+        !session.quit && runGuiWindow(session.host, GuiOptions{options.frames, options.screenshotPath}, error);
+    closeGuiWindow(session.host);
     if (!shown && !session.quit) {
         std::cerr << "qav-sim: " << error << "\n";
         return 1;
     }
     finishScript(session);
+    return session.errors == 0 ? 0 : 1;
+}
 #endif
+
+static int run(int argc, char** argv)
+{
+    useUtf8Console();
+    Options options;
+    options.pluginPath = defaultPluginPath(programPath(argc, argv));
+    bool helpOnly = false;
+    if (const int failure = parseOptions(programArguments(argc, argv), options, helpOnly); failure != 0 || helpOnly)
+        return failure;
+    std::ifstream scriptFile;
+    if (const int failure = openScript(options.scriptPath, scriptFile); failure != 0)
+        return failure;
+    if (const int failure = enterGameFolder(options, programPath(argc, argv)); failure != 0)
+        return failure;
+    PluginLibrary library;
+    RecordingHost host;
+    GameConsole game;
+    if (const int failure = loadPlugin(options.pluginPath, library, host, game); failure != 0)
+        return failure;
+
+    const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
+    if (options.gui && interactive)
+        return usageError(
+            "with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
+    std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
+    ScriptSession session{host, game, std::cout};
+    session.echo = !interactive;
+    notePluginFolder(session, options.gameFolder);
+#ifdef QAV_HAS_GUI
+    if (options.gui)
+        return runInWindow(session, options, input, interactive);
+#endif
+    if (interactive)
+        std::cout << "qav-sim: the plugin \"" << host.modName << "\" is loaded. Type 'help' for the commands.\n";
+    runScript(session, input, interactive);
+    finishScript(session);
     return session.errors == 0 ? 0 : 1;
 }
 
