@@ -103,9 +103,25 @@ void putLogView(PanelWriter& out, const RecordingHost& host, const Widget& widge
         out.put("| " + out.drawn(lines[i]));
 }
 
+// The title of each part of a split, at its depth: the parts of the inner split are indented.
+struct SplitPartTitle {
+    WidgetKind kind;
+    const char* title;
+    int depth;
+};
+constexpr SplitPartTitle SplitPartTitles[] = {
+    {WidgetKind::BeginSplitA, "== left part ==", 0},
+    {WidgetKind::NextSplitA, "== right part ==", 0},
+    {WidgetKind::BeginSplitB, "-- upper part --", 1},
+    {WidgetKind::NextSplitB, "-- lower part --", 1},
+};
+
 // The widgets that take no action: the panel's structure and its texts.
 void putStructure(PanelWriter& out, const Widget& widget)
 {
+    for (const SplitPartTitle& part : SplitPartTitles)
+        if (part.kind == widget.kind)
+            return out.section(part.title, part.depth);
     switch (widget.kind) {
     case WidgetKind::Separator:
         out.put("----");
@@ -116,25 +132,13 @@ void putStructure(PanelWriter& out, const Widget& widget)
     case WidgetKind::SameLine:
         out.joinNext = true;
         break;
-    case WidgetKind::BeginSplitA:
-        out.section("== left part ==", 0);
-        break;
-    case WidgetKind::NextSplitA:
-        out.section("== right part ==", 0);
-        break;
-    case WidgetKind::BeginSplitB:
-        out.section("-- upper part --", 1);
-        break;
-    case WidgetKind::NextSplitB:
-        out.section("-- lower part --", 1);
-        break;
     case WidgetKind::EndSplitB:
         out.indent = "  ";
         break;
     case WidgetKind::EndSplitA:
         out.indent.clear();
         break;
-    default:  // a widget that takes an action is put by what it takes
+    default:  // a part's title is put above, a widget that takes an action by what it takes
         break;
     }
 }

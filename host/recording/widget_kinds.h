@@ -66,43 +66,46 @@ struct DrawCall {
 
 struct WidgetKindRow {
     WidgetKind kind;
-    UserAction::Kind action;      // the user's action it takes, or None
-    UserAction::Kind alsoAction;  // a second one, or None
-    WidgetLabels labels;
     void (*call)(const HostDrawApi& draw, DrawCall& arguments);  // the kind's slot in `draw`
+    UserAction::Kind action = UserAction::None;                  // the user's action it takes
+    UserAction::Kind alsoAction = UserAction::None;              // and a second one
+    WidgetLabels labels = WidgetLabels::None;
 };
 
 inline constexpr WidgetKindRow WidgetKinds[] = {
-    {WidgetKind::Separator, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall&) { draw.separator(); }},
-    {WidgetKind::Text, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.text("%s", call.label); }},
-    {WidgetKind::Button, UserAction::Press, UserAction::None, WidgetLabels::One,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.button(call.label); }},
-    {WidgetKind::InputText, UserAction::Type, UserAction::None, WidgetLabels::One,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.inputText(call.label, call.buffer, call.size, call.flag); }},
-    {WidgetKind::BeginSplitA, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.beginSplitA(call.fraction, call.minimumFraction); }},
-    {WidgetKind::NextSplitA, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall&) { draw.nextSplitA(); }},
-    {WidgetKind::EndSplitA, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall&) { draw.endSplitA(); }},
-    {WidgetKind::BeginSplitB, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.beginSplitB(call.fraction, call.minimumFraction); }},
-    {WidgetKind::NextSplitB, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall&) { draw.nextSplitB(); }},
-    {WidgetKind::EndSplitB, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall&) { draw.endSplitB(); }},
-    {WidgetKind::IntSlider, UserAction::Slide, UserAction::Key, WidgetLabels::One,
-     [](const HostDrawApi& draw, DrawCall& call) {
-         draw.intSlider(call.label, &call.value, call.minimum, call.maximum);
-     }},
-    {WidgetKind::ShowLog, UserAction::Scroll, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.showLog(call.log, call.flag); }},
-    {WidgetKind::ButtonRow, UserAction::Press, UserAction::None, WidgetLabels::Row,
-     [](const HostDrawApi& draw, DrawCall& call) { draw.buttonRow(call.labels, call.count); }},
-    {WidgetKind::SameLine, UserAction::None, UserAction::None, WidgetLabels::None,
-     [](const HostDrawApi& draw, DrawCall&) { draw.sameLine(); }},
+    {.kind = WidgetKind::Separator, .call = [](const HostDrawApi& draw, DrawCall&) { draw.separator(); }},
+    {.kind = WidgetKind::Text, .call = [](const HostDrawApi& draw, DrawCall& call) { draw.text("%s", call.label); }},
+    {.kind = WidgetKind::Button,
+     .call = [](const HostDrawApi& draw, DrawCall& call) { draw.button(call.label); },
+     .action = UserAction::Press,
+     .labels = WidgetLabels::One},
+    {.kind = WidgetKind::InputText,
+     .call = [](const HostDrawApi& draw,
+                DrawCall& call) { draw.inputText(call.label, call.buffer, call.size, call.flag); },
+     .action = UserAction::Type,
+     .labels = WidgetLabels::One},
+    {.kind = WidgetKind::BeginSplitA,
+     .call = [](const HostDrawApi& draw, DrawCall& call) { draw.beginSplitA(call.fraction, call.minimumFraction); }},
+    {.kind = WidgetKind::NextSplitA, .call = [](const HostDrawApi& draw, DrawCall&) { draw.nextSplitA(); }},
+    {.kind = WidgetKind::EndSplitA, .call = [](const HostDrawApi& draw, DrawCall&) { draw.endSplitA(); }},
+    {.kind = WidgetKind::BeginSplitB,
+     .call = [](const HostDrawApi& draw, DrawCall& call) { draw.beginSplitB(call.fraction, call.minimumFraction); }},
+    {.kind = WidgetKind::NextSplitB, .call = [](const HostDrawApi& draw, DrawCall&) { draw.nextSplitB(); }},
+    {.kind = WidgetKind::EndSplitB, .call = [](const HostDrawApi& draw, DrawCall&) { draw.endSplitB(); }},
+    {.kind = WidgetKind::IntSlider,
+     .call = [](const HostDrawApi& draw,
+                DrawCall& call) { draw.intSlider(call.label, &call.value, call.minimum, call.maximum); },
+     .action = UserAction::Slide,
+     .alsoAction = UserAction::Key,
+     .labels = WidgetLabels::One},
+    {.kind = WidgetKind::ShowLog,
+     .call = [](const HostDrawApi& draw, DrawCall& call) { draw.showLog(call.log, call.flag); },
+     .action = UserAction::Scroll},
+    {.kind = WidgetKind::ButtonRow,
+     .call = [](const HostDrawApi& draw, DrawCall& call) { draw.buttonRow(call.labels, call.count); },
+     .action = UserAction::Press,
+     .labels = WidgetLabels::Row},
+    {.kind = WidgetKind::SameLine, .call = [](const HostDrawApi& draw, DrawCall&) { draw.sameLine(); }},
 };
 
 constexpr bool rowsInKindOrder()
