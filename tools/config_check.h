@@ -7,55 +7,19 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "check_codes.h"
 #include "config/color_row_table.h"
 #include "storage/look_layout.h"
 
-// The checker's own findings: each one's enum value and the name the report prints, in one row.
-#define QAV_CHECK_CODES(ROW) \
-    ROW(Utf16, "utf-16") \
-    ROW(CrLineEnds, "cr-line-ends") \
-    ROW(ByteOrderMark, "byte-order-mark") \
-    ROW(NoEndMark, "no-end-mark") \
-    ROW(ShortFile, "short-file") \
-    ROW(LongFile, "long-file") \
-    ROW(AfterEndMark, "after-end-mark") \
-    ROW(NumberText, "number-text") \
-    ROW(AmountRange, "amount-range") \
-    ROW(DividerRange, "divider-range") \
-    ROW(MorphBlank, "morph-blank") \
-    ROW(PlaceholderMorph, "placeholder-morph") \
-    ROW(LineTooLong, "line-too-long") \
-    ROW(NulByte, "nul-byte") \
-    ROW(NotUtf8, "not-utf8") \
-    ROW(ControlCharacter, "control-character") \
-    ROW(CutInLog, "cut-in-log") \
-    ROW(SameLabel, "same-label") \
-    ROW(ShowsNothing, "shows-nothing") \
-    ROW(OutsideFont, "outside-font")
-
-enum class CheckCode : int {
-#define QAV_CHECK_CODE_ID(id, name) id,
-    QAV_CHECK_CODES(QAV_CHECK_CODE_ID)
-#undef QAV_CHECK_CODE_ID
-};
-
-inline constexpr const char* CheckCodeNames[] = {
-#define QAV_CHECK_CODE_NAME(id, name) name,
-    QAV_CHECK_CODES(QAV_CHECK_CODE_NAME)
-#undef QAV_CHECK_CODE_NAME
-};
-
-inline const char* checkCodeName(CheckCode code) { return CheckCodeNames[static_cast<int>(code)]; }
-
 // One reported problem, tied to a 0-based file line (or -1 for the whole file).
 struct Finding {
-    std::string code;   // the plugin's code ("C011", "A003"), or a CheckCodeNames entry ("morph-blank")
-    bool pluginReports = false;  // the plugin logs it under its code; the checker's own findings it does not
-    bool afterStop = false;      // a plugin fault that shows only once the faults before it are fixed
+    std::string code;  // the plugin's code ("C011", "A003"), or a check code's name ("morph-blank")
+    // Where the report lists it: a plugin fault shows at its stop or, once the faults before
+    // it are fixed, after it; a check code's row says for its own findings.
+    FindingSection section = FindingSection::Warnings;
     int line = -1;
     std::string what;   // what the line is for
     std::string holds;  // what the line holds, as a person reads it
@@ -111,12 +75,7 @@ struct ConfigCheck {
     PanelSummary panel;
 };
 
-// Exit status of `qav-config check`: warnings alone leave a file clean.
-enum CheckStatus : int { CheckClean = 0, CheckFaulty = 1, CheckUnreadable = 2 };
-
 // With `languagePath`, the panel's own labels are that language file's texts, as the plugin
 // takes them, so a translated label equal to a caption is found; a file that cannot be
 // opened leaves the default texts, as in the plugin.
 ConfigCheck checkConfigFile(const std::string& path, const std::string& languagePath = {});
-CheckStatus checkStatus(const ConfigCheck& check);
-void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out);

@@ -184,28 +184,10 @@ std::vector<LoggedLine> loggedLines()
           LabelConfigConversionSuccessfully, LabelExpectedConfigLength, LabelActualConfigLength, LabelNumberTooHigh,
           LabelComboNotProvided})
         addLoggedLine(lines, "", {id});
-    // After a code.
-    const std::pair<const char*, LabelId> coded[] = {
-        {MessageCode::E001, LabelStorageNotFound},
-        {MessageCode::E002, LabelStorageNotCreated},
-        {MessageCode::E006, LabelWritingToUSave1Fails},
-        {MessageCode::E007, LabelWritingToUSave2Fails},
-        {MessageCode::E008, LabelWritingToUSave3Fails},
-        {MessageCode::E011, LabelReadingFromUSave1Fails},
-        {MessageCode::E012, LabelReadingFromUSave2Fails},
-        {MessageCode::E013, LabelReadingFromUSave3Fails},
-        {MessageCode::E016, LabelWritingToSaveFails},
-        {MessageCode::E017, LabelReadingFromSaveFails},
-        {MessageCode::E018, LabelReadingFromConfigFails},
-        {MessageCode::E019, LabelReadingFromLanguageFails},
-        {MessageCode::E020, LabelReadingErrorForPresetComparison},
-        {MessageCode::E021, LabelStorageForComparisonNotFound},
-        {MessageCode::A002, LabelNoControlsDefined},
-        {MessageCode::A003, LabelButtonsTooHigh},
-        {MessageCode::A004, LabelSlidersTooHigh},
-    };
-    for (const auto& [code, id] : coded)
-        addLoggedLine(lines, code, {id});
+    // After a code; the conversion's faults follow with the catalogue below.
+    for (const MessageRow& message : MessageRows)
+        if (message.kind != MessageKind::Conversion && message.label != LabelCount)
+            addLoggedLine(lines, message.code, {message.label});
     // Before a console line too long to send, which is at least one byte over the host's limit.
     addLoggedLine(lines, "", {LabelErrorNear}, HostCommandLineLimit + 1,
                   "a console line of at least " + std::to_string(HostCommandLineLimit + 1) + " bytes");

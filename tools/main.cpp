@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config_check.h"
+#include "check_report.h"
 #include "config_template.h"
 #include "language/label_table.h"
 #include "language_tool.h"
@@ -23,53 +23,6 @@ using namespace qav;
 namespace {
 
 constexpr int UsageError = 2;
-
-// The counts and the colour number come from the plugin's tables.
-const std::string Usage =
-    std::string("usage:\n"
-    "  qav-config FILE\n"
-    "      The same as qav-config check FILE: a configuration dropped on the program is checked.\n"
-    "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
-    "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
-    "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
-    "      saved as UTF-16 or with CR-only line ends, and a morph too long for the game's console or\n"
-    "      holding a NUL or another control character. Then the likely mistakes the plugin accepts\n"
-    "      (placeholder morphs, labels that look alike or show nothing, text that is not UTF-8,\n"
-    "      characters the game's font lacks, ...), and the panel it gives. Control characters show as \\r, \\t\n"
-    "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
-    "      caption equal to a translated label is found, and that file's warnings (labels that look\n"
-    "      alike, characters the game's font lacks, ...) follow the panel.\n"
-    "      With --against, it then lists what players' stored looks do when FILE replaces the\n"
-    "      configuration OLD: which morphs move, which are new or dropped, which renamed positions\n"
-    "      keep their numbers and whose divider changes, and warns of a dropped morph and a rename.\n"
-    "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n"
-    "  qav-config migrate OLD NEW GAME_FOLDER [--apply]\n"
-    "      Moves the stored looks in GAME_FOLDER/Data/SFSE/Plugins/QAV/ from the configuration OLD\n"
-    "      to NEW, as the plugin does at its start: lists the changes, then what the move does to\n"
-    "      the files. Without --apply it writes nothing; with it, the files are first copied into a\n"
-    "      backup folder there. Exit status: 0 done, 1 a configuration with a fault or a file that\n"
-    "      cannot be read or written, 2 a usage error.\n"
-    "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
-    "                      [--colors 1") + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
-    "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
-    "      to standard output or to FILE, and names on standard error the lines where the shown\n"
-    "      controls' morph names go.\n"
-    "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors " +
-    TemplateOptions().colors + " --input 1\n"
-    "  qav-config language [-o FILE]\n"
-    "      Writes the content of language.txt, the " + std::to_string(LabelCount) +
-    " default texts in order, to standard output or FILE,\n"
-    "      and on standard error what each line is for: where it shows, what it does, and any\n"
-    "      length or blank that matters.\n"
-    "  qav-config language --check FILE [--config CONFIG]\n"
-    "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
-    "      characters, a byte-order mark), warnings for texts that show otherwise than meant (a label\n"
-    "      another widget has, with --config also a caption of that configuration; a label that shows\n"
-    "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?')\n"
-    "      and the lines that differ from the defaults.\n"
-    "      Exit status: 0 for " + std::to_string(LabelCount) +
-    " lines that all show (warnings allowed), 1 for any other count, a text that\n"
-    "      cannot show or a file saved as UTF-16, 2 a file cannot be read.\n";
 
 int usageError(const std::string& message)
 {
@@ -244,6 +197,88 @@ int runLanguage(const std::vector<std::string>& args)
     return languageCheckStatus(check);
 }
 
+int runHelp(const std::vector<std::string>& args);
+
+// A command of qav-config: the name it is called by, its entry in the usage (none for the
+// names of help), and what runs it. The row without a name is a file dropped on the program.
+struct Command {
+    const char* name;
+    std::string usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// The counts and the colour number come from the plugin's tables. The usage's lines are laid
+// out as they print.
+// clang-format off
+const Command Commands[] = {
+    {nullptr,
+     "  qav-config FILE\n"
+     "      The same as qav-config check FILE: a configuration dropped on the program is checked.\n",
+     runCheck},
+    {"check",
+     "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
+     "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
+     "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
+     "      saved as UTF-16 or with CR-only line ends, and a morph too long for the game's console or\n"
+     "      holding a NUL or another control character. Then the likely mistakes the plugin accepts\n"
+     "      (placeholder morphs, labels that look alike or show nothing, text that is not UTF-8,\n"
+     "      characters the game's font lacks, ...), and the panel it gives. Control characters show as \\r, \\t\n"
+     "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
+     "      caption equal to a translated label is found, and that file's warnings (labels that look\n"
+     "      alike, characters the game's font lacks, ...) follow the panel.\n"
+     "      With --against, it then lists what players' stored looks do when FILE replaces the\n"
+     "      configuration OLD: which morphs move, which are new or dropped, which renamed positions\n"
+     "      keep their numbers and whose divider changes, and warns of a dropped morph and a rename.\n"
+     "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n",
+     runCheck},
+    {"migrate",
+     "  qav-config migrate OLD NEW GAME_FOLDER [--apply]\n"
+     "      Moves the stored looks in GAME_FOLDER/Data/SFSE/Plugins/QAV/ from the configuration OLD\n"
+     "      to NEW, as the plugin does at its start: lists the changes, then what the move does to\n"
+     "      the files. Without --apply it writes nothing; with it, the files are first copied into a\n"
+     "      backup folder there. Exit status: 0 done, 1 a configuration with a fault or a file that\n"
+     "      cannot be read or written, 2 a usage error.\n",
+     runMigrate},
+    {"template",
+     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
+     "                      [--colors 1" + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
+     "      Writes a complete configuration (427 lines) that the plugin converts successfully,\n"
+     "      to standard output or to FILE, and names on standard error the lines where the shown\n"
+     "      controls' morph names go.\n"
+     "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors " +
+         TemplateOptions().colors + " --input 1\n",
+     runTemplate},
+    {"language",
+     "  qav-config language [-o FILE]\n"
+     "      Writes the content of language.txt, the " + std::to_string(LabelCount) +
+     " default texts in order, to standard output or FILE,\n"
+     "      and on standard error what each line is for: where it shows, what it does, and any\n"
+     "      length or blank that matters.\n"
+     "  qav-config language --check FILE [--config CONFIG]\n"
+     "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
+     "      characters, a byte-order mark), warnings for texts that show otherwise than meant (a label\n"
+     "      another widget has, with --config also a caption of that configuration; a label that shows\n"
+     "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?')\n"
+     "      and the lines that differ from the defaults.\n"
+     "      Exit status: 0 for " + std::to_string(LabelCount) +
+     " lines that all show (warnings allowed), 1 for any other count, a text that\n"
+     "      cannot show or a file saved as UTF-16, 2 a file cannot be read.\n",
+     runLanguage},
+    {"--help", "", runHelp},
+    {"-h", "", runHelp},
+    {"help", "", runHelp},
+    {"/?", "", runHelp},
+};
+// clang-format on
+
+int runHelp(const std::vector<std::string>&)
+{
+    std::cout << "usage:\n";
+    for (const Command& command : Commands)
+        std::cout << command.usage;
+    return 0;
+}
+
 // A file dropped on the program arrives as its only argument: it is checked.
 bool isLoneFile(const std::vector<std::string>& args)
 {
@@ -255,24 +290,13 @@ int runCommand(std::vector<std::string> args)
 {
     if (args.empty())
         return usageError("no command");
-    const std::string command = args.front();
-    args.erase(args.begin());
-    if (command == "check")
-        return runCheck(args);
-    if (command == "template")
-        return runTemplate(args);
-    if (command == "migrate")
-        return runMigrate(args);
-    if (command == "language")
-        return runLanguage(args);
-    if (command == "--help" || command == "-h" || command == "help" || command == "/?") {
-        std::cout << Usage;
-        return 0;
-    }
-    args.insert(args.begin(), command);
+    const std::string name = args.front();
+    for (const Command& command : Commands)
+        if (command.name != nullptr && name == command.name)
+            return command.run({args.begin() + 1, args.end()});
     if (isLoneFile(args))
-        return runCheck(args);
-    return usageError("unknown command " + command);
+        return Commands[0].run(args);  // the row of a dropped file
+    return usageError("unknown command " + name);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ bool startsWithByteOrderMark(std::string_view text);
 // every other byte.
 bool looksLikeUtf16(std::string_view start);
 
+// How much of a text a report shows: a line of a huge file can be megabytes long.
+inline constexpr size_t ShownLineBytes = 512;
+inline constexpr size_t ShownMorphBytes = 60;
+inline constexpr size_t ShownUtf16Bytes = 24;
+
 // Whether the text is empty or blanks alone.
 bool isBlank(std::string_view text);
 // Whether the text holds a control byte: one below 0x20, such as a CR or a tab, or DEL.

@@ -1,5 +1,6 @@
 #include "config/config_convert.h"
 
+#include <iterator>
 #include <string>
 
 #include "base/integers.h"
@@ -18,34 +19,29 @@ namespace Line = ConfigLine;
 // on the code line instead. Its second line is the block's morph, which stands
 // `morphOffset` lines above the fault's line.
 struct FaultWording {
-    std::string_view code;
     LabelId first;
     LabelId second;
     int morphOffset;  // 0: not a block fault
 };
 
+// In the order of ConversionFaultCode.
 constexpr FaultWording FaultWordings[] = {
-    {MessageCode::C000, LabelErrorIn, LabelLine0, 0},
-    {MessageCode::C001, LabelErrorIn, LabelLine1, 0},
-    {MessageCode::C002, LabelErrorIn, LabelLine2, 0},
-    {MessageCode::C031, LabelColorConfigurationNumber, LabelNotValid, 0},
-    {MessageCode::C004, LabelErrorIn, LabelLine4, 0},
-    {MessageCode::C005, LabelErrorNear, LabelLine5, 0},
-    {MessageCode::C010, LabelErrorNear, LabelButtonNumberDigit, 0},
-    {MessageCode::C011, LabelErrorIn, LabelButtonSection, 0},
-    {MessageCode::C012, LabelErrorNear, LabelCount, 1},
-    {MessageCode::C013, LabelErrorNear, LabelSliderNumberDigit, 0},
-    {MessageCode::C014, LabelErrorIn, LabelSliderSection, 0},
-    {MessageCode::C015, LabelErrorNear, LabelCount, 2},
+    {LabelErrorIn, LabelLine0, 0},                      // NameEmpty
+    {LabelErrorIn, LabelLine1, 0},                      // NameNotSeparated
+    {LabelErrorIn, LabelLine2, 0},                      // SelectActorNotSwitch
+    {LabelColorConfigurationNumber, LabelNotValid, 0},  // ColorNumberNotValid
+    {LabelErrorIn, LabelLine4, 0},                      // InputStateNotSwitch
+    {LabelErrorNear, LabelLine5, 0},                    // SwitchesNotSeparated
+    {LabelErrorNear, LabelButtonNumberDigit, 0},        // ButtonAmountFaulty
+    {LabelErrorIn, LabelButtonSection, 0},              // ButtonNameEmpty
+    {LabelErrorNear, LabelCount, 1},                    // ButtonBlockNotClosed
+    {LabelErrorNear, LabelSliderNumberDigit, 0},        // SliderAmountFaulty
+    {LabelErrorIn, LabelSliderSection, 0},              // SliderBlockFaulty
+    {LabelErrorNear, LabelCount, 2},                    // SliderBlockNotClosed
 };
+static_assert(std::size(FaultWordings) == ConversionFaultCount, "one wording per fault code");
 
-const FaultWording& wordingOf(const ConversionFault& fault)
-{
-    for (const FaultWording& wording : FaultWordings)
-        if (wording.code == fault.code)
-            return wording;
-    return FaultWordings[0];  // every code the conversion reports is in the table
-}
+const FaultWording& wordingOf(const ConversionFault& fault) { return FaultWordings[static_cast<int>(fault.code)]; }
 
 struct Conversion {
     ConfigBuffer& config;
@@ -59,7 +55,7 @@ struct Conversion {
     bool faulty() const { return result.faulty(); }
 };
 
-void reportFault(Conversion& c, const char* code, int line, LineContent expected)
+void reportFault(Conversion& c, ConversionFaultCode code, int line, LineContent expected)
 {
     ConversionResult& result = c.result;
     if (result.faultCount == MaxConversionFaults)
@@ -70,7 +66,7 @@ void reportFault(Conversion& c, const char* code, int line, LineContent expected
     logJoined(c.log, lines.second[0], lines.second[1], lines.second[2]);
 }
 
-void requireEmpty(Conversion& c, int index, const char* code)
+void requireEmpty(Conversion& c, int index, ConversionFaultCode code)
 {
     if (!c.line(index).empty())
         reportFault(c, code, index, LineContent::Empty);
@@ -80,7 +76,7 @@ void convertName(Conversion& c)
 {
     const std::string& text = c.line(Line::Name);
     if (text.empty()) {
-        reportFault(c, MessageCode::C000, Line::Name, LineContent::Text);
+        reportFault(c, ConversionFaultCode::NameEmpty, Line::Name, LineContent::Text);
         return;
     }
     c.config.configName = text;
@@ -91,7 +87,7 @@ void convertName(Conversion& c)
 void convertSelectActor(Conversion& c)
 {
     if (!readSwitch(c.line(Line::SelectActor), c.switches.showCompanions)) {
-        reportFault(c, MessageCode::C002, Line::SelectActor, LineContent::Switch);
+        reportFault(c, ConversionFaultCode::SelectActorNotSwitch, Line::SelectActor, LineContent::Switch);
         return;
     }
     if (c.detail)
@@ -103,13 +99,13 @@ void convertColorConfiguration(Conversion& c)
     PanelSwitches& switches = c.switches;
     int32_t number = 0;
     if (!parseLeadingInteger(c.line(Line::ColorConfiguration), number)) {
-        reportFault(c, MessageCode::C031, Line::ColorConfiguration, LineContent::ColorNumber);
+        reportFault(c, ConversionFaultCode::ColorNumberNotValid, Line::ColorConfiguration, LineContent::ColorNumber);
         return;
     }
     switches.colorConfiguration = number;
     const int rows = colorNumberRows(number);
     if (rows == 0) {
-        reportFault(c, MessageCode::C031, Line::ColorConfiguration, LineContent::ColorNumber);
+        reportFault(c, ConversionFaultCode::ColorNumberNotValid, Line::ColorConfiguration, LineContent::ColorNumber);
         return;
     }
     for (int i = 0; i < ColorRowCount; i++)
@@ -122,7 +118,7 @@ void convertColorConfiguration(Conversion& c)
 void convertInputState(Conversion& c)
 {
     if (!readSwitch(c.line(Line::InputState), c.switches.showInput)) {
-        reportFault(c, MessageCode::C004, Line::InputState, LineContent::Switch);
+        reportFault(c, ConversionFaultCode::InputStateNotSwitch, Line::InputState, LineContent::Switch);
         return;
     }
     if (c.detail)
@@ -130,7 +126,7 @@ void convertInputState(Conversion& c)
 }
 
 // An amount line that holds no number is a fault of its step, and nothing is stored.
-bool readAmountLine(Conversion& c, int index, int32_t& value, const char* code)
+bool readAmountLine(Conversion& c, int index, int32_t& value, ConversionFaultCode code)
 {
     if (parseLeadingInteger(c.line(index), value))
         return true;
@@ -140,7 +136,7 @@ bool readAmountLine(Conversion& c, int index, int32_t& value, const char* code)
 
 void convertButtonAmount(Conversion& c)
 {
-    if (!readAmountLine(c, Line::ButtonAmount, c.controls.buttonAmount, MessageCode::C010))
+    if (!readAmountLine(c, Line::ButtonAmount, c.controls.buttonAmount, ConversionFaultCode::ButtonAmountFaulty))
         return;
     c.result.buttonAmountTaken = true;
     if (c.detail)
@@ -152,7 +148,7 @@ void convertButtons(Conversion& c)
     for (int k = 0; k < ButtonCount; k++) {
         const int b = Line::FirstButton + Line::ButtonBlock * k;
         if (c.line(b).empty()) {
-            reportFault(c, MessageCode::C011, b, LineContent::Text);
+            reportFault(c, ConversionFaultCode::ButtonNameEmpty, b, LineContent::Text);
             return;
         }
         setButtonDef(c.controls, k, c.line(b), c.line(b + 1));
@@ -160,7 +156,7 @@ void convertButtons(Conversion& c)
         if (c.detail)
             logButtonDetail(c.controls, c.log, k, b);
         if (!c.line(b + 2).empty()) {
-            reportFault(c, MessageCode::C012, b + 2, LineContent::Empty);
+            reportFault(c, ConversionFaultCode::ButtonBlockNotClosed, b + 2, LineContent::Empty);
             return;
         }
     }
@@ -168,7 +164,7 @@ void convertButtons(Conversion& c)
 
 void convertSliderAmount(Conversion& c)
 {
-    if (!readAmountLine(c, Line::SliderAmount, c.controls.sliderAmount, MessageCode::C013))
+    if (!readAmountLine(c, Line::SliderAmount, c.controls.sliderAmount, ConversionFaultCode::SliderAmountFaulty))
         return;
     c.result.sliderAmountTaken = true;
     if (c.detail)
@@ -181,7 +177,7 @@ void convertSliders(Conversion& c)
     for (int k = 0; k < SliderCount; k++) {
         const int s = Line::FirstSlider + Line::SliderBlock * k;
         if (c.line(s).empty()) {
-            reportFault(c, MessageCode::C014, s, LineContent::Text);
+            reportFault(c, ConversionFaultCode::SliderBlockFaulty, s, LineContent::Text);
             return;
         }
         // The block is taken before its divider is tested: a divider that holds no
@@ -190,14 +186,14 @@ void convertSliders(Conversion& c)
         const bool dividerRead = parseLeadingInteger(c.line(s + 2), divider);
         setSliderDef(table, k, c.line(s), c.line(s + 1), divider);
         if (!dividerRead) {
-            reportFault(c, MessageCode::C014, s + 2, LineContent::Divider);
+            reportFault(c, ConversionFaultCode::SliderBlockFaulty, s + 2, LineContent::Divider);
             return;
         }
         c.result.slidersTaken++;
         if (c.detail)
             logSliderDetail(table, c.log, k, s);
         if (!c.line(s + 3).empty()) {
-            reportFault(c, MessageCode::C015, s + 3, LineContent::Empty);
+            reportFault(c, ConversionFaultCode::SliderBlockNotClosed, s + 3, LineContent::Empty);
             return;
         }
     }
@@ -216,16 +212,17 @@ bool readSwitch(std::string_view text, bool& value)
 FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labels, const ConfigBuffer& config)
 {
     const FaultWording& wording = wordingOf(fault);
+    const std::string_view code = codeText(messageOf(fault.code));
     const std::string_view aborted = labels.entries[LabelConfigConversionAborted];
     FaultLogLines lines{};
     if (wording.morphOffset != 0) {
-        lines.first[0] = fault.code;
+        lines.first[0] = code;
         lines.first[1] = aborted;
         lines.first[2] = labels.entries[wording.first];
         lines.second[0] = config.configLines[fault.line - wording.morphOffset];
         return lines;
     }
-    lines.first[0] = fault.code;
+    lines.first[0] = code;
     lines.first[1] = aborted;
     lines.second[0] = labels.entries[wording.first];
     lines.second[1] = labels.entries[wording.second];
@@ -237,27 +234,27 @@ ConversionResult convertConfig(ConfigBuffer& config, PanelSwitches& switches, Co
 {
     Conversion c{config, switches, controls, log, detail, {}};
     convertName(c);
-    requireEmpty(c, Line::AfterName, MessageCode::C001);
+    requireEmpty(c, Line::AfterName, ConversionFaultCode::NameNotSeparated);
     if (!c.faulty())
         convertSelectActor(c);
     if (!c.faulty())
         convertColorConfiguration(c);
     if (!c.faulty())
         convertInputState(c);
-    requireEmpty(c, Line::AfterSwitches, MessageCode::C005);
+    requireEmpty(c, Line::AfterSwitches, ConversionFaultCode::SwitchesNotSeparated);
     if (!c.faulty())
         convertButtonAmount(c);
-    requireEmpty(c, Line::AfterButtonAmount, MessageCode::C010);
+    requireEmpty(c, Line::AfterButtonAmount, ConversionFaultCode::ButtonAmountFaulty);
     if (!c.faulty())
         convertButtons(c);
     if (!c.faulty())
         convertSliderAmount(c);
-    requireEmpty(c, Line::AfterSliderAmount, MessageCode::C013);
+    requireEmpty(c, Line::AfterSliderAmount, ConversionFaultCode::SliderAmountFaulty);
     if (!c.faulty())
         convertSliders(c);
 
     if (c.faulty())
-        logCoded(log, MessageCode::C100, LabelConfigConversionFaulty);
+        logCoded(log, MessageCode::ConversionFaulty);
     else
         logLabel(log, LabelConfigConversionSuccessfully);
     return c.result;

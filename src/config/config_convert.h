@@ -10,10 +10,9 @@
 #include "config/control_table.h"
 #include "config/panel_switches.h"
 #include "language/label_table.h"
+#include "log/message_log.h"
 
 namespace qav {
-
-struct MessageLog;
 
 // What a configuration line should hold.
 enum class LineContent {
@@ -25,8 +24,22 @@ enum class LineContent {
     Divider,      // a number: a slider's divider
 };
 
+// The conversion's faults: the message codes from "C000 " to "C015 ", in the same order.
+#define QAV_FAULT_NAME(name, code, kind, label, meaning) name,
+enum class ConversionFaultCode : uint8_t { QAV_CONVERSION_FAULTS(QAV_FAULT_NAME) };
+#undef QAV_FAULT_NAME
+#define QAV_ONE_MORE(name, code, kind, label, meaning) +1
+inline constexpr int ConversionFaultCount = 0 QAV_CONVERSION_FAULTS(QAV_ONE_MORE);
+#undef QAV_ONE_MORE
+
+constexpr MessageCode messageOf(ConversionFaultCode code)
+{
+    return static_cast<MessageCode>(static_cast<int>(MessageCode::NameEmpty) + static_cast<int>(code));
+}
+static_assert(messageOf(ConversionFaultCode::SliderBlockNotClosed) == MessageCode::SliderBlockNotClosed);
+
 struct ConversionFault {
-    const char* code;      // a MessageCode, "C000 " to "C031 "
+    ConversionFaultCode code;
     int line;              // the 0-based line the fault is about
     LineContent expected;  // what that line should hold
 };

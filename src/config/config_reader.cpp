@@ -26,8 +26,8 @@ ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const ch
     config.lineCount = 0;
     std::FILE* file = openFileForReading(path);
     if (file == nullptr) {
-        logCoded(log, MessageCode::E018, LabelReadingFromConfigFails);
-        logCoded(log, MessageCode::E002, LabelStorageNotCreated);
+        logCoded(log, MessageCode::ReadingConfigFails);
+        logCoded(log, MessageCode::StorageNotCreated);
         return ConfigReadOutcome::NotFound;
     }
     logLabel(log, LabelReadingFromConfigSuccessfully);
@@ -46,7 +46,7 @@ ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const ch
 
 void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log)
 {
-    logText(log, MessageCode::A001);
+    logText(log, codeText(MessageCode::ConfigLength));
     logLabel(log, LabelExpectedConfigLength);
     logNumber(log, ExpectedConfigLength);
     logLabel(log, LabelActualConfigLength);

@@ -74,11 +74,11 @@ ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& ta
     check.buttonsTooHigh = table.buttonAmount > ButtonCount;
     check.slidersTooHigh = table.sliderAmount > SliderCount;
     if (check.noControls)
-        logCoded(log, MessageCode::A002, LabelNoControlsDefined);
+        logCoded(log, MessageCode::NoControls);
     if (check.buttonsTooHigh)
-        logCoded(log, MessageCode::A003, LabelButtonsTooHigh);
+        logCoded(log, MessageCode::TooManyButtons);
     if (check.slidersTooHigh)
-        logCoded(log, MessageCode::A004, LabelSlidersTooHigh);
+        logCoded(log, MessageCode::TooManySliders);
     return check;
 }
 

@@ -50,9 +50,10 @@ void logText(MessageLog& log, const char* text)
 
 void logLabel(MessageLog& log, LabelId label) { logText(log, labelText(*log.labels, label)); }
 
-void logCoded(MessageLog& log, const char* code, LabelId label)
+void logCoded(MessageLog& log, MessageCode code)
 {
-    logText(log, composeMessage(log, code, labelOf(log, label)));
+    const MessageRow& row = messageRow(code);
+    logText(log, composeMessage(log, row.code, labelOf(log, row.label)));
 }
 
 void logJoined(MessageLog& log, std::string_view first, std::string_view second, std::string_view third)

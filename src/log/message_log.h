@@ -12,41 +12,81 @@
 
 namespace qav {
 
-// Message codes: fixed texts, never translated. Each ends in its blank.
-namespace MessageCode {
-inline constexpr const char* E001 = "E001 ";
-inline constexpr const char* E002 = "E002 ";
-inline constexpr const char* E006 = "E006 ";
-inline constexpr const char* E007 = "E007 ";
-inline constexpr const char* E008 = "E008 ";
-inline constexpr const char* E011 = "E011 ";
-inline constexpr const char* E012 = "E012 ";
-inline constexpr const char* E013 = "E013 ";
-inline constexpr const char* E016 = "E016 ";
-inline constexpr const char* E017 = "E017 ";
-inline constexpr const char* E018 = "E018 ";
-inline constexpr const char* E019 = "E019 ";
-inline constexpr const char* E020 = "E020 ";
-inline constexpr const char* E021 = "E021 ";
-inline constexpr const char* E022 = "E022 ";
-inline constexpr const char* C000 = "C000 ";
-inline constexpr const char* C001 = "C001 ";
-inline constexpr const char* C002 = "C002 ";
-inline constexpr const char* C031 = "C031 ";
-inline constexpr const char* C004 = "C004 ";
-inline constexpr const char* C005 = "C005 ";
-inline constexpr const char* C010 = "C010 ";
-inline constexpr const char* C011 = "C011 ";
-inline constexpr const char* C012 = "C012 ";
-inline constexpr const char* C013 = "C013 ";
-inline constexpr const char* C014 = "C014 ";
-inline constexpr const char* C015 = "C015 ";
-inline constexpr const char* C100 = "C100 ";
-inline constexpr const char* A001 = "A001 ";
-inline constexpr const char* A002 = "A002 ";
-inline constexpr const char* A003 = "A003 ";
-inline constexpr const char* A004 = "A004 ";
-}  // namespace MessageCode
+// Every message code, one row each: its name, the fixed code text (never translated, ending
+// in its blank), its family, the label whose current text follows it on the line (LabelCount
+// where the line is composed otherwise), and when it is logged. The label table holds each
+// label's default text. The conversion's faults stand together, so that each is also a
+// `ConversionFaultCode` (config/config_convert.h).
+// clang-format off
+#define QAV_FILE_MESSAGES(X) \
+    X(StorageNotFound,        "E001 ", File, LabelStorageNotFound,                 "a value file cannot be opened for reading") \
+    X(StorageNotCreated,      "E002 ", File, LabelStorageNotCreated,               "a value file cannot be opened for writing; also after E018 and E019") \
+    X(WritingPreset1Fails,    "E006 ", File, LabelWritingToUSave1Fails,            "writing preset slot 1 fails") \
+    X(WritingPreset2Fails,    "E007 ", File, LabelWritingToUSave2Fails,            "writing preset slot 2 fails") \
+    X(WritingPreset3Fails,    "E008 ", File, LabelWritingToUSave3Fails,            "writing preset slot 3 fails") \
+    X(ReadingPreset1Fails,    "E011 ", File, LabelReadingFromUSave1Fails,          "reading preset slot 1 fails") \
+    X(ReadingPreset2Fails,    "E012 ", File, LabelReadingFromUSave2Fails,          "reading preset slot 2 fails") \
+    X(ReadingPreset3Fails,    "E013 ", File, LabelReadingFromUSave3Fails,          "reading preset slot 3 fails") \
+    X(WritingSaveFails,       "E016 ", File, LabelWritingToSaveFails,              "writing the Save file or a companion's file fails") \
+    X(ReadingSaveFails,       "E017 ", File, LabelReadingFromSaveFails,            "reading the Save file or a companion's file fails") \
+    X(ReadingConfigFails,     "E018 ", File, LabelReadingFromConfigFails,          "the configuration file cannot be opened") \
+    X(ReadingLanguageFails,   "E019 ", File, LabelReadingFromLanguageFails,        "the language file cannot be opened") \
+    X(ReadingComparisonFails, "E020 ", File, LabelReadingErrorForPresetComparison, "reading a preset file for comparison fails") \
+    X(ComparisonNotFound,     "E021 ", File, LabelStorageForComparisonNotFound,    "a preset file for comparison cannot be opened") \
+    X(LooksNotMoved,          "E022 ", File, LabelCount,                           "the looks cannot be moved to a new configuration")
+#define QAV_CONVERSION_FAULTS(X) \
+    X(NameEmpty,              "C000 ", Conversion, LabelConfigConversionAborted, "configuration line 0 (the name) is empty") \
+    X(NameNotSeparated,       "C001 ", Conversion, LabelConfigConversionAborted, "line 1 is not empty") \
+    X(SelectActorNotSwitch,   "C002 ", Conversion, LabelConfigConversionAborted, "line 2 is neither 0 nor 1") \
+    X(ColorNumberNotValid,    "C031 ", Conversion, LabelConfigConversionAborted, "the colour configuration number of line 3 is out of range") \
+    X(InputStateNotSwitch,    "C004 ", Conversion, LabelConfigConversionAborted, "line 4 is neither 0 nor 1") \
+    X(SwitchesNotSeparated,   "C005 ", Conversion, LabelConfigConversionAborted, "line 5 is not empty") \
+    X(ButtonAmountFaulty,     "C010 ", Conversion, LabelConfigConversionAborted, "line 6 holds no number, or line 7 is not empty") \
+    X(ButtonNameEmpty,        "C011 ", Conversion, LabelConfigConversionAborted, "a button name line is empty") \
+    X(ButtonBlockNotClosed,   "C012 ", Conversion, LabelConfigConversionAborted, "a button block's closing line is not empty") \
+    X(SliderAmountFaulty,     "C013 ", Conversion, LabelConfigConversionAborted, "line 24 holds no number, or line 25 is not empty") \
+    X(SliderBlockFaulty,      "C014 ", Conversion, LabelConfigConversionAborted, "a slider name line is empty, or a divider line holds no number") \
+    X(SliderBlockNotClosed,   "C015 ", Conversion, LabelConfigConversionAborted, "a slider block's closing line is not empty")
+#define QAV_CHECK_MESSAGES(X) \
+    X(ConversionFaulty,       "C100 ", Conversion, LabelConfigConversionFaulty, "a conversion ends after any fault") \
+    X(ConfigLength,           "A001 ", Check,      LabelCount,                  "the configuration-length report is requested; stands alone on its line") \
+    X(NoControls,             "A002 ", Check,      LabelNoControlsDefined,      "no control of any kind is switched on") \
+    X(TooManyButtons,         "A003 ", Check,      LabelButtonsTooHigh,         "the button amount is above the button count") \
+    X(TooManySliders,         "A004 ", Check,      LabelSlidersTooHigh,         "the slider amount is above the slider count")
+#define QAV_MESSAGES(X) QAV_FILE_MESSAGES(X) QAV_CONVERSION_FAULTS(X) QAV_CHECK_MESSAGES(X)
+// clang-format on
+
+#define QAV_MESSAGE_NAME(name, code, kind, label, meaning) name,
+enum class MessageCode : uint8_t { QAV_MESSAGES(QAV_MESSAGE_NAME) };
+#undef QAV_MESSAGE_NAME
+
+// The family a code's letter names: E for files, C for the conversion, A for the checks around it.
+enum class MessageKind : uint8_t { File, Conversion, Check };
+
+struct MessageRow {
+    const char* code;  // five characters: letter, three digits, blank
+    MessageKind kind;
+    LabelId label;
+    const char* meaning;
+};
+
+#define QAV_MESSAGE_ROW(name, code, kind, label, meaning) {code, MessageKind::kind, label, meaning},
+inline constexpr MessageRow MessageRows[] = {QAV_MESSAGES(QAV_MESSAGE_ROW)};
+#undef QAV_MESSAGE_ROW
+
+constexpr const MessageRow& messageRow(MessageCode code) { return MessageRows[static_cast<int>(code)]; }
+constexpr const char* codeText(MessageCode code) { return messageRow(code).code; }
+
+constexpr bool codesMatchTheirKinds()
+{
+    constexpr char KindLetters[] = {'E', 'C', 'A'};
+    for (const MessageRow& row : MessageRows)
+        if (std::char_traits<char>::length(row.code) != 5 || row.code[0] != KindLetters[static_cast<int>(row.kind)] ||
+            row.code[4] != ' ')
+            return false;
+    return true;
+}
+static_assert(codesMatchTheirKinds(), "a code is a letter of its family, three digits and a blank");
 
 // A log line longer than the host takes (HostLogLineLimit) would end the game. So such
 // a line is cut at a character boundary and ends in the cut mark, all within the limit.
@@ -73,7 +113,8 @@ std::string_view labelOf(const MessageLog& log, LabelId label);
 
 void logText(MessageLog& log, const char* text);
 void logLabel(MessageLog& log, LabelId label);
-void logCoded(MessageLog& log, const char* code, LabelId label);
+// Logs the code directly followed by its label's current text, as one line.
+void logCoded(MessageLog& log, MessageCode code);
 void logJoined(MessageLog& log, std::string_view first, std::string_view second, std::string_view third = {});
 void logNumber(MessageLog& log, int32_t value);
 

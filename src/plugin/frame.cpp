@@ -22,8 +22,8 @@ static void loadLanguage(Plugin& plugin)
 {
     std::FILE* file = openLanguageFile(plugin.paths.language);
     if (file == nullptr) {
-        logCoded(plugin.log, MessageCode::E019, LabelReadingFromLanguageFails);
-        logCoded(plugin.log, MessageCode::E002, LabelStorageNotCreated);
+        logCoded(plugin.log, MessageCode::ReadingLanguageFails);
+        logCoded(plugin.log, MessageCode::StorageNotCreated);
         return;
     }
     logLabel(plugin.log, LabelReadingFromLanguageSuccessfully);

@@ -8,16 +8,19 @@
 namespace qav {
 
 const PresetSlot PresetSlots[PresetSlotCount] = {
-    {FilePath::USave1, {MessageCode::E006, LabelWritingToUSave1Fails, LabelWritingToUSave1Successfully},
-     {MessageCode::E011, LabelReadingFromUSave1Fails, LabelReadingFromUSave1Successfully}},
-    {FilePath::USave2, {MessageCode::E007, LabelWritingToUSave2Fails, LabelWritingToUSave2Successfully},
-     {MessageCode::E012, LabelReadingFromUSave2Fails, LabelReadingFromUSave2Successfully}},
-    {FilePath::USave3, {MessageCode::E008, LabelWritingToUSave3Fails, LabelWritingToUSave3Successfully},
-     {MessageCode::E013, LabelReadingFromUSave3Fails, LabelReadingFromUSave3Successfully}},
+    {FilePath::USave1,
+     {MessageCode::WritingPreset1Fails, LabelWritingToUSave1Successfully},
+     {MessageCode::ReadingPreset1Fails, LabelReadingFromUSave1Successfully}},
+    {FilePath::USave2,
+     {MessageCode::WritingPreset2Fails, LabelWritingToUSave2Successfully},
+     {MessageCode::ReadingPreset2Fails, LabelReadingFromUSave2Successfully}},
+    {FilePath::USave3,
+     {MessageCode::WritingPreset3Fails, LabelWritingToUSave3Successfully},
+     {MessageCode::ReadingPreset3Fails, LabelReadingFromUSave3Successfully}},
 };
 
-static constexpr ValueMessages ActorWrite{MessageCode::E016, LabelWritingToSaveFails, LabelWritingToSaveSuccessfully};
-static constexpr ValueMessages ActorRead{MessageCode::E017, LabelReadingFromSaveFails, LabelReadingFromSaveSuccessfully};
+static constexpr ValueMessages ActorWrite{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully};
+static constexpr ValueMessages ActorRead{MessageCode::ReadingSaveFails, LabelReadingFromSaveSuccessfully};
 
 const char* actorValuePath(int selectedActor)
 {

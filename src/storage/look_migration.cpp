@@ -286,7 +286,7 @@ void logMigration(MessageLog& log, const MigrationResult& result)
     if (result.outcome == MigrationOutcome::Stopped) {
         const std::string line = "Looks not moved to the new configuration: " + result.failedPath + ": " +
                                  result.failure + ". No file changed; values are not saved until a start moves them.";
-        logJoined(log, MessageCode::E022, line);
+        logJoined(log, codeText(MessageCode::LooksNotMoved), line);
         return;
     }
     if (result.outcome != MigrationOutcome::Moved)

@@ -118,7 +118,7 @@ static void logCompanionFormId(MessageLog& log, int companionNumber)
 
 void logValueFailure(MessageLog& log, const ValueMessages& messages, int companionNumber)
 {
-    logCoded(log, messages.failCode, messages.fail);
+    logCoded(log, messages.fail);
     logCompanionFormId(log, companionNumber);
 }
 
@@ -130,9 +130,9 @@ ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueR
     switch (outcome) {
     case ValueFileOutcome::Missing:
         if (reading)
-            logCoded(log, MessageCode::E001, LabelStorageNotFound);
+            logCoded(log, MessageCode::StorageNotFound);
         else
-            logCoded(log, MessageCode::E002, LabelStorageNotCreated);
+            logCoded(log, MessageCode::StorageNotCreated);
         break;
     case ValueFileOutcome::Unreadable:
     case ValueFileOutcome::Failed:
@@ -150,9 +150,9 @@ ValueFileOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, 
 {
     const ValueFileOutcome outcome = readValueFile(path, comparison);
     if (outcome == ValueFileOutcome::Missing) {
-        logCoded(log, MessageCode::E021, LabelStorageForComparisonNotFound);
+        logCoded(log, MessageCode::ComparisonNotFound);
     } else if (outcome != ValueFileOutcome::Done) {
-        logCoded(log, MessageCode::E020, LabelReadingErrorForPresetComparison);
+        logCoded(log, MessageCode::ReadingComparisonFails);
         logCompanionFormId(log, companionNumber);
     }
     return outcome;

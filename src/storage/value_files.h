@@ -6,11 +6,10 @@
 #include <string>
 
 #include "language/label_table.h"
+#include "log/message_log.h"
 #include "storage/value_record.h"
 
 namespace qav {
-
-struct MessageLog;
 
 // The outcome of moving a record to or from its file. For a read, `Missing` is a file
 // that does not exist, or a folder in its place; for a write, it is a file that cannot
@@ -43,10 +42,9 @@ ValueFileOutcome readWholeFile(const char* path, std::string& content);
 ValueFileOutcome readValueFile(const char* path, ValueRecord& record);
 ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record);
 
-// What a logged read or write says when it fails, as a code and a text, and when it succeeds.
+// What a logged read or write says when it fails, as a coded message, and when it succeeds.
 struct ValueMessages {
-    const char* failCode;
-    LabelId fail;
+    MessageCode fail;
     LabelId success;
 };
 

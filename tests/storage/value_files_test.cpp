@@ -26,16 +26,15 @@ void writeSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
     transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
-                   ValueMessages{MessageCode::E016, LabelWritingToSaveFails, LabelWritingToSaveSuccessfully}, path,
-                   companion);
+                   ValueMessages{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully}, path, companion);
 }
 
 ValueFileOutcome readSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
     return transferValues(rig.plugin->log, ValueTransfer::Read, rig.plugin->values.currentValues,
-                          ValueMessages{MessageCode::E017, LabelReadingFromSaveFails, LabelReadingFromSaveSuccessfully},
-                          path, companion);
+                          ValueMessages{MessageCode::ReadingSaveFails, LabelReadingFromSaveSuccessfully}, path,
+                          companion);
 }
 
 std::string fileName(int companion)

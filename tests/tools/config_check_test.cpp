@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "config_check.h"
+#include "check_report.h"
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
@@ -57,7 +57,8 @@ std::string faultPlaces(const ConfigCheck& check, bool markAfterStop = true)
 {
     std::string places;
     for (const Finding& found : check.faults)
-        places += found.code + "@" + std::to_string(found.line) + (found.afterStop && markAfterStop ? "+ " : " ");
+        places += found.code + "@" + std::to_string(found.line) +
+                  (found.section == FindingSection::AfterStop && markAfterStop ? "+ " : " ");
     return places;
 }
 
@@ -169,7 +170,7 @@ TEST(ConfigCheck, FaultsAfterTheStopAreThePluginsNextOnes)
     for (int round = 0; !check.faults.empty() && round < 6; round++) {
         std::string later;
         for (const Finding& found : check.faults) {
-            if (found.afterStop)
+            if (found.section == FindingSection::AfterStop)
                 later += found.code + "@" + std::to_string(found.line) + " ";
             else
                 edits.push_back({found.line, valid[static_cast<size_t>(found.line)]});

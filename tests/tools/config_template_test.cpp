@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "config_check.h"
+#include "check_report.h"
 #include "config_template.h"
 #include "plugin_rig.h"
 
