@@ -310,12 +310,13 @@ void recordSplit(RecordingHost& host, WidgetKind kind, float fraction, float min
 }
 
 // Counts a split call and records it where the host keeps records; true when the
-// stand-in's hook is to run.
-bool splitCall(WidgetKind kind, bool hooked, float fraction = 0, float minimum = 0)
+// stand-in's hook is to run. The kind is known here, so its row's check folds away.
+template <WidgetKind Kind>
+bool splitCall(bool hooked, float fraction = 0, float minimum = 0)
 {
     RecordingHost& host = *activeHost;
-    if (!onlyCounted(host, kind, hooked))
-        recordSplit(host, kind, fraction, minimum);
+    if (!onlyCounted(host, Kind, hooked))
+        recordSplit(host, Kind, fraction, minimum);
     return hooked;
 }
 
@@ -324,7 +325,7 @@ template <WidgetKind Kind, auto Hook, typename... Fractions>
 void splitSlot(Fractions... fractions)
 {
     const auto hook = activeHost->hooks.draw.*Hook;
-    if (splitCall(Kind, hook != nullptr, fractions...))
+    if (splitCall<Kind>(hook != nullptr, fractions...))
         hook(fractions...);
 }
 

@@ -120,9 +120,13 @@ static_assert(std::size(WidgetKinds) == WidgetKindCount && rowsInKindOrder(), "o
 constexpr const WidgetKindRow& widgetKindRow(WidgetKind kind) { return WidgetKinds[static_cast<int>(kind)]; }
 
 // Whether a widget of this kind can take the user's action of that kind. With the widget's
-// kind known where it is drawn, this is one or two comparisons.
+// kind known where it is drawn, the row is known as well, and this folds to one comparison
+// of the action, or two.
 constexpr bool takesAction(WidgetKind widget, UserAction::Kind action)
 {
     const WidgetKindRow& row = widgetKindRow(widget);
-    return action != UserAction::None && (action == row.action || action == row.alsoAction);
+    if (row.action == UserAction::None)
+        return false;
+    const UserAction::Kind second = row.alsoAction == UserAction::None ? row.action : row.alsoAction;
+    return action == row.action || action == second;
 }
