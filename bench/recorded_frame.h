@@ -3,6 +3,7 @@
 // a frame is measured against.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,9 @@
 
 // One drawing call as the plugin made it, with its texts copied out of the records.
 struct RecordedCall {
-    WidgetKind kind = WidgetKind::Separator;
-    const char* text = nullptr;  // label, or the text a text call drew
-    size_t firstLabel = 0;       // a button row's labels: RecordedFrame::rowLabels[firstLabel..+count)
-    uint32_t count = 0;          // row length, input buffer size or log handle
-    int32_t value = 0;
-    int32_t minimum = 0;
-    int32_t maximum = 0;
-    float fraction = 0;
-    float minimumFraction = 0;
-    bool flag = false;
+    void (*call)(const HostDrawApi& draw, DrawCall& arguments) = nullptr;  // its kind's
+    DrawCall arguments;
+    size_t firstLabel = 0;  // a button row's labels: RecordedFrame::rowLabels[firstLabel..+count)
 };
 
 struct RecordedFrame {
@@ -38,24 +32,28 @@ inline RecordedFrame prepareReplay(const RecordingHost& host)
         textCount += 1 + widget.labels.size();
     frame.texts.reserve(textCount);  // the calls point into it: it never moves
     for (const Widget& widget : host.frameWidgets) {
-        RecordedCall call;
-        call.kind = widget.kind;
-        call.text = frame.texts.emplace_back(widget.label).c_str();
-        call.firstLabel = frame.rowLabels.size();
+        RecordedCall recorded;
+        recorded.call = widgetKindRow(widget.kind).call;
+        DrawCall& call = recorded.arguments;
+        call.label = frame.texts.emplace_back(widget.label).c_str();
+        recorded.firstLabel = frame.rowLabels.size();
         for (const std::string& label : widget.labels)
             frame.rowLabels.push_back(frame.texts.emplace_back(label).c_str());
-        call.count = widget.kind == WidgetKind::ButtonRow   ? static_cast<uint32_t>(widget.labels.size())
-                     : widget.kind == WidgetKind::InputText ? widget.size
-                                                            : widget.log;
+        call.count = static_cast<uint32_t>(widget.labels.size());
+        call.size = widget.size;
         call.value = widget.value;
         call.minimum = widget.minimum;
         call.maximum = widget.maximum;
         call.fraction = widget.fraction;
         call.minimumFraction = widget.minimumFraction;
+        call.log = widget.log;
         call.flag = widget.flag;
-        if (widget.kind == WidgetKind::InputText && frame.inputBuffer.size() < widget.size)
-            frame.inputBuffer.resize(widget.size);
-        frame.calls.push_back(call);
+        frame.inputBuffer.resize(std::max<size_t>(frame.inputBuffer.size(), widget.size));
+        frame.calls.push_back(recorded);
+    }
+    for (RecordedCall& recorded : frame.calls) {  // the arrays are whole: nothing moves them now
+        recorded.arguments.labels = frame.rowLabels.data() + recorded.firstLabel;
+        recorded.arguments.buffer = frame.inputBuffer.data();
     }
     return frame;
 }
@@ -64,50 +62,6 @@ inline RecordedFrame prepareReplay(const RecordingHost& host)
 // through the table given, as the plugin calls through the one it was handed.
 inline void replayFrame(RecordedFrame& frame, const HostDrawApi& draw)
 {
-    for (RecordedCall& call : frame.calls) {
-        switch (call.kind) {
-        case WidgetKind::Separator:
-            draw.separator();
-            break;
-        case WidgetKind::Text:
-            draw.text("%s", call.text);
-            break;
-        case WidgetKind::Button:
-            draw.button(call.text);
-            break;
-        case WidgetKind::InputText:
-            draw.inputText(call.text, frame.inputBuffer.data(), call.count, call.flag);
-            break;
-        case WidgetKind::BeginSplitA:
-            draw.beginSplitA(call.fraction, call.minimumFraction);
-            break;
-        case WidgetKind::NextSplitA:
-            draw.nextSplitA();
-            break;
-        case WidgetKind::EndSplitA:
-            draw.endSplitA();
-            break;
-        case WidgetKind::BeginSplitB:
-            draw.beginSplitB(call.fraction, call.minimumFraction);
-            break;
-        case WidgetKind::NextSplitB:
-            draw.nextSplitB();
-            break;
-        case WidgetKind::EndSplitB:
-            draw.endSplitB();
-            break;
-        case WidgetKind::IntSlider:
-            draw.intSlider(call.text, &call.value, call.minimum, call.maximum);
-            break;
-        case WidgetKind::ShowLog:
-            draw.showLog(call.count, call.flag);
-            break;
-        case WidgetKind::ButtonRow:
-            draw.buttonRow(frame.rowLabels.data() + call.firstLabel, call.count);
-            break;
-        case WidgetKind::SameLine:
-            draw.sameLine();
-            break;
-        }
-    }
+    for (RecordedCall& recorded : frame.calls)
+        recorded.call(draw, recorded.arguments);
 }

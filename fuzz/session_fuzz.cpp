@@ -36,20 +36,13 @@ struct ActionStream {
 };
 
 // Visits the labels an action of this kind can land on in the last frame, in drawing
-// order: each button and each button of a row, each slider, or each input box.
+// order: each button and each button of a row, each slider, or each input box, as the
+// widget kinds' rows say.
 template <typename Visit>
 void forEachTarget(const RecordingHost& host, UserAction::Kind kind, Visit visit)
 {
-    for (const Widget& widget : host.frameWidgets) {
-        if (kind == UserAction::Press && widget.kind == WidgetKind::ButtonRow) {
-            for (const std::string& label : widget.labels)
-                visit(label);
-        } else if ((kind == UserAction::Press && widget.kind == WidgetKind::Button) ||
-                   (kind == UserAction::Slide && widget.kind == WidgetKind::IntSlider) ||
-                   (kind == UserAction::Type && widget.kind == WidgetKind::InputText)) {
-            visit(widget.label);
-        }
-    }
+    for (const Widget& widget : host.frameWidgets)
+        forEachLabelTaking(widget, kind, visit);
 }
 
 // Arms an action on one of the last frame's widgets of its kind, chosen by place: by its

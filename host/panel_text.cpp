@@ -63,6 +63,110 @@ DrawnName drawnName(PanelWriter& out, const NamedWidget& named)
     return shown;
 }
 
+// The buttons and sliders of the frame with their names, taken in drawing order, and the
+// first button of each kind of name that the notes after the panel explain.
+struct PanelNames {
+    std::vector<NamedWidget> buttons;
+    std::vector<NamedWidget> sliders;
+    size_t nextButton = 0;
+    size_t nextSlider = 0;
+    std::string firstWholeLabel;  // the first button named by its whole label
+    std::string firstPlace;       // the first button named by its place among equal labels
+};
+
+std::string buttonText(PanelWriter& out, PanelNames& names)
+{
+    const NamedWidget& named = names.buttons.at(names.nextButton++);
+    const DrawnName shown = drawnName(out, named);
+    std::string& example = named.name == named.label ? names.firstWholeLabel : names.firstPlace;
+    if (named.name != shownLabel(named.label) && example.empty())
+        example = named.name;
+    return "[" + shown.drawn + "]" + shown.after;
+}
+
+// The lines of the log view that were in view, after a line that says which they are.
+void putLogView(PanelWriter& out, const RecordingHost& host, const Widget& widget)
+{
+    const std::vector<std::string>& lines = pluginLog(host);
+    const size_t count = std::min(widget.logLineCount, lines.size());
+    const size_t first = std::min(widget.firstLineInView, count);
+    const size_t end = std::min(count, first + host.logViewLines);
+    if (end - first == count)
+        out.put("| (" + std::to_string(count) + " log lines)");
+    else if (end == count)
+        out.put("| (the last " + std::to_string(end - first) + " of " + std::to_string(count) +
+                " log lines; 'log' prints them all)");
+    else
+        out.put("| (lines " + std::to_string(first + 1) + " to " + std::to_string(end) + " of " +
+                std::to_string(count) + " in view; 'scroll' moves the view, 'log' prints them all)");
+    for (size_t i = first; i < end; i++)
+        out.put("| " + out.drawn(lines[i]));
+}
+
+// The title of each part of a split, at its depth: the parts of the inner split are indented.
+struct SplitPartTitle {
+    WidgetKind kind;
+    const char* title;
+    int depth;
+};
+constexpr SplitPartTitle SplitPartTitles[] = {
+    {WidgetKind::BeginSplitA, "== left part ==", 0},
+    {WidgetKind::NextSplitA, "== right part ==", 0},
+    {WidgetKind::BeginSplitB, "-- upper part --", 1},
+    {WidgetKind::NextSplitB, "-- lower part --", 1},
+};
+
+// The widgets that take no action: the panel's structure and its texts.
+void putStructure(PanelWriter& out, const Widget& widget)
+{
+    for (const SplitPartTitle& part : SplitPartTitles)
+        if (part.kind == widget.kind)
+            return out.section(part.title, part.depth);
+    switch (widget.kind) {
+    case WidgetKind::Separator:
+        out.put("----");
+        break;
+    case WidgetKind::Text:
+        out.put(out.drawn(widget.label));
+        break;
+    case WidgetKind::SameLine:
+        out.joinNext = true;
+        break;
+    case WidgetKind::EndSplitB:
+        out.indent = "  ";
+        break;
+    case WidgetKind::EndSplitA:
+        out.indent.clear();
+        break;
+    default:  // a part's title is put above, a widget that takes an action by what it takes
+        break;
+    }
+}
+
+// A widget that takes the user's action is put by the action it takes, so that a new kind
+// of widget shows as the kind it acts like.
+void putWidget(PanelWriter& out, PanelNames& names, const RecordingHost& host, const Widget& widget)
+{
+    if (takesAction(widget.kind, UserAction::Press) && widgetKindRow(widget.kind).labels == WidgetLabels::Row) {
+        std::string row;
+        for (size_t i = 0; i < widget.labels.size(); i++)
+            row += (row.empty() ? "" : " ") + buttonText(out, names);
+        out.put(row);
+    } else if (takesAction(widget.kind, UserAction::Press)) {
+        out.put(buttonText(out, names));
+    } else if (takesAction(widget.kind, UserAction::Slide)) {
+        const DrawnName shown = drawnName(out, names.sliders.at(names.nextSlider++));
+        out.put(shown.drawn + shown.after + " = " + std::to_string(widget.value) + "  (" +
+                std::to_string(widget.minimum) + ".." + std::to_string(widget.maximum) + ")");
+    } else if (takesAction(widget.kind, UserAction::Type)) {
+        out.put(out.drawn(shownLabel(widget.label)) + ": [" + out.drawn(widget.text) + "]");
+    } else if (takesAction(widget.kind, UserAction::Scroll)) {
+        putLogView(out, host, widget);
+    } else {
+        putStructure(out, widget);
+    }
+}
+
 }  // namespace
 
 bool splitPlace(const std::string& text, int& place, std::string& label)
@@ -81,15 +185,10 @@ bool splitPlace(const std::string& text, int& place, std::string& label)
 std::vector<NamedWidget> nameWidgets(const RecordingHost& host, bool sliders)
 {
     std::vector<NamedWidget> named;
-    for (const Widget& widget : host.frameWidgets) {
-        if (sliders && widget.kind == WidgetKind::IntSlider)
-            named.push_back(NamedWidget{widget.label, "", 0, &widget});
-        if (!sliders && widget.kind == WidgetKind::Button)
-            named.push_back(NamedWidget{widget.label, "", 0, &widget});
-        if (!sliders && widget.kind == WidgetKind::ButtonRow)
-            for (const std::string& label : widget.labels)
-                named.push_back(NamedWidget{label, "", 0, &widget});
-    }
+    for (const Widget& widget : host.frameWidgets)
+        forEachLabelTaking(widget, sliders ? UserAction::Slide : UserAction::Press, [&](const std::string& label) {
+            named.push_back(NamedWidget{label, "", 0, &widget});
+        });
     std::map<std::string, int> labels;
     std::map<std::string, int> shown;
     for (NamedWidget& item : named) {
@@ -111,99 +210,24 @@ std::vector<NamedWidget> nameWidgets(const RecordingHost& host, bool sliders)
 std::string renderPanel(const RecordingHost& host)
 {
     PanelWriter out;
-    const std::vector<NamedWidget> buttons = nameWidgets(host, false);
-    const std::vector<NamedWidget> sliders = nameWidgets(host, true);
-    size_t nextButton = 0;
-    size_t nextSlider = 0;
-    std::string firstWholeLabel;  // the first button named by its whole label, for the notes below
-    std::string firstPlace;       // the first button named by its place among equal labels
-    auto buttonText = [&]() {
-        const NamedWidget& named = buttons.at(nextButton++);
-        const DrawnName shown = drawnName(out, named);
-        std::string& example = named.name == named.label ? firstWholeLabel : firstPlace;
-        if (named.name != shownLabel(named.label) && example.empty())
-            example = named.name;
-        return "[" + shown.drawn + "]" + shown.after;
-    };
-    for (const Widget& widget : host.frameWidgets) {
-        switch (widget.kind) {
-        case WidgetKind::Separator:
-            out.put("----");
-            break;
-        case WidgetKind::Text:
-            out.put(out.drawn(widget.label));
-            break;
-        case WidgetKind::Button:
-            out.put(buttonText());
-            break;
-        case WidgetKind::ButtonRow: {
-            std::string row;
-            for (size_t i = 0; i < widget.labels.size(); i++)
-                row += (row.empty() ? "" : " ") + buttonText();
-            out.put(row);
-            break;
-        }
-        case WidgetKind::IntSlider: {
-            const DrawnName shown = drawnName(out, sliders.at(nextSlider++));
-            out.put(shown.drawn + shown.after + " = " + std::to_string(widget.value) + "  (" +
-                    std::to_string(widget.minimum) + ".." + std::to_string(widget.maximum) + ")");
-            break;
-        }
-        case WidgetKind::InputText:
-            out.put(out.drawn(shownLabel(widget.label)) + ": [" + out.drawn(widget.text) + "]");
-            break;
-        case WidgetKind::ShowLog: {
-            const std::vector<std::string>& lines = pluginLog(host);
-            const size_t count = std::min(widget.logLineCount, lines.size());
-            const size_t first = std::min(widget.firstLineInView, count);
-            const size_t end = std::min(count, first + host.logViewLines);
-            if (end - first == count)
-                out.put("| (" + std::to_string(count) + " log lines)");
-            else if (end == count)
-                out.put("| (the last " + std::to_string(end - first) + " of " + std::to_string(count) +
-                        " log lines; 'log' prints them all)");
-            else
-                out.put("| (lines " + std::to_string(first + 1) + " to " + std::to_string(end) + " of " +
-                        std::to_string(count) + " in view; 'scroll' moves the view, 'log' prints them all)");
-            for (size_t i = first; i < end; i++)
-                out.put("| " + out.drawn(lines[i]));
-            break;
-        }
-        case WidgetKind::SameLine:
-            out.joinNext = true;
-            break;
-        case WidgetKind::BeginSplitA:
-            out.section("== left part ==", 0);
-            break;
-        case WidgetKind::NextSplitA:
-            out.section("== right part ==", 0);
-            break;
-        case WidgetKind::BeginSplitB:
-            out.section("-- upper part --", 1);
-            break;
-        case WidgetKind::NextSplitB:
-            out.section("-- lower part --", 1);
-            break;
-        case WidgetKind::EndSplitB:
-            out.indent = "  ";
-            break;
-        case WidgetKind::EndSplitA:
-            out.indent.clear();
-            break;
-        }
-    }
-    if (!firstWholeLabel.empty() || !firstPlace.empty())
+    PanelNames names;
+    names.buttons = nameWidgets(host, false);
+    names.sliders = nameWidgets(host, true);
+    for (const Widget& widget : host.frameWidgets)
+        putWidget(out, names, host, widget);
+    if (!names.firstWholeLabel.empty() || !names.firstPlace.empty())
         out.text += "\n";
-    if (!firstWholeLabel.empty())
-        out.text += "\n[" + shownLabel(firstWholeLabel) + "](" + scriptName(firstWholeLabel) +
+    if (!names.firstWholeLabel.empty())
+        out.text += "\n[" + shownLabel(names.firstWholeLabel) + "](" + scriptName(names.firstWholeLabel) +
                     "): a text that several buttons show, with the whole label that presses this one: press " +
-                    scriptName(firstWholeLabel);
-    if (!firstPlace.empty()) {
+                    scriptName(names.firstWholeLabel);
+    if (!names.firstPlace.empty()) {
         int place = 0;
         std::string label;
-        splitPlace(firstPlace, place, label);
-        out.text += "\n[" + shownLabel(label) + "](" + firstPlace + "): buttons with the very same label, told apart by " +
-                    "their place among them in drawing order: press " + firstPlace + " presses number " +
+        splitPlace(names.firstPlace, place, label);
+        out.text += "\n[" + shownLabel(label) + "](" + names.firstPlace +
+                    "): buttons with the very same label, told apart by " +
+                    "their place among them in drawing order: press " + names.firstPlace + " presses number " +
                     std::to_string(place);
     }
     for (const std::string& fault : host.idFaults)

@@ -135,12 +135,12 @@ UserAction actionOn(const NamedWidget& widget, UserAction::Kind kind)
     return action;
 }
 
-// The last widget of this kind that the last frame drew, or none.
-const Widget* lastDrawn(const RecordingHost& host, WidgetKind kind)
+// The last widget that takes this action of the user that the last frame drew, or none.
+const Widget* lastDrawn(const RecordingHost& host, UserAction::Kind action)
 {
     const Widget* found = nullptr;
     for (const Widget& widget : host.frameWidgets)
-        if (widget.kind == kind)
+        if (takesAction(widget.kind, action))
             found = &widget;
     return found;
 }
@@ -303,7 +303,7 @@ void runScroll(ScriptSession& session, const SimCommand& command, const std::str
     action.value = static_cast<int32_t>(lines);
     session.host.action = action;
     drawFrame(session.host);
-    const Widget* view = lastDrawn(session.host, WidgetKind::ShowLog);
+    const Widget* view = lastDrawn(session.host, UserAction::Scroll);
     if (view == nullptr) {
         fail(session, "the frame drew no minilog to scroll");
         return;
@@ -342,7 +342,7 @@ void runType(ScriptSession& session, const SimCommand&, const std::string& argum
     if (refuseWhileClosed(session, "type into"))
         return;
     ensureFirstFrame(session);
-    const Widget* box = lastDrawn(session.host, WidgetKind::InputText);
+    const Widget* box = lastDrawn(session.host, UserAction::Type);
     if (box == nullptr) {
         fail(session, "the panel shows no input box (the keyword closeIn hides it until the plugin is loaded anew)");
         return;
@@ -367,7 +367,7 @@ void runType(ScriptSession& session, const SimCommand&, const std::string& argum
     // that opens an amount editor, the editor has taken the input line's place.
     const Widget* acted = nullptr;
     for (const Widget& widget : session.host.frameWidgets)
-        if (widget.kind == WidgetKind::InputText && widget.acted)
+        if (takesAction(widget.kind, UserAction::Type) && widget.acted)
             acted = &widget;
     if (acted == nullptr) {
         fail(session, "the panel drew no input box in this frame, so nothing was typed");

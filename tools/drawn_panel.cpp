@@ -17,6 +17,14 @@ namespace {
 
 enum class DrawnKind { RowButton, Button, Slider, InputBox };
 
+// What the checker calls a widget with one label, by the user's action its kind takes.
+DrawnKind drawnKind(WidgetKind kind)
+{
+    if (takesAction(kind, UserAction::Type))
+        return DrawnKind::InputBox;
+    return takesAction(kind, UserAction::Slide) ? DrawnKind::Slider : DrawnKind::Button;
+}
+
 // Names each drawn widget by the record its label pointer belongs to: one of the panel's own
 // labels, a colour row's step button, a companion, or a button or slider of the file, whose
 // line is known when the conversion took it.
@@ -110,16 +118,13 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
                      PanelReader reader{sources, conversion, drawn};
                      int rows = 0;
                      for (const Widget& widget : host->frameWidgets) {
-                         if (widget.kind == WidgetKind::ButtonRow) {
+                         const WidgetLabels labels = widgetKindRow(widget.kind).labels;
+                         if (labels == WidgetLabels::Row) {
                              for (const char* label : widget.labelPointers)
                                  reader.add(DrawnKind::RowButton, label, rows);
                              rows++;
-                         } else if (widget.kind == WidgetKind::Button) {
-                             reader.add(DrawnKind::Button, widget.labelPointer, -1);
-                         } else if (widget.kind == WidgetKind::IntSlider) {
-                             reader.add(DrawnKind::Slider, widget.labelPointer, -1);
-                         } else if (widget.kind == WidgetKind::InputText) {
-                             reader.add(DrawnKind::InputBox, widget.labelPointer, -1);
+                         } else if (labels == WidgetLabels::One) {
+                             reader.add(drawnKind(widget.kind), widget.labelPointer, -1);
                          }
                      }
                  });

@@ -1,7 +1,6 @@
 // The recording host: every slot of the host's tables, once, for every stand-in.
 // Index of this file:
 // - The frame's records
-// - Widget IDs
 // - The user's action and the game's end
 // - The slots
 // - Binding and driving the host
@@ -12,6 +11,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include "host_texts.h"
+#include "widget_ids.h"
+
 namespace {
 
 RecordingHost* activeHost = nullptr;
@@ -20,25 +22,6 @@ RecordingHost* activeHost = nullptr;
 constexpr uint32_t RegisteredMod = 1;
 
 const char* const PanelWindow = "the panel's window";
-
-// Formats into `out`, reusing its room: a text no longer than the last one allocates nothing.
-void formatInto(std::string& out, const char* format, va_list arguments)
-{
-    va_list measuring;
-    va_copy(measuring, arguments);
-    out.resize(out.capacity());
-    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): va_copy has just initialised it
-    const int length = std::vsnprintf(out.data(), out.size() + 1, format, measuring);
-    va_end(measuring);
-    if (length <= 0) {
-        out.clear();
-        return;
-    }
-    const bool fitted = static_cast<size_t>(length) <= out.size();
-    out.resize(static_cast<size_t>(length));
-    if (!fitted)
-        std::vsnprintf(out.data(), out.size() + 1, format, arguments);
-}
 
 // --- The frame's records -------------------------------------------------------------
 
@@ -56,24 +39,6 @@ void startFrameRecords(RecordingHost& host)
         host.idFrame = 1;
     }
     host.idFaults.clear();
-}
-
-// Whether a widget of this kind can take the user's action of that kind.
-bool takesAction(WidgetKind widget, UserAction::Kind action)
-{
-    switch (widget) {
-    case WidgetKind::Button:
-    case WidgetKind::ButtonRow:
-        return action == UserAction::Press;
-    case WidgetKind::InputText:
-        return action == UserAction::Type;
-    case WidgetKind::IntSlider:
-        return action == UserAction::Slide || action == UserAction::Key;
-    case WidgetKind::ShowLog:
-        return action == UserAction::Scroll;
-    default:
-        return false;
-    }
 }
 
 // Counts a drawing call; true when that is all there is to do: the host keeps no records,
@@ -103,7 +68,7 @@ Widget& beginWidget(RecordingHost& host, WidgetKind kind)
     widget.kind = kind;
     widget.label.clear();
     widget.labelPointer = nullptr;
-    if (kind != WidgetKind::ButtonRow) {
+    if (widgetKindRow(kind).labels != WidgetLabels::Row) {  // a row reuses its labels' room
         widget.labels.clear();
         widget.labelPointers.clear();
     }
@@ -127,138 +92,6 @@ Widget& beginWidget(RecordingHost& host, WidgetKind kind, const char* label)
         widget.labelPointer = label;
     }
     return widget;
-}
-
-// --- Widget IDs ----------------------------------------------------------------------
-// As the host's widget library does: an ID is a hash of the window, the row index and
-// the label's ID part, kept in a table cleared with every frame. Only when two hashes are
-// equal are the texts compared, so that a shared ID is reported exactly as it stands.
-
-// Eight bytes a step, each step a multiply and a shift: every widget of every frame is
-// hashed, and equal hashes are told apart by their texts, so speed matters more here than
-// the last bit of spread.
-uint64_t idHash(uint16_t window, int32_t row, std::string_view id)
-{
-    constexpr uint64_t Multiplier = 0x9e3779b97f4a7c15ull;
-    uint64_t hash = ((uint64_t{window} << 32 | static_cast<uint32_t>(row)) ^ id.size()) * Multiplier;
-    const auto mix = [&hash](uint64_t word) {
-        hash = (hash ^ word) * Multiplier;
-        hash ^= hash >> 29;
-    };
-    size_t at = 0;
-    for (; at + 8 <= id.size(); at += 8) {
-        uint64_t word;
-        std::memcpy(&word, id.data() + at, 8);
-        mix(word);
-    }
-    uint64_t tail = 0;
-    for (size_t shift = 0; at < id.size(); at++, shift += 8)
-        tail |= uint64_t{static_cast<uint8_t>(id[at])} << shift;
-    mix(tail);
-    return hash;
-}
-
-std::string_view claimedLabel(const RecordingHost& host, const ClaimedId& claim)
-{
-    const Widget& widget = host.frameWidgets[claim.widget];
-    return claim.row >= 0 ? std::string_view(widget.labels[static_cast<size_t>(claim.row)]) : widget.label;
-}
-
-void growIdTable(RecordingHost& host)
-{
-    std::vector<ClaimedId> old(std::max<size_t>(64, host.claimedIds.size() * 2));
-    old.swap(host.claimedIds);
-    const size_t mask = host.claimedIds.size() - 1;
-    for (const ClaimedId& claim : old) {
-        if (claim.frame != host.idFrame)
-            continue;
-        size_t slot = claim.hash & mask;
-        while (host.claimedIds[slot].frame == host.idFrame)
-            slot = (slot + 1) & mask;
-        host.claimedIds[slot] = claim;
-    }
-}
-
-void reportIdFault(RecordingHost& host, std::string fault)
-{
-    if (std::find(host.distinctIdFaults.begin(), host.distinctIdFaults.end(), fault) == host.distinctIdFaults.end())
-        host.distinctIdFaults.push_back(fault);
-    host.idFaults.push_back(std::move(fault));
-    if (host.hooks.idFault != nullptr)
-        host.hooks.idFault(host, host.idFaults.back());
-}
-
-std::string describedWidget(std::string_view label, int32_t row)
-{
-    std::string what = "\"" + std::string(label) + "\"";
-    if (row >= 0)
-        what += " (button " + std::to_string(row + 1) + " of its row)";
-    return what;
-}
-
-// Claims the ID of the last recorded widget (or of its row's button `row`) in its window,
-// and reports a second widget with the same ID, or an empty ID outside a row.
-void claimId(RecordingHost& host, int32_t row)
-{
-    const uint32_t index = static_cast<uint32_t>(host.recordedWidgets - 1);
-    const Widget& widget = host.frameWidgets[index];
-    const std::string_view label = row >= 0 ? std::string_view(widget.labels[static_cast<size_t>(row)]) : widget.label;
-    const std::string_view id = idPartOfLabel(label);
-    const std::string& window = host.windowNames[widget.window];
-    if (id.empty() && row < 0) {
-        reportIdFault(host, "the widget " + describedWidget(label, row) + " in " + window +
-                                " has an empty ID, an error of the host's widget library");
-        return;
-    }
-    if ((host.claimedCount + 1) * 2 > host.claimedIds.size())
-        growIdTable(host);
-    const uint64_t hash = idHash(widget.window, row, id);
-    const size_t mask = host.claimedIds.size() - 1;
-    size_t slot = hash & mask;
-    for (; host.claimedIds[slot].frame == host.idFrame; slot = (slot + 1) & mask) {
-        const ClaimedId& earlier = host.claimedIds[slot];
-        if (earlier.hash != hash || earlier.window != widget.window || earlier.row != row)
-            continue;
-        const std::string_view earlierLabel = claimedLabel(host, earlier);
-        if (idPartOfLabel(earlierLabel) != id)
-            continue;
-        reportIdFault(host, "the widgets \"" + std::string(earlierLabel) + "\" and " + describedWidget(label, row) +
-                                " in " + window +
-                                " share one ID: in the host a click or drag on one acts on both, or on neither");
-        break;
-    }
-    // Shared or not, the widget holds its ID: a third one with it is reported against the first.
-    while (host.claimedIds[slot].frame == host.idFrame)
-        slot = (slot + 1) & mask;
-    host.claimedIds[slot] = ClaimedId{hash, host.idFrame, index, row, widget.window};
-    host.claimedCount++;
-}
-
-// Each part of a split is a child window of its own, with IDs of its own; a part reached
-// by the same path twice in a frame is the same window.
-void openWindow(RecordingHost& host, const char* part)
-{
-    std::string& path = host.scratch;
-    path.clear();
-    if (!host.openWindows.empty())
-        path.append(host.windowNames[host.openWindows.back()]).append(", ");
-    path.append(part);
-    size_t window = 1;
-    while (window < host.windowCount && host.windowNames[window] != path)
-        window++;
-    if (window == host.windowCount) {
-        if (host.windowNames.size() == window)
-            host.windowNames.emplace_back();
-        host.windowNames[window].assign(path);
-        host.windowCount++;
-    }
-    host.openWindows.push_back(static_cast<uint16_t>(window));
-}
-
-void closeWindow(RecordingHost& host)
-{
-    if (!host.openWindows.empty())
-        host.openWindows.pop_back();
 }
 
 // --- The user's action and the game's end ---------------------------------------------
@@ -477,12 +310,13 @@ void recordSplit(RecordingHost& host, WidgetKind kind, float fraction, float min
 }
 
 // Counts a split call and records it where the host keeps records; true when the
-// stand-in's hook is to run.
-bool splitCall(WidgetKind kind, bool hooked, float fraction = 0, float minimum = 0)
+// stand-in's hook is to run. The kind is known here, so its row's check folds away.
+template <WidgetKind Kind>
+bool splitCall(bool hooked, float fraction = 0, float minimum = 0)
 {
     RecordingHost& host = *activeHost;
-    if (!onlyCounted(host, kind, hooked))
-        recordSplit(host, kind, fraction, minimum);
+    if (!onlyCounted(host, Kind, hooked))
+        recordSplit(host, Kind, fraction, minimum);
     return hooked;
 }
 
@@ -491,7 +325,7 @@ template <WidgetKind Kind, auto Hook, typename... Fractions>
 void splitSlot(Fractions... fractions)
 {
     const auto hook = activeHost->hooks.draw.*Hook;
-    if (splitCall(Kind, hook != nullptr, fractions...))
+    if (splitCall<Kind>(hook != nullptr, fractions...))
         hook(fractions...);
 }
 
@@ -699,55 +533,4 @@ const std::vector<std::string>& pluginLog(const RecordingHost& host)
 {
     static const std::vector<std::string> none;
     return host.logs.empty() ? none : host.logs.front().lines;
-}
-
-std::string gameEndingCause(const GameEnding& ending)
-{
-    const std::string size = std::to_string(ending.line.size());
-    if (ending.inLog)
-        return "the host's log view drew a log line of " + size + " bytes, and it takes at most " +
-               std::to_string(HostLogLineLimit) + " (its copy into a 4,096-byte buffer fails)";
-    return "the plugin sent a console line of " + size + " bytes, and the host takes at most " +
-           std::to_string(HostCommandLineLimit) + " (its copy into a 512-byte buffer fails)";
-}
-
-std::string formatHostText(const char* format, va_list arguments)
-{
-    std::string text;
-    formatInto(text, format, arguments);
-    return text;
-}
-
-std::string shownLabel(const std::string& label) { return std::string(shownPartOfLabel(label)); }
-
-bool typedSliderValue(const std::string& text, int32_t& value)
-{
-    size_t at = text.find_first_not_of(" \t\n\v\f\r");
-    if (at == std::string::npos)
-        return false;
-    const bool negative = text[at] == '-';
-    if (text[at] == '-' || text[at] == '+')
-        at++;
-    if (at >= text.size() || text[at] < '0' || text[at] > '9')
-        return false;
-    int64_t number = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; at++)
-        number = std::min<int64_t>(number * 10 + (text[at] - '0'), int64_t{INT32_MAX} + 1);
-    number = negative ? -number : number;
-    value = static_cast<int32_t>(std::clamp<int64_t>(number, INT32_MIN, INT32_MAX));
-    return true;
-}
-
-size_t boxedTextBytes(std::string_view text, size_t room)
-{
-    if (text.size() <= room)
-        return text.size();
-    // text[room] is the first byte left out. Where it continues a character, that
-    // character's first byte lies at most three bytes before it, and is left out too.
-    const auto continues = [text](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
-    const size_t lowest = room > 3 ? room - 3 : 0;
-    for (size_t taken = room; taken > lowest; taken--)
-        if (!continues(taken))
-            return taken;
-    return continues(lowest) ? room : lowest;
 }

@@ -21,24 +21,7 @@
 #include <vector>
 
 #include "qav/host_api.h"
-
-enum class WidgetKind : uint8_t {
-    Separator,
-    Text,
-    Button,
-    InputText,
-    BeginSplitA,
-    NextSplitA,
-    EndSplitA,
-    BeginSplitB,
-    NextSplitB,
-    EndSplitB,
-    IntSlider,
-    ShowLog,
-    ButtonRow,
-    SameLine,
-};
-inline constexpr int WidgetKindCount = static_cast<int>(WidgetKind::SameLine) + 1;
+#include "widget_kinds.h"
 
 struct Widget {
     WidgetKind kind = WidgetKind::Separator;
@@ -63,6 +46,21 @@ struct Widget {
     uint16_t window = 0;              // the window it was drawn in: RecordingHost::windowNames
 };
 
+// Visits each label of `widget` that an action of kind `action` can land on, in drawing
+// order: its label, or each of its row's; none where its kind does not take the action.
+template <typename Visit>
+void forEachLabelTaking(const Widget& widget, UserAction::Kind action, Visit visit)
+{
+    if (!takesAction(widget.kind, action))
+        return;
+    if (widgetKindRow(widget.kind).labels == WidgetLabels::Row) {
+        for (const std::string& label : widget.labels)
+            visit(label);
+    } else {
+        visit(widget.label);
+    }
+}
+
 struct LogBuffer {
     std::string name;
     std::vector<std::string> lines;
@@ -74,21 +72,6 @@ struct LogBuffer {
 struct HotkeyRecord {
     std::string name;
     uintptr_t id = 0;
-};
-
-// What the user does in the next frame: at most one action, on the widget whose
-// whole label (as the plugin gave it) equals `label`. Where several widgets of the
-// action's kind have that very label (two buttons of one row, say), `occurrence`
-// picks one of them in drawing order, from 0.
-// Slide sets a slider to `value` as one frame of a mouse drag does (held within its range
-// when it has one); Key is one keystroke into a slider's text field, `text` being all that
-// is typed so far; Scroll turns the mouse wheel over the log view by `value` lines.
-struct UserAction {
-    enum Kind { None, Press, Slide, Type, Key, Scroll } kind = None;
-    std::string label;
-    int32_t value = 0;
-    std::string text;
-    int occurrence = 0;
 };
 
 // How the game ended, if it did: the host ends it on a console line longer than
