@@ -22,6 +22,7 @@
 #endif
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 // One drawing call as the plugin made it, with its texts copied out of the records.
 struct RecordedCall {
-    void (*call)(const HostDrawApi& draw, DrawCall& arguments) = nullptr;  // its kind's
-    DrawCall arguments;
+    void (*call)(const HostDrawApi& draw, qav_sim::DrawCall& arguments) = nullptr;  // its kind's
+    qav_sim::DrawCall arguments;
     size_t firstLabel = 0;  // a button row's labels: RecordedFrame::rowLabels[firstLabel..+count)
 };
 
@@ -24,17 +24,17 @@ struct RecordedFrame {
 };
 
 // Prepares the replay of the frame `host` recorded last.
-inline RecordedFrame prepareReplay(const RecordingHost& host)
+inline RecordedFrame prepareReplay(const qav_sim::RecordingHost& host)
 {
     RecordedFrame frame;
     size_t textCount = 0;
-    for (const Widget& widget : host.frameWidgets)
+    for (const qav_sim::Widget& widget : host.frameWidgets)
         textCount += 1 + widget.labels.size();
     frame.texts.reserve(textCount);  // the calls point into it: it never moves
-    for (const Widget& widget : host.frameWidgets) {
+    for (const qav_sim::Widget& widget : host.frameWidgets) {
         RecordedCall recorded;
-        recorded.call = widgetKindRow(widget.kind).call;
-        DrawCall& call = recorded.arguments;
+        recorded.call = qav_sim::widgetKindRow(widget.kind).call;
+        qav_sim::DrawCall& call = recorded.arguments;
         call.label = frame.texts.emplace_back(widget.label).c_str();
         recorded.firstLabel = frame.rowLabels.size();
         for (const std::string& label : widget.labels)

@@ -13,6 +13,7 @@
 #include "plugin/callbacks.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace fs = std::filesystem;
 

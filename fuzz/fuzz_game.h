@@ -24,8 +24,8 @@ void writeGameFile(const char* path, std::string_view content);
 void removeGameFile(const char* path);
 
 struct FuzzSession {
-    RecordingHost host;
-    GameConsole game;
+    qav_sim::RecordingHost host;
+    qav_sim::GameConsole game;
     qav::Plugin plugin;
 };
 

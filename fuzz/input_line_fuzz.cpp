@@ -7,6 +7,7 @@
 #include "plugin/keywords.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

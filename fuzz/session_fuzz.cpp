@@ -9,6 +9,7 @@
 #include "storage/file_paths.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "qav/host_api.h"
 
+namespace qav_sim {
+
 namespace {
 
 // Adds "name value" to a list written "a 1, b 2".
@@ -117,3 +119,5 @@ std::string describeGame(const GameConsole& game, const GameEnding& ending)
                 " ran without changing a look.\n";
     return text;
 }
+
+}  // namespace qav_sim

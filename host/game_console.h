@@ -14,6 +14,8 @@
 
 #include "recording_host.h"
 
+namespace qav_sim {
+
 // The colour commands the game knows, each with the name its description of a look gives
 // the colour. The game's own list, kept apart from the plugin's colour rows; a test holds
 // the two together.
@@ -55,3 +57,5 @@ std::string referenceName(const std::string& reference);
 // The game's state as text: whether it ended (`ending`, which the host decides), pause, the
 // picked reference, then each changed reference with its colours and morphs, one line each.
 std::string describeGame(const GameConsole& game, const GameEnding& ending);
+
+}  // namespace qav_sim

@@ -34,6 +34,8 @@
 #define PluginFileName "QAV.so or QAV.dll"
 #endif
 
+namespace qav_sim {
+
 // Only what this build has: the Windows build and one without the window libraries have
 // no --gui.
 static const char* const Usage =
@@ -348,9 +350,11 @@ static int run(int argc, char** argv)
     return session.errors == 0 ? 0 : 1;
 }
 
+}  // namespace qav_sim
+
 int main(int argc, char** argv)
 {
-    const int status = run(argc, argv);
+    const int status = qav_sim::run(argc, argv);
     keepOwnConsoleWindowOpen();
     return status;
 }

@@ -5,6 +5,8 @@
 
 #include "host_font.h"
 
+namespace qav_sim {
+
 namespace {
 
 struct PanelWriter {
@@ -236,3 +238,5 @@ std::string renderPanel(const RecordingHost& host)
         out.text += "\nfont: " + sentence + ", as the panel above shows it";
     return out.text + "\n";
 }
+
+}  // namespace qav_sim

@@ -8,6 +8,8 @@
 
 #include "recording_host.h"
 
+namespace qav_sim {
+
 // The minilog shows the lines that were in its view when the frame drew it; shared and
 // empty widget IDs of the frame follow the panel.
 std::string renderPanel(const RecordingHost& host);
@@ -27,3 +29,5 @@ struct NamedWidget {
 std::vector<NamedWidget> nameWidgets(const RecordingHost& host, bool sliders);
 // "N:LABEL" read as the place N (from 1) and the label; false for any other text.
 bool splitPlace(const std::string& text, int& place, std::string& label);
+
+}  // namespace qav_sim

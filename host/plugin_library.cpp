@@ -62,6 +62,8 @@ static std::string lastError()
 }
 #endif
 
+namespace qav_sim {
+
 bool openPluginLibrary(const std::string& path, PluginLibrary& library)
 {
     library.handle = openLibrary(path);
@@ -85,3 +87,5 @@ std::string defaultPluginPath(const std::string& programPath)
     const size_t slash = programPath.find_last_of("/\\");
     return (slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1)) + LibraryFileName;
 }
+
+}  // namespace qav_sim

@@ -5,6 +5,8 @@
 
 #include "qav/host_api.h"
 
+namespace qav_sim {
+
 struct PluginLibrary {
     void* handle = nullptr;
     const unsigned char* versionRecord = nullptr;  // 604 bytes
@@ -17,3 +19,5 @@ struct PluginLibrary {
 bool openPluginLibrary(const std::string& path, PluginLibrary& library);
 // Where the plugin built beside this program is: QAV.so or QAV.dll in the same folder.
 std::string defaultPluginPath(const std::string& programPath);
+
+}  // namespace qav_sim

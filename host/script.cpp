@@ -18,6 +18,8 @@
 #include "utf8_paths.h"
 #include "utf8_text.h"
 
+namespace qav_sim {
+
 using namespace sim_script;
 
 // --- What the session watches -----------------------------------------------------------
@@ -219,3 +221,5 @@ void runScriptLine(ScriptSession& session, const std::string& line)
         runCommandLine(session, line.substr(start, end - start));
     runCommandLine(session, line.substr(start));
 }
+
+}  // namespace qav_sim

@@ -20,6 +20,8 @@
 #define QAV_SHOWN_PLUGIN_FOLDER "Data/SFSE/Plugins/QAV/"
 #endif
 
+namespace qav_sim {
+
 struct ScriptSession {
     RecordingHost& host;
     GameConsole& game;
@@ -59,3 +61,5 @@ void finishScript(ScriptSession& session);
 // `gameFolder` is the folder as the user named it, empty for the current one.
 void notePluginFolder(ScriptSession& session, const std::string& gameFolder);
 extern const std::string ScriptHelp;
+
+}  // namespace qav_sim

@@ -12,6 +12,8 @@
 #include "panel_text.h"
 #include "script_text.h"
 
+namespace qav_sim {
+
 namespace sim_script {
 
 // --- The commands that print ------------------------------------------------------------
@@ -217,3 +219,5 @@ const std::string ScriptHelp =
     "sent the game a colour or morph line, and since then the value file of the one whose look\n"
     "it changed (" QAV_SHOWN_PLUGIN_FOLDER "Save_QAV.txt for the player) was not written and the\n"
     "console was not closed, qav-sim says that the game would lose that change.\n";
+
+}  // namespace qav_sim

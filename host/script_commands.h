@@ -6,6 +6,8 @@
 
 #include "script.h"
 
+namespace qav_sim {
+
 namespace sim_script {
 
 struct SimCommand;
@@ -48,3 +50,5 @@ void runOpen(ScriptSession& session, const SimCommand& command, const std::strin
 void runConfig(ScriptSession& session, const SimCommand& command, const std::string& argument);
 
 }  // namespace sim_script
+
+}  // namespace qav_sim

@@ -12,6 +12,8 @@
 #include "script_text.h"
 #include "utf8_paths.h"
 
+namespace qav_sim {
+
 namespace sim_script {
 
 void runFrame(ScriptSession& session, const SimCommand& command, const std::string& argument)
@@ -107,3 +109,5 @@ void runConfig(ScriptSession& session, const SimCommand&, const std::string& pat
 }
 
 }  // namespace sim_script
+
+}  // namespace qav_sim

@@ -13,6 +13,8 @@
 #include "script_commands.h"
 #include "script_text.h"
 
+namespace qav_sim {
+
 namespace sim_script {
 
 namespace {
@@ -385,3 +387,5 @@ void runType(ScriptSession& session, const SimCommand&, const std::string& argum
 }
 
 }  // namespace sim_script
+
+}  // namespace qav_sim

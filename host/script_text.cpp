@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ostream>
 
+namespace qav_sim {
+
 namespace sim_script {
 
 std::string shortened(const std::string& text)
@@ -110,3 +112,5 @@ std::string plural(long count, const std::string& one, const std::string& many)
 }
 
 }  // namespace sim_script
+
+}  // namespace qav_sim

@@ -7,6 +7,8 @@
 
 #include "script.h"
 
+namespace qav_sim {
+
 namespace sim_script {
 
 // The most of one line that qav-sim prints: every console line the host takes shows
@@ -40,3 +42,5 @@ std::string joined(const std::vector<std::string>& texts);
 std::string plural(long count, const std::string& one, const std::string& many);
 
 }  // namespace sim_script
+
+}  // namespace qav_sim

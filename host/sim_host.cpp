@@ -1,5 +1,7 @@
 #include "sim_host.h"
 
+namespace qav_sim {
+
 static GameConsole* activeGame = nullptr;
 
 static void runOnGame(const char* line) { applyConsoleLine(*activeGame, line); }
@@ -10,3 +12,5 @@ void bindSimHost(RecordingHost& host, GameConsole& game)
     host.hooks.console.runCommand = runOnGame;
     activeGame = &game;
 }
+
+}  // namespace qav_sim

@@ -5,6 +5,8 @@
 #include "game_console.h"
 #include "recording_host.h"
 
+namespace qav_sim {
+
 // What the simulator tells of the plugin, which it sees only through its exports; a test
 // holds both to the plugin's own constants.
 // F1 onward fire the plugin's hotkeys in the order it registered them: the pause and
@@ -16,3 +18,5 @@ inline constexpr int PluginSaveDelayFrames = 160;
 // Fills the host's tables, makes it the active one and runs every console line it takes
 // on `game`. Both must outlive the session.
 void bindSimHost(RecordingHost& host, GameConsole& game);
+
+}  // namespace qav_sim

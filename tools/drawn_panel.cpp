@@ -10,6 +10,7 @@
 #include "storage/companion_table.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace qav_config {
 

@@ -89,14 +89,14 @@ void addTextPiece(TextFacts& facts, std::string_view piece)
     facts.bytes += piece.size();
     facts.utf8 = facts.utf8 && isUtf8(piece);
     facts.control = facts.control || hasControlByte(piece);
-    for (const UndrawnCharacter& character : charactersOutsideHostFont(piece)) {
+    for (const qav_sim::UndrawnCharacter& character : qav_sim::charactersOutsideHostFont(piece)) {
         if (facts.undrawnCount++ >= UndrawnNamed)
             continue;
         facts.undrawn.append(facts.undrawn.empty() ? "" : "; ")
             .append("character ")
             .append(std::to_string(facts.characters + character.position))
             .append(": ")
-            .append(undrawnCharacterSentence(character));
+            .append(qav_sim::undrawnCharacterSentence(character));
     }
     for (size_t at = 0; at < piece.size(); at += unitLength(piece, at))
         facts.characters++;

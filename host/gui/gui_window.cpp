@@ -15,6 +15,8 @@
 
 #include "game_console.h"
 
+namespace qav_sim {
+
 namespace {
 
 constexpr int WindowWidth = 1280;
@@ -439,3 +441,5 @@ void closeGuiWindow(RecordingHost& host)
     glfwTerminate();
     gui = GuiWindow{};
 }
+
+}  // namespace qav_sim

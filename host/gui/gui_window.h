@@ -7,6 +7,8 @@
 
 #include "sim_host.h"
 
+namespace qav_sim {
+
 struct GuiOptions {
     int frames = 0;              // above 0: close once this many frames are drawn
     std::string screenshotPath;  // a PNG of the last frame, written before closing
@@ -20,3 +22,5 @@ bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& er
 bool runGuiWindow(RecordingHost& host, const GuiOptions& options, std::string& error);
 bool guiWindowClosed();
 void closeGuiWindow(RecordingHost& host);
+
+}  // namespace qav_sim

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace qav_sim {
+
 std::vector<UndrawnCharacter> charactersOutsideHostFont(std::string_view text)
 {
     std::vector<UndrawnCharacter> undrawn;
@@ -29,3 +31,5 @@ std::string undrawnCharacterSentence(const UndrawnCharacter& character)
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character.codePoint));
     return "the game shows '?' for " + std::string(character.text) + " (" + code + ")";
 }
+
+}  // namespace qav_sim

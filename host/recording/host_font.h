@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace qav_sim {
+
 inline constexpr char32_t HostFontFirst = 0x20;
 inline constexpr char32_t HostFontLast = 0xFF;
 
@@ -23,3 +25,5 @@ struct UndrawnCharacter {
 std::vector<UndrawnCharacter> charactersOutsideHostFont(std::string_view text);
 // "the game shows '?' for ę (U+0119)"
 std::string undrawnCharacterSentence(const UndrawnCharacter& character);
+
+}  // namespace qav_sim

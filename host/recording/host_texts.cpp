@@ -7,6 +7,8 @@
 
 #include "recording_host.h"
 
+namespace qav_sim {
+
 // Formats into `out`, reusing its room: a text no longer than the last one allocates nothing.
 void formatInto(std::string& out, const char* format, va_list arguments)
 {
@@ -76,3 +78,5 @@ size_t boxedTextBytes(std::string_view text, size_t room)
             return taken;
     return continues(lowest) ? room : lowest;
 }
+
+}  // namespace qav_sim

@@ -14,6 +14,8 @@
 #include "host_texts.h"
 #include "widget_ids.h"
 
+namespace qav_sim {
+
 namespace {
 
 RecordingHost* activeHost = nullptr;
@@ -534,3 +536,5 @@ const std::vector<std::string>& pluginLog(const RecordingHost& host)
     static const std::vector<std::string> none;
     return host.logs.empty() ? none : host.logs.front().lines;
 }
+
+}  // namespace qav_sim

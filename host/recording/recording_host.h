@@ -23,6 +23,8 @@
 #include "qav/host_api.h"
 #include "widget_kinds.h"
 
+namespace qav_sim {
+
 struct Widget {
     WidgetKind kind = WidgetKind::Separator;
     std::string label;                // text, button, slider or input label, as the plugin gave it
@@ -194,3 +196,5 @@ bool typedSliderValue(const std::string& text, int32_t& value);
 // How many bytes of `text` a text box takes within `room` bytes. The host's box keeps
 // whole UTF-8 characters: one that does not fit is left out with all its bytes.
 size_t boxedTextBytes(std::string_view text, size_t room);
+
+}  // namespace qav_sim

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace qav_sim {
+
 namespace {
 
 // Eight bytes a step, each step a multiply and a shift: every widget of every frame is
@@ -137,3 +139,5 @@ void closeWindow(RecordingHost& host)
     if (!host.openWindows.empty())
         host.openWindows.pop_back();
 }
+
+}  // namespace qav_sim

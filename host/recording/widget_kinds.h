@@ -11,6 +11,8 @@
 
 #include "qav/host_api.h"
 
+namespace qav_sim {
+
 enum class WidgetKind : uint8_t {
     Separator,
     Text,
@@ -130,3 +132,5 @@ constexpr bool takesAction(WidgetKind widget, UserAction::Kind action)
     const UserAction::Kind second = row.alsoAction == UserAction::None ? row.action : row.alsoAction;
     return action == row.action || action == second;
 }
+
+}  // namespace qav_sim

@@ -8,6 +8,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 // The documented example: two buttons, one slider, brow colour and input line hidden.
 static std::vector<std::string> workedExampleLines()

@@ -8,6 +8,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "plugin_rig.h"
 #include "script.h"
 
+using namespace qav_sim;
+
 namespace {
 
 struct SessionRig {

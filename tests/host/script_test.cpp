@@ -14,6 +14,7 @@
 #include "storage/companion_table.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "recording_host.h"
 
+using namespace qav_sim;
+
 namespace {
 
 const char* const RowLabels[] = {"a", "b"};

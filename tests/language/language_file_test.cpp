@@ -7,6 +7,7 @@
 #include "storage/file_paths.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 static std::vector<std::string> defaultLanguageLines()
 {

@@ -8,6 +8,8 @@
 #include "plugin_rig.h"
 #include "process_counters.h"
 
+using namespace qav_sim;
+
 namespace {
 
 HostDrawApi originalDraw;

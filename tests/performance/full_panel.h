@@ -58,5 +58,5 @@ inline void startFullPanel(qav::Plugin& plugin)
 {
     bindMinimalHost();
     receiveHostApi(plugin, &minimalHost.api);
-    drawFrame(minimalHost);
+    qav_sim::drawFrame(minimalHost);
 }

@@ -12,15 +12,15 @@
 #include "recording_host.h"
 
 // The plugin's callbacks carry no context, so there is one minimal host per process.
-inline RecordingHost minimalHost;
+inline qav_sim::RecordingHost minimalHost;
 
 // Makes a fresh minimal host the active one, keeping no records; the plugin takes its
 // tables from minimalHost.api.
 inline void bindMinimalHost()
 {
-    minimalHost = RecordingHost{};
+    minimalHost = qav_sim::RecordingHost{};
     minimalHost.keepRecords = false;
-    bindRecordingHost(minimalHost);
+    qav_sim::bindRecordingHost(minimalHost);
 }
 
 inline void clearMinimalHostCounts()
@@ -30,4 +30,4 @@ inline void clearMinimalHostCounts()
     minimalHost.commandCalls = 0;
 }
 
-inline uint64_t widgetCallCount(WidgetKind kind) { return minimalHost.widgetCalls[static_cast<int>(kind)]; }
+inline uint64_t widgetCallCount(qav_sim::WidgetKind kind) { return minimalHost.widgetCalls[static_cast<int>(kind)]; }

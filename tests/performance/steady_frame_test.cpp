@@ -13,6 +13,7 @@
 #include "sections/presets.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

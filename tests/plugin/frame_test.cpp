@@ -13,6 +13,7 @@
 #include "sections/slider_morphs.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 static const std::vector<std::string> FirstFrameWithoutFiles = {
     "E019 Reading from language fails!",

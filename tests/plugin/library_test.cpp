@@ -10,6 +10,8 @@
 #error "QAV_LIBRARY_PATH names the built plugin library"
 #endif
 
+using namespace qav_sim;
+
 static uint32_t readU32(const unsigned char* record, size_t offset)
 {
     return uint32_t(record[offset]) | uint32_t(record[offset + 1]) << 8 | uint32_t(record[offset + 2]) << 16 |

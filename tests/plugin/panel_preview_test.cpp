@@ -9,6 +9,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 TEST(PanelPreview, DrawsTheNamedFilesAndGivesTheCallbacksBack)
 {

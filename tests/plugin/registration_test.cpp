@@ -4,6 +4,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 TEST(Registration, RegistersInItsFixedOrder)
 {

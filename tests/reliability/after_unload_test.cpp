@@ -17,6 +17,8 @@
 #error "QAV_LIBRARY_PATH names the built plugin library"
 #endif
 
+using namespace qav_sim;
+
 namespace {
 
 enum ChildResult { Quiet = 0, NotLoaded = 2, CalledAfterUnload = 3, NeverDrew = 4 };

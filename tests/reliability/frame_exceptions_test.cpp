@@ -8,6 +8,8 @@
 
 #include "plugin_rig.h"
 
+using namespace qav_sim;
+
 namespace {
 
 enum Slot {

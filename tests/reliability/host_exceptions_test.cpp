@@ -14,6 +14,8 @@
 #error "QAV_LIBRARY_PATH names the built plugin library"
 #endif
 
+using namespace qav_sim;
+
 namespace fs = std::filesystem;
 
 namespace {

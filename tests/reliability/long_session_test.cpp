@@ -13,6 +13,8 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+using namespace qav_sim;
+
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__

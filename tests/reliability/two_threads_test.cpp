@@ -20,6 +20,8 @@
 #error "QAV_LIBRARY_PATH names the built plugin library"
 #endif
 
+using namespace qav_sim;
+
 namespace {
 
 // The minimal host, with a slider that moves when the drawing thread asks.

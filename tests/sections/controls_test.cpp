@@ -2,6 +2,8 @@
 
 #include "plugin_rig.h"
 
+using namespace qav_sim;
+
 TEST(Controls, BarrettIsPickedLoggedAndRead)
 {
     PluginRig rig;

@@ -6,6 +6,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 static const Widget* inputBox(const PluginRig& rig)
 {

@@ -7,6 +7,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 // The text drawn right after a caption of the presets section, in the last frame.
 static std::string textAfter(const PluginRig& rig, const std::string& caption)

@@ -11,6 +11,7 @@
 #include "value_helpers.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

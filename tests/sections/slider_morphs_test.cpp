@@ -13,6 +13,7 @@
 #include "value_helpers.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "sections/widget_labels.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace {
 

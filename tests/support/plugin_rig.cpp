@@ -14,6 +14,7 @@
 #include "storage/value_record.h"
 
 using namespace qav;
+using namespace qav_sim;
 
 namespace fs = std::filesystem;
 

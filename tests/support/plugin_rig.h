@@ -21,8 +21,8 @@ struct GameFolder {
 
 struct PluginRig {
     GameFolder folder;
-    RecordingHost host;
-    GameConsole game;  // what the console lines did
+    qav_sim::RecordingHost host;
+    qav_sim::GameConsole game;  // what the console lines did
     std::unique_ptr<qav::Plugin> plugin;
     size_t logMark = 0;
     size_t consoleMark = 0;
@@ -40,7 +40,7 @@ struct PluginRig {
     void hotkey(uintptr_t id);
     // Draws one section alone, in a frame of its own with `action` armed, and returns
     // what the section returned. The rest of the panel is not drawn in that frame.
-    int32_t drawSection(int32_t (*section)(const qav::SectionView&), UserAction action);
+    int32_t drawSection(int32_t (*section)(const qav::SectionView&), qav_sim::UserAction action);
 
     const std::vector<std::string>& log() const { return pluginLog(host); }
     // Log and console lines since the last call of each.
@@ -56,7 +56,7 @@ struct PluginRig {
     void removeFile(const std::string& name) const;
 
     // The widgets of the last frame with this kind and whole label.
-    const Widget* findWidget(WidgetKind kind, const std::string& label) const;
+    const qav_sim::Widget* findWidget(qav_sim::WidgetKind kind, const std::string& label) const;
     std::vector<std::string> frameTexts() const;
 };
 

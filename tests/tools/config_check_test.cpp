@@ -12,6 +12,7 @@
 #include "plugin_rig.h"
 
 using namespace qav;
+using namespace qav_sim;
 using namespace qav_config;
 
 namespace {
