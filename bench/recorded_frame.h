@@ -20,7 +20,7 @@ struct RecordedFrame {
     std::vector<RecordedCall> calls;
     std::vector<std::string> texts;  // every label and text, owned here
     std::vector<const char*> rowLabels;
-    std::vector<char> inputBuffer;   // the input box's, as long as the longest box drawn
+    std::vector<char> inputBuffer;  // the input box's, as long as the longest box drawn
 };
 
 // Prepares the replay of the frame `host` recorded last.

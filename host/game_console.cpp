@@ -16,6 +16,7 @@ void appendItem(std::string& list, std::string_view name, std::string_view value
     list.append(name).append(" ").append(value);
 }
 
+// clang-format off
 constexpr GameCompanion Companions[] = {
     {"00005788", "Barrett"}, {"0029D488", "Sam"},      {"001631C5", "Fan"},       {"0022198C", "Erick"},
     {"0017A859", "Ezekiel"}, {"00015064", "Gideon"},   {"0000563C", "Heller"},    {"0017A858", "Lyle"},
@@ -25,6 +26,7 @@ constexpr GameCompanion Companions[] = {
     {"002B17C4", "Hadrian"}, {"001D898E", "Jessamine"}, {"00005639", "Lin"},      {"00015062", "Marika"},
     {"001593F8", "Omari"},   {"001A0CB1", "Rosie"},    {"00147954", "Sophia"},
 };
+// clang-format on
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -115,7 +117,8 @@ std::string describeGame(const GameConsole& game, const GameEnding& ending)
             text += "  morphs:  " + morphs + "\n";
     }
     if (game.otherLines > 0)
-        text += std::to_string(game.otherLines) + (game.otherLines == 1 ? " other console line" : " other console lines") +
+        text += std::to_string(game.otherLines) +
+                (game.otherLines == 1 ? " other console line" : " other console lines") +
                 " ran without changing a look.\n";
     return text;
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "plugin_library.h"
-#include "utf8_paths.h"
 #include "script.h"
 #include "sim_host.h"
+#include "utf8_paths.h"
 #ifdef QAV_HAS_GUI
 #include "gui/gui_window.h"
 #endif
@@ -184,8 +184,9 @@ static std::string pluginFileAdvice(const std::string& path)
         return "is the plugin's language file" + where +
                "put it there and run qav-sim in the game folder (or with --game). qav-config language --check "
                "checks it.";
-    if (name == "save_qav.txt" || (name.size() == 14 && name.rfind("usave", 0) == 0 && name[5] >= '1' &&
-                                    name[5] <= '3' && name.substr(6) == "_qav.txt") ||
+    if (name == "save_qav.txt" ||
+        (name.size() == 14 && name.rfind("usave", 0) == 0 && name[5] >= '1' && name[5] <= '3' &&
+         name.substr(6) == "_qav.txt") ||
         (hexName && name.substr(8) == "_qav.txt"))
         return "is a value file of the plugin, the values of one look" + where +
                "run qav-sim in that game folder (or with --game), and 'press Select player' or a preset's 'press "
@@ -213,9 +214,9 @@ static bool savedAsUtf16(std::istream& script)
 {
     char start[2] = {};
     script.read(start, 2);
-    const bool utf16 = script.gcount() == 2 && (start[0] == '\0' || start[1] == '\0' ||
-                                                 (start[0] == '\xFF' && start[1] == '\xFE') ||
-                                                 (start[0] == '\xFE' && start[1] == '\xFF'));
+    const bool utf16 =
+        script.gcount() == 2 && (start[0] == '\0' || start[1] == '\0' || (start[0] == '\xFF' && start[1] == '\xFE') ||
+                                 (start[0] == '\xFE' && start[1] == '\xFF'));
     script.clear();
     script.seekg(0);
     return utf16;

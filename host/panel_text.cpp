@@ -12,7 +12,7 @@ namespace {
 struct PanelWriter {
     std::string text;
     std::string indent;
-    bool joinNext = false;  // the last widget asked for the next one on the same line
+    bool joinNext = false;             // the last widget asked for the next one on the same line
     std::vector<std::string> undrawn;  // each character the game's font lacks, once, as a sentence
 
     // The text as the game draws it: '?' for each character its font lacks.

@@ -19,9 +19,9 @@ std::string renderPanel(const RecordingHost& host);
 // it; else its whole label where that is its own; else "N:" and the whole label,
 // the N-th widget of its kind with that very label in drawing order.
 struct NamedWidget {
-    std::string label;          // the whole label
+    std::string label;  // the whole label
     std::string name;
-    int occurrence = 0;         // among the widgets of its kind with this label, from 0
+    int occurrence = 0;              // among the widgets of its kind with this label, from 0
     const Widget* widget = nullptr;  // the slider, or the button or the row holding it
 };
 

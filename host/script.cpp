@@ -145,9 +145,9 @@ void notePluginFolder(ScriptSession& session, const std::string& gameFolder)
     std::error_code error;
     if (std::filesystem::is_directory(PluginFolder, error))
         return;
-    const std::string folder =
-        gameFolder.empty() ? "the current folder (" + utf8FromPath(std::filesystem::current_path(error)) + ")"
-                           : "the game folder " + gameFolder;
+    const std::string folder = gameFolder.empty()
+                                   ? "the current folder (" + utf8FromPath(std::filesystem::current_path(error)) + ")"
+                                   : "the game folder " + gameFolder;
     session.out << "note: " << folder << " has no " << QAV_SHOWN_PLUGIN_FOLDER
                 << ", where the plugin reads its configuration, language file and values and saves the values: "
                    "the E019, E018, E002 and C000 lines that follow come from that. --game names the folder that "

@@ -31,7 +31,7 @@ struct ScriptSession {
     size_t consoleShown = 0;  // console lines already printed
     int errors = 0;
     bool quit = false;
-    bool finished = false;    // the closing note has been given
+    bool finished = false;  // the closing note has been given
     // What the session can tell about saving: a press, slide or hotkey that sent the game
     // a colour or morph line, after which the value file of the one whose look it changed
     // was not written and the console was not closed. Empty when nothing waits.

@@ -54,12 +54,14 @@ struct CheckCodeRow {
     const char* meaning;
 };
 
+// clang-format off
 inline constexpr CheckCodeRow CheckCodeRows[] = {
 #define QAV_CHECK_CODE_ROW(id, name, section, savedWrongly, meaning)                                                   \
     {name, FindingSection::section, SavedWrongly::savedWrongly, meaning},
     QAV_CHECK_CODES(QAV_CHECK_CODE_ROW)
 #undef QAV_CHECK_CODE_ROW
 };
+// clang-format on
 
 inline const CheckCodeRow& checkCodeRow(CheckCode code) { return CheckCodeRows[static_cast<int>(code)]; }
 inline const char* checkCodeName(CheckCode code) { return checkCodeRow(code).name; }

@@ -6,8 +6,8 @@
 #include "config/color_row_table.h"
 #include "config/config_buffer.h"
 #include "language/label_table.h"
-#include "log/message_log.h"
 #include "line_roles.h"
+#include "log/message_log.h"
 #include "shown_text.h"
 
 using namespace qav;

@@ -21,7 +21,8 @@ inline std::string colorRowNames(std::string_view lastJoin)
 // How many digits follow the colour number's leading 1, in words: "five".
 inline const char* colorDigitCountWord()
 {
-    static constexpr const char* Words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    static constexpr const char* Words[] = {"no",   "one", "two",   "three", "four",
+                                            "five", "six", "seven", "eight", "nine"};
     static_assert(qav::ColorRowCount < static_cast<int>(std::size(Words)), "the colour number holds at most nine rows");
     return Words[qav::ColorRowCount];
 }

@@ -53,7 +53,8 @@ PanelSummary summarizePanel(const PluginFiles& plugin, const DrawnControls& draw
     for (int k : drawn.buttons)
         summary.buttons.push_back({std::string(shownPartOfLabel(table.buttons[k].name)), table.buttons[k].morph});
     for (int k : drawn.sliders)
-        summary.sliders.push_back({std::string(shownPartOfLabel(table.sliders[k].name)), table.sliders[k].morph, sliderTop(table.sliders[k])});
+        summary.sliders.push_back({std::string(shownPartOfLabel(table.sliders[k].name)), table.sliders[k].morph,
+                                   sliderTop(table.sliders[k])});
     return summary;
 }
 

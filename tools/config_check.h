@@ -23,9 +23,9 @@ struct Finding {
     // it are fixed, after it; a check code's row says for its own findings.
     FindingSection section = FindingSection::Warnings;
     int line = -1;
-    std::string what;   // what the line is for
-    std::string holds;  // what the line holds, as a person reads it
-    std::string should; // what it should hold
+    std::string what;                      // what the line is for
+    std::string holds;                     // what the line holds, as a person reads it
+    std::string should;                    // what it should hold
     std::vector<std::string> pluginLines;  // the plugin's own log lines for it
 };
 
@@ -44,10 +44,10 @@ struct ShownSlider {
 // of the configuration.
 struct PanelWidget {
     std::string label;
-    int row = -1;        // the button row it sits in, or -1
-    int line = -1;       // the 0-based line its label comes from, or -1 for the panel's own
-    std::string what;    // how the report names it
-    int labelId = -1;    // the label entry its text comes from (language file line labelId + 1), or -1
+    int row = -1;      // the button row it sits in, or -1
+    int line = -1;     // the 0-based line its label comes from, or -1 for the panel's own
+    std::string what;  // how the report names it
+    int labelId = -1;  // the label entry its text comes from (language file line labelId + 1), or -1
 };
 
 // Two widgets look alike when their whole labels are equal and show a text. The plugin keeps
@@ -64,7 +64,8 @@ struct PanelSummary {
     int32_t sliderAmount = 0;
     std::vector<ShownButton> buttons;
     std::vector<ShownSlider> sliders;
-    std::vector<PanelWidget> widgets;  // as the plugin's first frame drew them, with the default texts or the language file's
+    std::vector<PanelWidget>
+        widgets;  // as the plugin's first frame drew them, with the default texts or the language file's
 };
 
 struct ConfigCheck {

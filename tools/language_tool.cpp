@@ -12,11 +12,11 @@
 #include "config_check.h"
 #include "language/label_table.h"
 #include "line_scan.h"
-#include "utf8_paths.h"
 #include "log/message_log.h"
 #include "qav/host_api.h"
 #include "shown_text.h"
 #include "storage/companion_table.h"
+#include "utf8_paths.h"
 
 using namespace qav;
 
@@ -271,7 +271,8 @@ LanguageCheck checkLanguageFile(const std::string& path)
     std::FILE* file = openFileForReading(path.c_str());
     if (file == nullptr) {
         std::error_code error;
-        check.unreadableReason = std::filesystem::is_directory(pathFromUtf8(path), error) ? "it is a folder" : "it cannot be opened";
+        check.unreadableReason =
+            std::filesystem::is_directory(pathFromUtf8(path), error) ? "it is a folder" : "it cannot be opened";
         return check;
     }
     check.readable = true;

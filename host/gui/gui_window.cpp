@@ -21,7 +21,7 @@ namespace {
 
 constexpr int WindowWidth = 1280;
 constexpr int WindowHeight = 900;
-constexpr float PanelShare = 0.64f;      // of the window's width; the game pane takes the rest
+constexpr float PanelShare = 0.64f;  // of the window's width; the game pane takes the rest
 constexpr float SplitterThickness = 6.0f;
 constexpr int ConsoleKey = GLFW_KEY_F12;  // closes and opens the console window
 
@@ -30,8 +30,8 @@ struct OpenSplit {
     bool sideBySide = false;  // family A divides left and right, family B top and bottom
     ImGuiID id = 0;
     float minimum = 0;
-    ImVec2 origin;            // the screen position of the room the split divides
-    ImVec2 area;              // and its size
+    ImVec2 origin;  // the screen position of the room the split divides
+    ImVec2 area;    // and its size
 };
 
 struct GuiWindow {
@@ -44,7 +44,7 @@ struct GuiWindow {
     std::string screenshotPath;
     std::string screenshotError;
     bool screenshotTaken = false;
-    int unnamedWidgets = 0;   // widgets of this frame whose label gives no ID of its own
+    int unnamedWidgets = 0;                // widgets of this frame whose label gives no ID of its own
     std::vector<std::string> rowsTooWide;  // each button row named once on standard error
 };
 
@@ -151,7 +151,7 @@ void nextSplit()
     }
     const ImVec2 from = ImGui::GetItemRectMin();
     const ImVec2 to = ImGui::GetItemRectMax();
-    const ImU32 colour = ImGui::GetColorU32(ImGui::IsItemActive() ? ImGuiCol_SeparatorActive
+    const ImU32 colour = ImGui::GetColorU32(ImGui::IsItemActive()    ? ImGuiCol_SeparatorActive
                                             : ImGui::IsItemHovered() ? ImGuiCol_SeparatorHovered
                                                                      : ImGuiCol_Separator);
     const ImVec2 middle((from.x + to.x) / 2, (from.y + to.y) / 2);

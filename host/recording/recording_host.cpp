@@ -53,10 +53,7 @@ inline bool onlyCounted(RecordingHost& host, WidgetKind kind, bool hooked)
 }
 
 // Ends a frame's records: those past the widgets this frame drew go.
-void endFrameRecords(RecordingHost& host)
-{
-    host.frameWidgets.resize(host.recordedWidgets);
-}
+void endFrameRecords(RecordingHost& host) { host.frameWidgets.resize(host.recordedWidgets); }
 
 // The next record of this frame: the record at its place in the last frame, with its room;
 // while the host keeps no records, one scratch record that nothing reads.
@@ -184,7 +181,8 @@ Result registrationSlot(Arguments... arguments)
 uint32_t createLogBuffer(const char* name, const char* path)
 {
     RecordingHost& host = *activeHost;
-    host.registrationCalls.push_back("createLogBuffer " + std::string(name) + " " + (path != nullptr ? path : "(no file)"));
+    host.registrationCalls.push_back("createLogBuffer " + std::string(name) + " " +
+                                     (path != nullptr ? path : "(no file)"));
     host.logs.push_back(LogBuffer{name, {}, false, {}, 0});
     if (host.hooks.log.createLogBuffer != nullptr)
         host.hooks.log.createLogBuffer(name, path);
@@ -355,7 +353,8 @@ bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maxim
     const bool changed = wanted != *value;
     *value = wanted;
     widget.value = *value;
-    const bool hooked = host.hooks.draw.intSlider != nullptr && host.hooks.draw.intSlider(label, value, minimum, maximum);
+    const bool hooked =
+        host.hooks.draw.intSlider != nullptr && host.hooks.draw.intSlider(label, value, minimum, maximum);
     return changed || hooked;
 }
 

@@ -33,19 +33,19 @@ struct Widget {
     // records tells where a label comes from; they dangle once those records are gone.
     const char* labelPointer = nullptr;
     std::vector<const char*> labelPointers;  // a button row's
-    int32_t value = 0;                // a slider's value after the call; the index a row returned
+    int32_t value = 0;                       // a slider's value after the call; the index a row returned
     int32_t minimum = 0;
     int32_t maximum = 0;
-    float fraction = 0;               // a split's fraction and minimum
+    float fraction = 0;  // a split's fraction and minimum
     float minimumFraction = 0;
     uint32_t log = 0;
     bool flag = false;
-    std::string text;                 // an input box's buffer after the call, up to its first NUL or its end
-    uint32_t size = 0;                // an input box's buffer size in bytes
-    bool acted = false;               // the user's action landed on this widget
-    size_t logLineCount = 0;          // a log view's lines when it was drawn
-    size_t firstLineInView = 0;       // and the first of them in view, from 0
-    uint16_t window = 0;              // the window it was drawn in: RecordingHost::windowNames
+    std::string text;            // an input box's buffer after the call, up to its first NUL or its end
+    uint32_t size = 0;           // an input box's buffer size in bytes
+    bool acted = false;          // the user's action landed on this widget
+    size_t logLineCount = 0;     // a log view's lines when it was drawn
+    size_t firstLineInView = 0;  // and the first of them in view, from 0
+    uint16_t window = 0;         // the window it was drawn in: RecordingHost::windowNames
 };
 
 // Visits each label of `widget` that an action of kind `action` can land on, in drawing
@@ -68,7 +68,7 @@ struct LogBuffer {
     std::vector<std::string> lines;
     bool holdsOverlongLine = false;  // a line longer than HostLogLineLimit: drawing the buffer ends the game
     std::string firstOverlongLine;
-    size_t firstLineInView = 0;      // where the player's view of the buffer stands, from 0
+    size_t firstLineInView = 0;  // where the player's view of the buffer stands, from 0
 };
 
 struct HotkeyRecord {
@@ -150,8 +150,8 @@ struct RecordingHost {
     // are the first recordedWidgets; the rest, the last frame's, are reused in place.
     std::vector<Widget> frameWidgets;
     size_t recordedWidgets = 0;
-    bool actionLanded = false;         // the action of the last frame landed on a widget
-    int actionCandidates = 0;          // widgets of this frame with the action's kind and label so far
+    bool actionLanded = false;                  // the action of the last frame landed on a widget
+    int actionCandidates = 0;                   // widgets of this frame with the action's kind and label so far
     std::vector<std::string> idFaults;          // this frame's shared and empty IDs, as sentences
     std::vector<std::string> distinctIdFaults;  // every different one since the host was bound, in order
 

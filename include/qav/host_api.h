@@ -77,6 +77,7 @@ inline constexpr size_t HostModNameMinimum = 3;
 inline constexpr size_t HostModNameMaximum = 31;
 inline constexpr size_t HostHotkeyNameMaximum = 31;
 
+// clang-format off
 struct HostRegistrationApi {
     // Registers a mod under `name`, 3 to 31 bytes, and returns its handle. The host keeps
     // the pointer, not a copy, so the text must live as long as the library. [any]
@@ -171,6 +172,7 @@ struct HostApi {
     const void* unused5 = nullptr;                  // 5
     const HostConsoleApi* consoleApi;               // 6
 };
+// clang-format on
 
 }  // extern "C"
 
@@ -197,7 +199,8 @@ inline std::string_view idPartOfLabel(std::string_view label)
 // split slots share one type, so only these asserts tell a swap of two of them.
 static_assert(sizeof(void*) == sizeof(void (*)()), "function pointers must fill one slot each");
 #define QAV_HOST_SLOT(table, field, position) \
-    static_assert(offsetof(table, field) == (position) * sizeof(void*), #table "::" #field " must stay at slot " #position)
+    static_assert(offsetof(table, field) == (position) * sizeof(void*), \
+                  #table "::" #field " must stay at slot " #position)
 QAV_HOST_SLOT(HostRegistrationApi, registerMod, 0);
 QAV_HOST_SLOT(HostRegistrationApi, registerDrawCallback, 1);
 QAV_HOST_SLOT(HostRegistrationApi, registerExtraCallback, 2);

@@ -18,7 +18,9 @@ namespace qav {
 template <typename Source>
 bool scanInteger(Source& source, int32_t& value)
 {
-    const auto isWhiteSpace = [](int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto isWhiteSpace = [](int c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     int c = source.next();
     while (isWhiteSpace(c))
         c = source.next();
@@ -27,7 +29,8 @@ bool scanInteger(Source& source, int32_t& value)
         c = source.next();
     if (c < '0' || c > '9')
         return false;
-    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
+    const int64_t limit =
+        negative ? -int64_t(std::numeric_limits<int32_t>::min()) : std::numeric_limits<int32_t>::max();
     int64_t magnitude = 0;
     for (; c >= '0' && c <= '9'; c = source.next()) {
         magnitude = magnitude * 10 + (c - '0');

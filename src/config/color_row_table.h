@@ -19,6 +19,7 @@ inline constexpr int EyeColorCount = 12;
 
 inline constexpr const char* DigitTexts[DigitTextCount] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
+// clang-format off
 inline constexpr const char* HairColorNames[HairColorCount] = {
     "white", "platinum", "blonde", "dirtyblonde", "amber", "brown", "saltandbrown", "copper",
     "ruby", "blackbrown", "black", "auburn", "jet", "saltandpepper", "grey", "yellow",
@@ -49,6 +50,7 @@ struct ColorRowDef {
     LabelId extractStateLabel;
     const char* reportName;
 };
+// clang-format on
 
 // The rows in drawing order. A new row goes at the end, so that the earlier rows keep
 // their digits and keywords.

@@ -10,7 +10,10 @@ namespace qav {
 
 namespace {
 
-void logLabels(MessageLog& log, LabelId first, LabelId second) { logJoined(log, labelOf(log, first), labelOf(log, second)); }
+void logLabels(MessageLog& log, LabelId first, LabelId second)
+{
+    logJoined(log, labelOf(log, first), labelOf(log, second));
+}
 
 void logSwitch(MessageLog& log, bool value) { logText(log, value ? "1" : "0"); }
 

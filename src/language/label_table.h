@@ -9,6 +9,7 @@
 
 namespace qav {
 
+// clang-format off
 enum LabelId : int {
     LabelPauseGame,                  // line 1
     LabelSelectPlayer,
@@ -125,6 +126,7 @@ enum LabelId : int {
     LabelComboNotProvided,           // line 113
     LabelCount
 };
+// clang-format on
 
 struct LabelRow {
     LabelId id;
@@ -134,6 +136,7 @@ struct LabelRow {
 
 // One row per entry, in the order of LabelId. The tools print the contexts; the plugin
 // takes only the texts.
+// clang-format off
 inline constexpr LabelRow LabelRows[] = {
     {LabelPauseGame, "Pause game",
      "Controls row, first button: pauses the game or lets it run again. The log then says \"Game paused\" or \"Game running\" (lines 65, 66)."},
@@ -362,6 +365,7 @@ inline constexpr LabelRow LabelRows[] = {
     {LabelComboNotProvided, "this combo is not provided!",
      "Minilog: a button-morph hotkey was pressed for a button the configuration does not show."},
 };
+// clang-format on
 
 constexpr bool labelRowsInOrder()
 {
@@ -373,7 +377,8 @@ constexpr bool labelRowsInOrder()
             return false;
     return true;
 }
-static_assert(labelRowsInOrder(), "LabelRows holds one row per LabelId, in the enumeration's order, each with its context");
+static_assert(labelRowsInOrder(),
+              "LabelRows holds one row per LabelId, in the enumeration's order, each with its context");
 
 inline constexpr std::array<const char*, LabelCount> DefaultLabelTexts = [] {
     std::array<const char*, LabelCount> texts{};

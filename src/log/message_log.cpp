@@ -5,8 +5,7 @@
 
 namespace qav {
 
-const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second,
-                           std::string_view third)
+const char* composeMessage(MessageLog& log, std::string_view first, std::string_view second, std::string_view third)
 {
     log.scratch.clear();
     log.scratch.append(first).append(second).append(third);

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "plugin/callbacks.h"
-#include "qav/host_api.h"
 #include "plugin/plugin.h"
 #include "plugin/version.h"
+#include "qav/host_api.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN

@@ -25,7 +25,7 @@ inline constexpr const char* LogBufferName = "QAV";
 // The pause, then one hotkey per quick-morph button.
 inline constexpr int HotkeyCount = 1 + ButtonCount;
 inline constexpr const char* HotkeyNames[HotkeyCount] = {"Toggle Game Pause", "Button morph 1", "Button morph 2",
-                                                          "Button morph 3",    "Button morph 4", "Button morph 5"};
+                                                         "Button morph 3",    "Button morph 4", "Button morph 5"};
 
 constexpr bool hotkeyNamesFit()
 {

@@ -57,8 +57,8 @@ bool saveActorValues(ValueStore& values, MessageLog& log)
         keepWaiting(values);
         return false;
     }
-    if (transferValues(log, ValueTransfer::Write, values.currentValues, ActorWrite, actorValuePath(values.selectedActor),
-                       values.selectedActor - 1) == ValueFileOutcome::Done)
+    if (transferValues(log, ValueTransfer::Write, values.currentValues, ActorWrite,
+                       actorValuePath(values.selectedActor), values.selectedActor - 1) == ValueFileOutcome::Done)
         return true;
     keepWaiting(values);
     return false;

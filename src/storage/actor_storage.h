@@ -19,9 +19,9 @@ inline constexpr int PresetSlotCount = 3;
 struct ValueStore {
     ValueRecord currentValues;
     ValueRecord comparisonValues;
-    int32_t selectedActor = 0;                     // 0 the player, 1..27 a companion
+    int32_t selectedActor = 0;                      // 0 the player, 1..27 a companion
     int32_t loadedPreset[CompanionCount + 1] = {};  // per selection: the preset its values match, or 0
-    bool valuesChanged = false;                    // a change waits for the deferred save
+    bool valuesChanged = false;                     // a change waits for the deferred save
     int32_t framesSinceChange = 0;
     // The last save of the waiting change failed. The frame count stops for it, so the
     // failure shows once. The next save, the console's close or a change of actor tries again.

@@ -2,7 +2,10 @@
 
 #include "storage/file_paths.h"
 
-#define COMPANION(formId, name) {formId, QAV_FOLDER formId "_QAV.txt", name}
+#define COMPANION(formId, name) \
+    { \
+        formId, QAV_FOLDER formId "_QAV.txt", name \
+    }
 
 namespace qav {
 

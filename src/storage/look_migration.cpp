@@ -126,8 +126,7 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
         const HeldFile& file = held[written];
         const std::string path = folder + valueFileName(file.index);
         errno = 0;
-        if (file.rewrite &&
-            writeValueFile(path.c_str(), file.moved) != ValueFileOutcome::Done) {
+        if (file.rewrite && writeValueFile(path.c_str(), file.moved) != ValueFileOutcome::Done) {
             fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
             break;
         }

@@ -13,8 +13,8 @@ using namespace qav_sim;
 // The documented example: two buttons, one slider, brow colour and input line hidden.
 static std::vector<std::string> workedExampleLines()
 {
-    std::vector<std::string> lines = {"Face presets", "", "1", "111011", "0", "", "2", "",
-                                      "Wide jaw", "MorphA ", "", "Narrow jaw", "MorphB ", ""};
+    std::vector<std::string> lines = {"Face presets", "",        "1", "111011",     "0",       "", "2", "",
+                                      "Wide jaw",     "MorphA ", "",  "Narrow jaw", "MorphB ", ""};
     for (int k = 0; k < 3; k++)
         lines.insert(lines.end(), {"-", "-", ""});
     lines.insert(lines.end(), {"Sliders", "1", "", "Cheeks", "MorphC ", "10", ""});
@@ -96,6 +96,7 @@ struct FaultCase {
 TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
 {
     const std::string aborted = "Config conversion aborted: ";
+    // clang-format off
     const FaultCase cases[] = {
         {{{0, ""}}, {"C000 " + aborted, "error in line 0"}, false, false, false, false, false},
         {{{1, "x"}}, {"C001 " + aborted, "error in line 1"}, false, false, false, false, false},
@@ -127,6 +128,7 @@ TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
           "error near slider number digit"},
          false, false, false, false, false},
     };
+    // clang-format on
     for (const FaultCase& c : cases) {
         std::vector<std::string> lines = validConfigLines();
         lines[2] = "0";
@@ -313,6 +315,7 @@ TEST(ConfigConversion, NameBannerThenControlChecks)
         const auto closing = std::find(log.begin(), log.end(), "Config conversion successfully");
         ASSERT_NE(closing, log.end()) << c.name << ", buttons " << c.buttons;
         const auto pick = std::find(closing, log.end(), "Command executed:");
-        EXPECT_EQ(std::vector<std::string>(closing + 1, pick), c.afterConversion) << c.name << ", buttons " << c.buttons;
+        EXPECT_EQ(std::vector<std::string>(closing + 1, pick), c.afterConversion)
+            << c.name << ", buttons " << c.buttons;
     }
 }

@@ -34,7 +34,8 @@ TEST(ConfigReader, LineRulesAndTheEndMark)
         readConfigFile(rig.plugin->config, rig.plugin->log, FilePath::Config);
         EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from Config successfully"}) << c.what;
         const auto& lines = rig.plugin->config.configLines;
-        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.entries.size())), c.entries)
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(c.entries.size())),
+                  c.entries)
             << c.what;
         EXPECT_EQ(rig.plugin->config.lineCount, c.lineCount) << c.what;
     }
@@ -84,8 +85,8 @@ TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
     rig.type("configLength");
     EXPECT_TRUE(rig.newLog().empty()) << "the report waits for the next frame";
     rig.frame();
-    EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"A001 ", "expected config length:", "427", "actual config length:",
-                                                      "6"}));
+    EXPECT_EQ(rig.newLog(),
+              (std::vector<std::string>{"A001 ", "expected config length:", "427", "actual config length:", "6"}));
     rig.frame();
     EXPECT_TRUE(rig.newLog().empty()) << "one report per request";
 }
@@ -126,9 +127,9 @@ TEST(ConfigReader, AMissingFileOnARereadLeavesTheOldLinesToConvert)
     rig.frame();
     const std::vector<std::string> log = rig.newLog();
     ASSERT_GE(log.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(log.begin() + 2, log.begin() + 5),
-              (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!",
-                                        "line 0, Name: "}));
+    EXPECT_EQ(
+        std::vector<std::string>(log.begin() + 2, log.begin() + 5),
+        (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!", "line 0, Name: "}));
     EXPECT_NE(std::find(log.begin(), log.end(), "Config conversion successfully"), log.end());
     EXPECT_EQ(rig.plugin->config.lineCount, 0);
 }

@@ -15,7 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string configWith(std::initializer_list<std::pair<size_t, std::string>> changes,
-                        const std::string& namePrefix = "")
+                       const std::string& namePrefix = "")
 {
     std::vector<std::string> lines = validConfigLines();
     if (!namePrefix.empty()) {
@@ -88,6 +88,7 @@ TEST(ControlTable, CaptionsFollowTheNamesAcrossConversions)
 
 TEST(ControlTable, CheckReportsNoControlsAndAmountsAboveTheirRange)
 {
+    // clang-format off
     const struct {
         const char* name;
         std::vector<std::pair<size_t, std::string>> lines;
@@ -104,6 +105,7 @@ TEST(ControlTable, CheckReportsNoControlsAndAmountsAboveTheirRange)
         {"100 sliders", {{24, "100"}}, {}},
         {"both too high", {{6, "9"}, {24, "300"}}, {"A003 number of buttons too high!", "A004 number of slider too high!"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PluginRig rig;

@@ -39,6 +39,7 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
     const std::vector<std::string> details =
         between(log, "Reading from Config successfully", "Config conversion successfully");
     ASSERT_EQ(details.size(), 3u + 3 + 13 + 3 + 3 + 5 * 5 + 3 + 7 * 100);
+    // clang-format off
     const std::vector<std::string> opening = {
         "line 0, Name: ", "Test config", " ",
         "line 2, select Actor state:", "1", " ",
@@ -50,12 +51,18 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
         "line 6, button amount", "4", " ",
         "line 8, buttonname:", "Button 1", "line 9, buttonmorph:", "MorphB1 ", " ",
     };
+    // clang-format on
     EXPECT_TRUE(std::equal(opening.begin(), opening.end(), details.begin()));
     EXPECT_TRUE(containsRun(details, {"line 20, buttonname:", "Button 5", "line 21, buttonmorph:", "MorphB5 ", " ",
                                       "line 24, slider amount:", "43", " ", "line 26, slidername:", "Slider 1",
                                       "line 27, slidermorph:", "MorphS1 ", "line 28, sliderdivider:", "10", " "}));
-    const std::vector<std::string> closing = {"line 422, slidername:", "Slider 100", "line 423, slidermorph:",
-                                              "MorphS100 ", "line 424, sliderdivider:", "10", " "};
+    const std::vector<std::string> closing = {"line 422, slidername:",
+                                              "Slider 100",
+                                              "line 423, slidermorph:",
+                                              "MorphS100 ",
+                                              "line 424, sliderdivider:",
+                                              "10",
+                                              " "};
     EXPECT_TRUE(std::equal(closing.begin(), closing.end(), details.end() - static_cast<long>(closing.size())));
 
     EXPECT_EQ(rig.plugin->requestedWork, nullptr);
@@ -76,6 +83,7 @@ TEST(ConversionReport, DetailLinesAroundFaultsAndSignedNumbers)
         const char* text;
         std::vector<std::string> run;
     };
+    // clang-format off
     const DetailCase cases[] = {
         {3, "111112",
          {"line 2, select Actor state:", "1", " ", "C031 Config conversion aborted: ",
@@ -90,6 +98,7 @@ TEST(ConversionReport, DetailLinesAroundFaultsAndSignedNumbers)
         {6, " -2 and text", {"line 6, button amount", "-2", " ", "line 8, buttonname:"}},
         {28, " 3 tenths", {"line 28, sliderdivider:", "3", " "}},
     };
+    // clang-format on
     for (const DetailCase& c : cases) {
         std::vector<std::string> lines = validConfigLines();
         lines[static_cast<size_t>(c.line)] = c.text;

@@ -52,8 +52,9 @@ TEST(PluginSession, AKeywordSaysItsWorkComesInTheNextFrame)
     SessionRig s;
     s.run("frame");
     const std::string typed = s.run("type showConvert");
-    EXPECT_TRUE(contains(typed, "nothing new: if \"showConvert\" is one of the plugin's keywords, its work comes in the "
-                                "next frame ('frame' draws it)"))
+    EXPECT_TRUE(contains(typed,
+                         "nothing new: if \"showConvert\" is one of the plugin's keywords, its work comes in the "
+                         "next frame ('frame' draws it)"))
         << typed;
     const std::string next = s.run("frame");
     EXPECT_TRUE(contains(next, "  log     | ")) << next;
@@ -66,6 +67,7 @@ TEST(PluginSession, TypeFollowsTheBoxIntoTheAmountEditorAndBack)
 {
     SessionRig s;
     s.run("frame");
+    // clang-format off
     const struct {
         const char* line;
         std::vector<std::string> said;
@@ -86,6 +88,7 @@ TEST(PluginSession, TypeFollowsTheBoxIntoTheAmountEditorAndBack)
         {"type abc", {"note: typed into the box \"Input\", which took the place of \"sliderAmount\"", "console > abc"},
          "error"},
     };
+    // clang-format on
     for (const auto& step : steps) {
         const std::string said = s.run(step.line);
         for (const std::string& part : step.said)
@@ -106,7 +109,8 @@ TEST(PluginSession, AGameFolderWithoutThePluginFolderIsNamedFirst)
     s.session.echo = true;
     runScriptLine(s.session, "frame");
     const std::string said = s.out.str();
-    EXPECT_EQ(said.find("note: the game folder Game has no Data/SFSE/Plugins/QAV/, where the plugin reads"), 0u) << said;
+    EXPECT_EQ(said.find("note: the game folder Game has no Data/SFSE/Plugins/QAV/, where the plugin reads"), 0u)
+        << said;
     EXPECT_LT(said.find("note: "), said.find("E018 Reading from Config fails!")) << said;
 }
 
@@ -128,7 +132,8 @@ TEST(PluginSession, QuitTellsOfASlideThePanelHasNotSavedYet)
         for (const std::string& line : c.lines)
             s.run(line);
         const std::string said = s.run("quit");
-        EXPECT_EQ(contains(said, "note: \"slide Slider 1 40\" changed a look"), c.lost) << c.lines.back() << ": " << said;
+        EXPECT_EQ(contains(said, "note: \"slide Slider 1 40\" changed a look"), c.lost)
+            << c.lines.back() << ": " << said;
         EXPECT_EQ(s.session.errors, 0) << c.lines.back();
     }
 }

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "game_console.h"
-#include "plugin_rig.h"
 #include "panel_text.h"
+#include "plugin_rig.h"
 #include "script.h"
 #include "sim_host.h"
 #include "storage/companion_table.h"
@@ -199,6 +199,7 @@ TEST(Script, LinesReadWithoutMarkCommentsOrBlanksAroundTheLabel)
 
 TEST(Script, EveryCommandSaysWhatHappened)
 {
+    // clang-format off
     const struct {
         std::vector<std::string> lines;
         const char* said;  // by the last line
@@ -219,6 +220,7 @@ TEST(Script, EveryCommandSaysWhatHappened)
         {{"console"}, "the game has received no console line yet"},
         {{"open"}, "the console is open already"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ScriptRig rig;
         const std::string said = rig.runAll(c.lines);
@@ -356,9 +358,10 @@ TEST(Script, TheEndOfASessionTellsOfAChangeNoFileHolds)
         EXPECT_EQ(contains(said, "note: "), c.lost) << c.lines.back() << " printed: " << said;
         if (c.lost) {
             const std::string& change = c.lines.back() == "press Preset" ? c.lines.front() : c.lines.back();
-            EXPECT_TRUE(contains(said, "note: \"" + change + "\" changed a look, and "
-                                       "Data/SFSE/Plugins/QAV/Save_QAV.txt has not been written since, nor the "
-                                       "console closed: the game would lose that change now"))
+            EXPECT_TRUE(contains(said, "note: \"" + change +
+                                           "\" changed a look, and "
+                                           "Data/SFSE/Plugins/QAV/Save_QAV.txt has not been written since, nor the "
+                                           "console closed: the game would lose that change now"))
                 << said;
         }
         EXPECT_TRUE(rig.session.quit);
@@ -417,10 +420,10 @@ TEST(PanelText, ShowsTextsBeforeTheMarkAndWholeLabelsWhereTextsRepeat)
     const std::string panel = renderPanel(rig.host);
     const char* const placeNote = "[Jaw](1:Jaw): buttons with the very same label, told apart by their place among "
                                   "them in drawing order: press 1:Jaw presses number 1\n";
-    for (const char* expected : {"Heading:\n", "[-](-##1) [+] Shade = 7  (0..10)\n", "[-](-##2)\n",
-                                 "[Wide jaw] [Narrow chin]\n", "Input: []\n",
-                                 "[-](-##1): a text that several buttons show,", "presses this one: press -##1\n",
-                                 "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "  -(-##1) = 0  (0..20)\n  -(-##2) = 0  (0..20)\n", placeNote})
+    for (const char* expected :
+         {"Heading:\n", "[-](-##1) [+] Shade = 7  (0..10)\n", "[-](-##2)\n", "[Wide jaw] [Narrow chin]\n",
+          "Input: []\n", "[-](-##1): a text that several buttons show,", "presses this one: press -##1\n",
+          "[Jaw](1:Jaw) [Jaw](2:Jaw)\n", "  -(-##1) = 0  (0..20)\n  -(-##2) = 0  (0..20)\n", placeNote})
         EXPECT_NE(panel.find(expected), std::string::npos) << expected << "\nin:\n" << panel;
     EXPECT_EQ(panel.find("+##1"), std::string::npos) << "a text shown once needs no whole label";
 }
@@ -458,6 +461,7 @@ TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
 {
     static char buffer[8];
     static RecordingHost* host = nullptr;
+    // clang-format off
     const struct {
         const char* typed;
         size_t length;
@@ -471,6 +475,7 @@ TEST(SimHost, TheInputBoxGetsWhatWasTypedAndNothingElse)
         {"abcdefg\xC3\xA9", 9, std::string("abcdefg\0", 8)},  // a character that does not fit goes whole
         {"abcdef\xC3\xA9", 8, "abcdef\xC3\xA9"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         RecordingHost simHost;
         host = &simHost;

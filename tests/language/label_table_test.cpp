@@ -9,6 +9,7 @@ TEST(LabelTable, DefaultsStandInTheirPlaces)
 {
     LabelTable table;
     resetLabelTable(table);
+    // clang-format off
     const struct {
         int entry;
         const char* text;
@@ -32,6 +33,7 @@ TEST(LabelTable, DefaultsStandInTheirPlaces)
         {109, "buttonAmount"},      {111, "Number to high!"},
         {112, "this combo is not provided!"},
     };
+    // clang-format on
     for (const auto& place : places)
         EXPECT_EQ(table.entries[place.entry], place.text) << "entry " << place.entry;
     EXPECT_EQ(table.entries[30].size(), 15u) << "the spare label holds 15 characters";

@@ -37,6 +37,7 @@ void wrapHost(RecordingHost& host)
     originalLog = host.logApi;
     originalConsole = host.consoleApi;
     HostDrawApi& d = host.drawApi;
+    // clang-format off
     d.separator = [] { InHost in; originalDraw.separator(); };
     d.text = wrappedText;
     d.button = [](const char* l) { InHost in; return originalDraw.button(l); };
@@ -53,6 +54,7 @@ void wrapHost(RecordingHost& host)
     d.sameLine = [] { InHost in; originalDraw.sameLine(); };
     host.logApi.appendLog = [](uint32_t l, const char* t) { InHost in; originalLog.appendLog(l, t); };
     host.consoleApi.runCommand = [](const char* l) { InHost in; originalConsole.runCommand(l); };
+    // clang-format on
 }
 
 // Every slider and every quick-morph button shown.

@@ -11,8 +11,8 @@
 #include "config/color_row_table.h"
 #include "config/config_layout.h"
 #include "minimal_host.h"
-#include "plugin/plugin.h"
 #include "plugin/callbacks.h"
+#include "plugin/plugin.h"
 #include "plugin_rig.h"
 #include "storage/value_record.h"
 
@@ -46,8 +46,9 @@ inline void writePluginFile(const GameFolder& folder, const char* name, const st
 inline void fillFullPanelFolder(const GameFolder& folder)
 {
     writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines(), "\r\n"));
-    writePluginFile(folder, "language.txt",
-                    joinLines(std::vector<std::string>(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end()), "\r\n"));
+    writePluginFile(
+        folder, "language.txt",
+        joinLines(std::vector<std::string>(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end()), "\r\n"));
     const std::string values = valueFileText(typicalValues());
     for (const char* name : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave2_QAV.txt", "uSave3_QAV.txt"})
         writePluginFile(folder, name, values);

@@ -86,10 +86,7 @@ extern "C" void free(void* block) { __libc_free(block); }
 
 using FopenFunction = std::FILE* (*)(const char*, const char*);
 
-static FopenFunction nextFopen(const char* symbol)
-{
-    return reinterpret_cast<FopenFunction>(dlsym(RTLD_NEXT, symbol));
-}
+static FopenFunction nextFopen(const char* symbol) { return reinterpret_cast<FopenFunction>(dlsym(RTLD_NEXT, symbol)); }
 
 static std::FILE* countedFopen(FopenFunction next, const char* path, const char* mode)
 {

@@ -59,9 +59,15 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
     EXPECT_EQ(rig.host.frameWidgets.back().kind, WidgetKind::EndSplitA);
 
     const std::vector<std::string> texts = rig.frameTexts();
-    const std::vector<std::string> headings = {"Controlls:", "Select a specific companion:", "Color commands:",
-                                               "Quick morph commands:", "Slider morph commands:", "Minilog:",
-                                               "Presets:", "Selected:      ", "Loaded Preset: "};
+    const std::vector<std::string> headings = {"Controlls:",
+                                               "Select a specific companion:",
+                                               "Color commands:",
+                                               "Quick morph commands:",
+                                               "Slider morph commands:",
+                                               "Minilog:",
+                                               "Presets:",
+                                               "Selected:      ",
+                                               "Loaded Preset: "};
     auto position = texts.begin();
     for (const std::string& heading : headings) {
         position = std::find(position, texts.end(), heading);

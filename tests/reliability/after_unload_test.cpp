@@ -35,7 +35,8 @@ void callbacksAfterUnload()
     fireHotkey(host, 0);
     fireHotkey(host, 1);
     closeConsole(host);
-    const bool quiet = host.frameWidgets.empty() && pluginLog(host).size() == logged && host.consoleLines.size() == sent;
+    const bool quiet =
+        host.frameWidgets.empty() && pluginLog(host).size() == logged && host.consoleLines.size() == sent;
     std::_Exit(quiet ? Quiet : CalledAfterUnload);
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 const std::string OldValues = valueFileText(uniformValues(7));
 constexpr size_t HugeLineSize = size_t{10} * 1024 * 1024;
+// clang-format off
 const std::vector<std::string> StartupFilesMissing = {
     "E019 Reading from language fails!", "E002 Storage not created!", "E018 Reading from Config fails!",
     "E002 Storage not created!", "E001 Storage not found!"};
@@ -82,7 +83,9 @@ struct FileFault {
     std::vector<std::string> expectedLog;
     const char* untouchedSave;  // the player's file as it must stand afterwards, or nullptr
 };
+// clang-format on
 
+// clang-format off
 const FileFault FileFaults[] = {
     {"folder missing at start",
      [](PluginRig& rig) { fs::remove_all(rig.folder.pluginFolder()); },
@@ -253,6 +256,7 @@ const FileFault FileFaults[] = {
       "Config conversion successfully"},
      OldValues.c_str()},
 };
+// clang-format on
 
 }  // namespace
 
@@ -280,6 +284,7 @@ TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
         std::function<void(PluginRig&)> write;
         std::vector<std::string> expectedLog;
     };
+    // clang-format off
     const Case cases[] = {
         {"deferred save of the player", "Save_QAV.txt", editUntilSaved, {"E016 Writing to Save fails!"}},
         {"preset slot 2", "uSave2_QAV.txt", [](PluginRig& rig) { rig.press("Safe 2"); },
@@ -287,6 +292,7 @@ TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
         {"quick morph of a companion", "0029D488_QAV.txt", [](PluginRig& rig) { rig.press("Button 1"); },
          {"E016 Writing to Save fails!", "0029D488"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PluginRig rig;
@@ -310,8 +316,8 @@ TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
 
 // Root ignores permission bits: the test command runs these as an unprivileged user
 // (scripts/checks/12-unprivileged.sh), where they must not skip.
-#define SKIP_AS_ROOT()                                                                              \
-    if (::geteuid() == 0)                                                                           \
+#define SKIP_AS_ROOT() \
+    if (::geteuid() == 0) \
     GTEST_SKIP() << "root ignores permission bits; scripts/checks/12-unprivileged.sh runs this as " \
                     "an unprivileged user"
 

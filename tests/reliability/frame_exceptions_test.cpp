@@ -12,15 +12,19 @@ using namespace qav_sim;
 
 namespace {
 
+// clang-format off
 enum Slot {
     SeparatorSlot, TextSlot, ButtonSlot, InputTextSlot, BeginSplitASlot, NextSplitASlot, EndSplitASlot,
     BeginSplitBSlot, NextSplitBSlot, EndSplitBSlot, IntSliderSlot, ShowLogSlot, ButtonRowSlot, SameLineSlot,
     SlotCount, NoSlot = SlotCount
 };
+// clang-format on
 
+// clang-format off
 const char* const SlotNames[SlotCount] = {"separator", "text", "button", "inputText", "beginSplitA",
                                           "nextSplitA", "endSplitA", "beginSplitB", "nextSplitB", "endSplitB",
                                           "intSlider", "showLog", "buttonRow", "sameLine"};
+// clang-format on
 
 // Stands between the plugin and the simulator's table: counts each slot's calls, throws
 // at one chosen call before the host acts, and counts the splits begun and the ends called.
@@ -56,6 +60,7 @@ void throwingText(const char* format, ...)
 
 const HostDrawApi ThrowingDrawApi = [] {
     HostDrawApi d{};
+    // clang-format off
     d.separator = [] { enter(SeparatorSlot); thrower.host.separator(); };
     d.text = throwingText;
     d.button = [](const char* label) { enter(ButtonSlot); return thrower.host.button(label); };
@@ -87,6 +92,7 @@ const HostDrawApi ThrowingDrawApi = [] {
         return thrower.host.buttonRow(labels, count);
     };
     d.sameLine = [] { enter(SameLineSlot); thrower.host.sameLine(); };
+    // clang-format on
     return d;
 }();
 

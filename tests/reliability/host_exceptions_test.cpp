@@ -68,12 +68,14 @@ TEST(HostExceptions, NothingLeavesTheExportedCallbacks)
         ASSERT_NE(host.draw, nullptr);
         ASSERT_NE(host.hotkey, nullptr);
         // The user's actions that reach each throwing slot, with frames between them.
+        // clang-format off
         const UserAction actions[] = {
             {UserAction::None, "", 0, ""},           {UserAction::Press, "Pause game", 0, ""},
             {UserAction::Press, "+##2", 0, ""},      {UserAction::Slide, "Slider 1", 40, ""},
             {UserAction::Type, "Input", 0, "SetScale 2"}, {UserAction::Press, "Button 1", 0, ""},
             {UserAction::Press, "Sam", 0, ""},       {UserAction::Press, "Safe 1", 0, ""},
         };
+        // clang-format on
         for (const UserAction& action : actions) {
             host.action = action;
             EXPECT_NO_THROW(drawFrame(host));

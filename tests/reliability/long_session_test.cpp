@@ -35,8 +35,8 @@ size_t bytesInUse()
 // Long enough for every distinct command line of the session to have been sent once:
 // the plugin keeps one copy of each line it hands the host.
 constexpr int WarmUpFrames = 20000;
-const char* const TypedCommands[] = {"ToggleGamePause", "SetScale 1", "SkintoneOff", "SkintoneOn", "buttonAmount",
-                                     "3", "x", "player.additem f 1"};
+const char* const TypedCommands[] = {"ToggleGamePause", "SetScale 1", "SkintoneOff", "SkintoneOn",
+                                     "buttonAmount",    "3",          "x",           "player.additem f 1"};
 
 // What the host keeps of the log and the console, given back as a host with a bounded log would.
 void trimHostRecords(PluginRig& rig)

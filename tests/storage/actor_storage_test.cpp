@@ -98,6 +98,7 @@ TEST(ActorStorage, StartupReadsThePlayersFileAfterThePickLine)
 
 TEST(ActorStorage, ChangeIsWrittenIn160thFrameCountedFromTheLastChange)
 {
+    // clang-format off
     const struct {
         const char* name;
         std::vector<std::pair<std::string, int>> edits;  // slider label and position; position -1 presses the label
@@ -111,6 +112,7 @@ TEST(ActorStorage, ChangeIsWrittenIn160thFrameCountedFromTheLastChange)
         {"three colour presses", {{"+##3", -1}, {"+##3", -1}, {"+##3", -1}}, valuesWith({{107, 3}})},
         {"colour slider", {{"Eye color", 6}}, valuesWith({{109, 6}})},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PluginRig rig;
@@ -306,8 +308,8 @@ TEST(ActorStorage, CompanionSelectionComparesOnlyWhenItsFileWasFound)
     rig.mark();
     rig.press("Heller");
     EXPECT_EQ(shownPreset(rig), "1");
-    EXPECT_EQ(rig.newLog(), (Lines{"Writing to Save successfully", "Command executed:", "PickRefByID 0000563C", "Heller",
-                                   "Reading from Save successfully"}))
+    EXPECT_EQ(rig.newLog(), (Lines{"Writing to Save successfully", "Command executed:", "PickRefByID 0000563C",
+                                   "Heller", "Reading from Save successfully"}))
         << "the pending change goes to the player first; slot 1 matches before slots 2 and 3 are read";
 
     rig.press("Lin");  // no file: the values stay, and no comparison runs
@@ -470,13 +472,14 @@ TEST(ActorStorage, SelectingACompanionWithAShortFileLogsTheFailureThenItsFormId)
     const Lines log = rig.newLog();
     ASSERT_GE(log.size(), 5u);
     EXPECT_EQ(Lines(log.begin(), log.begin() + 5), (Lines{"Command executed:", "PickRefByID 00005788", "Barrett",
-                                                           "E017 Reading from Save fails!", "00005788"}));
+                                                          "E017 Reading from Save fails!", "00005788"}));
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, 1}, {1, 2}, {2, 3}}, 3));
     EXPECT_EQ(shownPreset(rig), "");
 }
 
 TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance)
 {
+    // clang-format off
     const struct {
         const char* name;
         void (*retry)(PluginRig& rig);
@@ -485,6 +488,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance
         {"a change of actor", [](PluginRig& rig) { rig.press("Select player"); }},
         {"the next change's save", [](PluginRig& rig) { rig.slide("-##2##slider 2", 20); rig.frame(SaveDelayFrames - 1); }},
     };
+    // clang-format on
     for (const auto& chance : chances) {
         SCOPED_TRACE(chance.name);
         PluginRig rig;
@@ -498,7 +502,7 @@ TEST(ActorStorage, FailedSavesKeepTheOldFileShowOnceAndAreRetriedAtTheNextChance
         {
             FileSizeLimit limit(64);
             ASSERT_TRUE(limit.active);
-            rig.frame();  // the 159th frame after the change: the deferred save
+            rig.frame();        // the 159th frame after the change: the deferred save
             rig.press("-##6");  // a quick morph saves at once
             rig.frame(400);
         }
@@ -544,7 +548,8 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
     rig.frame();
     // Each companion's file holds its own number in slider 1 and the spare value 115.
     for (int k = 0; k < CompanionCount; k++)
-        rig.writeFile(std::string(companions[k].formId) + "_QAV.txt", valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
+        rig.writeFile(std::string(companions[k].formId) + "_QAV.txt",
+                      valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
     for (int k = 0; k < CompanionCount; k++) {
         SCOPED_TRACE(companions[k].name);
         rig.mark();

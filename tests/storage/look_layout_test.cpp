@@ -36,6 +36,7 @@ struct MoveCase {
 TEST(LookMove, NumbersFollowTheirMorphs)
 {
     const int B1 = SliderCount;  // the first button's position
+    // clang-format off
     const MoveCase cases[] = {
         {"swap", layoutOf({"A", "B", "C"}), layoutOf({"B", "A", "C"}), {{0, 10}, {1, 20}, {2, 30}},
          {{0, 20}, {1, 10}, {2, 30}}, 2, 0, 0, 0, 0},
@@ -64,6 +65,7 @@ TEST(LookMove, NumbersFollowTheirMorphs)
         {"a placeholder where a morph stood starts at 0", layoutOf({"A", "B"}), layoutOf({"A", ""}),
          {{0, 10}, {1, 20}}, {{0, 10}}, 0, 0, 1, 0, 0},
     };
+    // clang-format on
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.what);
         ValueRecord record;
@@ -112,6 +114,7 @@ TEST(LayoutRecord, ReadsBackWhatItWrites)
 TEST(LayoutRecord, RefusesATextThatIsNotARecord)
 {
     const std::string whole = layoutRecordText(layoutOf({"A"}));
+    // clang-format off
     const std::string broken[] = {
         "",
         whole.substr(0, whole.size() - 2),                        // the last line cut
@@ -121,6 +124,7 @@ TEST(LayoutRecord, RefusesATextThatIsNotARecord)
         std::string(whole).replace(whole.find("slider 2 10"), 11, "slider 3 10"),  // out of order
         std::string(whole).replace(whole.find("slider 2 10 -"), 13, "slider 2 10 "),  // no morph
     };
+    // clang-format on
     for (const std::string& text : broken) {
         LookLayout read;
         EXPECT_FALSE(parseLayoutRecord(text, read)) << text.substr(0, 80);

@@ -133,7 +133,8 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
         malformed += (i == 50 ? std::string("abc") : std::to_string(values[static_cast<size_t>(i)])) + "\r\n";
     std::string overflow = valueFileText(values);
     overflow.replace(overflow.find("\r\n-3\r\n") + 2, 2, "99999999999");
-    std::string fraction = valueFileText(std::vector<int>(values.begin(), values.begin() + 10)) + std::to_string(values[10]) + ".5\r\n";
+    std::string fraction =
+        valueFileText(std::vector<int>(values.begin(), values.begin() + 10)) + std::to_string(values[10]) + ".5\r\n";
 
     const auto firstOf = [&](int count) { return std::vector<int>(values.begin(), values.begin() + count); };
     const struct {

@@ -18,13 +18,11 @@ using namespace qav_sim;
 
 namespace fs = std::filesystem;
 
-
 GameFolder::GameFolder()
 {
     static std::atomic<int> counter{0};
     previous = fs::current_path();
-    root = fs::temp_directory_path() /
-           ("qav-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    root = fs::temp_directory_path() / ("qav-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(root);
     fs::create_directories(pluginFolder());
     fs::current_path(root);

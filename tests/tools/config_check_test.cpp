@@ -372,6 +372,7 @@ TEST(ConfigCheck, WidgetsAreThoseThePanelDraws)
 // button is pressed or its slider moved; one byte more is a fault, and the plugin sends nothing.
 TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
 {
+    // clang-format off
     const EditCase cases[] = {
         // "ApplyChargenMorph " + morph + "1" for a button, + "0.1" to "0.9" for a slider.
         {{{9, std::string(492, 'B')}, {27, std::string(490, 'S')}}, ""},
@@ -380,6 +381,7 @@ TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
         {{{21, std::string(600, 'B')}, {199, std::string(600, 'S')}}, ""},  // button 5 and slider 44 not shown
         {{{27, std::string(491, 'S')}, {28, "x"}}, "C014@28 line-too-long@27 "},  // taken before its divider
     };
+    // clang-format on
     for (const EditCase& c : cases) {
         PluginRig rig;
         const ConfigCheck check = checkRigConfig(rig, c.edits);
@@ -507,7 +509,8 @@ TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
         EXPECT_EQ(checkStatus(check), CheckFaulty);
     }
     const ConfigCheck crOnly = checkConfigFile(path);
-    EXPECT_EQ(crOnly.faults[1].holds, "nothing: the lines end in CR alone, so the plugin reads the whole file as line 1");
+    EXPECT_EQ(crOnly.faults[1].holds,
+              "nothing: the lines end in CR alone, so the plugin reads the whole file as line 1");
     EXPECT_NE(reportText(crOnly).find("  cr-line-ends in the whole file: the file's line ends are CRs alone\n"),
               std::string::npos);
 }
@@ -614,9 +617,8 @@ TEST(ConfigCheck, UnreadableFileIsNotAFault)
 TEST(ConfigCheck, PanelIsDescribedAsThePluginLeavesIt)
 {
     GameFolder folder;
-    const ConfigCheck check =
-        checkConfigFile(writeConfig(folder, {{2, "0"}, {3, "101010"}, {4, "0"}, {6, "2"}, {8, "Wide##jaw"}, {24, "3"},
-                                             {32, "5"}, {36, "12"}}));
+    const ConfigCheck check = checkConfigFile(writeConfig(
+        folder, {{2, "0"}, {3, "101010"}, {4, "0"}, {6, "2"}, {8, "Wide##jaw"}, {24, "3"}, {32, "5"}, {36, "12"}}));
     const PanelSummary& panel = check.panel;
     EXPECT_EQ(panel.name, "Test config");
     EXPECT_FALSE(panel.companions);

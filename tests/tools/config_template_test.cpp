@@ -39,6 +39,7 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
         int buttons, sliders;
         bool companions, input;
     };
+    // clang-format off
     const Case cases[] = {
         {{}, 0, 0, true, true},
         {{{"--buttons", "5"}, {"--sliders", "100"}}, 5, 100, true, true},
@@ -46,6 +47,7 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
          false, false},
         {{{"--colors", "100001"}, {"--sliders", "1"}}, 0, 1, true, true},
     };
+    // clang-format on
     GameFolder folder;
     for (const Case& c : cases) {
         TemplateOptions options;
@@ -111,6 +113,7 @@ TEST(ConfigTemplate, NoControlsAtAllIsReportedByTheControlCheck)
 
 TEST(ConfigTemplate, InvalidValuesAreRefusedWithTheOptionNamed)
 {
+    // clang-format off
     const std::pair<const char*, const char*> refused[] = {
         {"--buttons", "6"},     {"--buttons", "-1"},    {"--buttons", "2x"},    {"--buttons", ""},
         {"--sliders", "101"},   {"--sliders", "ten"},   {"--companions", "2"},  {"--input", "yes"},
@@ -118,6 +121,7 @@ TEST(ConfigTemplate, InvalidValuesAreRefusedWithTheOptionNamed)
         {"--name", ""},         {"--name", "#"},        {"--name", "two\nlines"}, {"--rows", "1"},
         {"--name", "tab\there"}, {"--name", "M\xE2" "choire"},
     };
+    // clang-format on
     for (const auto& [option, value] : refused) {
         TemplateOptions options;
         const std::string error = setTemplateOption(options, option, value);

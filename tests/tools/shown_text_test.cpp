@@ -8,6 +8,7 @@ using namespace qav_config;
 
 TEST(ShownText, Utf8IsTestedByteForByteAndWhatIsNotIsShown)
 {
+    // clang-format off
     const struct {
         const char* text;
         bool utf8;
@@ -30,20 +31,25 @@ TEST(ShownText, Utf8IsTestedByteForByteAndWhatIsNotIsShown)
         {"\xEF\xBB\xBFName", true, "\\xEF\\xBB\\xBFName"},         // the byte-order mark
         {"C:\\rows", true, "C:\\\\rows"},                          // a backslash stays apart from \r
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(isUtf8(c.text), c.utf8) << c.visible;
         EXPECT_EQ(visibleText(c.text), c.visible);
     }
     EXPECT_TRUE(hasControlByte("a\rb"));
     EXPECT_TRUE(hasControlByte("\x7F"));
+    // clang-format off
     EXPECT_FALSE(hasControlByte("M\xC3\xA2" "choire ##2"));
+    // clang-format on
 }
 
 TEST(ShownText, StartIsCutBetweenCharacters)
 {
     EXPECT_EQ(visibleStart("abc", 3), "abc");
     EXPECT_EQ(visibleStart("abcd", 3), "abc...");
+    // clang-format off
     EXPECT_EQ(visibleStart("M\xC3\xA2" "choire", 2), "M...");  // not inside the two bytes of the a
     EXPECT_EQ(visibleStart("M\xC3\xA2" "choire", 3), "M\xC3\xA2...");
+    // clang-format on
     EXPECT_EQ(visibleStart("\xE2\xE2\xE2", 2), "\\xE2\\xE2...");
 }
