@@ -28,10 +28,11 @@ enum class SavedWrongly { Skipped, Always };
     ROW(NumberText,            "number-text",       Warnings,  Skipped, "a number line holds more than the number: the plugin ignores the rest") \
     ROW(AmountRange,           "amount-range",      Warnings,  Skipped, "a button or slider amount below 0: the panel shows none") \
     ROW(DividerRange,          "divider-range",     Warnings,  Skipped, "a slider's divider outside 1 to 10: the plugin holds it within") \
-    ROW(MorphBlank,            "morph-blank",       Warnings,  Skipped, "a morph without one blank after it: the value is written right after the morph") \
+    ROW(MorphBlank,            "morph-blank",       Warnings,  Skipped, "a hidden control's morph without one blank after it: the value is written right after the morph") \
     ROW(PlaceholderMorph,      "placeholder-morph", Warnings,  Skipped, "a shown button or slider has the placeholder morph \"-\"") \
     ROW(LineTooLong,           "line-too-long",     Controls,  Skipped, "a shown morph makes a console line longer than the game takes") \
     ROW(NulByte,               "nul-byte",          Controls,  Skipped, "a shown morph holds a NUL byte, which ends the console line") \
+    ROW(ShownMorphBlank,       "morph-blank",       Controls,  Skipped, "a shown morph without one blank after it: its value joins the morph's name in the console line") \
     ROW(NotUtf8,               "not-utf8",          Warnings,  Skipped, "a shown text is not UTF-8") \
     ROW(ControlCharacter,      "control-character", Warnings,  Skipped, "a shown name holds a control character, such as a CR or a tab") \
     ROW(MorphControlCharacter, "control-character", Controls,  Skipped, "a shown morph holds a control character, which goes into the console line") \

@@ -70,6 +70,17 @@ void warnText(Checker& c, int line, const TextFacts& text, const TextFacts& show
                      " bytes, so the plugin logs this text cut, ending in \" [...]\"");
 }
 
+// The value is written right after the morph, so without the blank it joins the name.
+void faultMorphWithoutBlank(Checker& c, int morphLine, const ShownControl& shown)
+{
+    Finding found = c.finding(CheckCode::ShownMorphBlank, morphLine);
+    found.should = "the game's morph name followed by one blank: the value is written right after the morph text, "
+                   "so the plugin sends \"" +
+                   std::string(MorphCommand) + visibleText(shown.morph) + std::string(shown.longestValue) +
+                   "\", and the game knows no morph of that name (an editor that trims trailing blanks removes it)";
+    c.report(CheckCode::ShownMorphBlank, std::move(found));
+}
+
 // What the plugin does with a shown control's lines: it draws the name and sends
 // "ApplyChargenMorph " + morph + value, a line the host takes only up to its limit.
 void checkShownControl(Checker& c, const ShownControl& shown)
@@ -104,6 +115,11 @@ void checkShownControl(Checker& c, const ShownControl& shown)
         c.report(CheckCode::PlaceholderMorph, morphLine,
                  "the game's morph name followed by one blank: the placeholder \"-\" sends \"" +
                      std::string(MorphCommand) + PlaceholderMorph + std::string(shown.longestValue) + "\"");
+    // After a NUL nothing more is sent, the value neither; a control character's fault already
+    // quotes the line sent. A morph line past the reading's end is the fault that ended it.
+    if (nul == std::string_view::npos && !hasControlByte(sent) && morphJoinsItsValue(shown.morph) &&
+        morphLine < c.file.linesRead)
+        faultMorphWithoutBlank(c, morphLine, shown);
     if (MorphCommand.size() + shown.morph.size() + shown.longestValue.size() <= HostCommandLineLimit)
         return;
     Finding found = c.finding(CheckCode::LineTooLong, morphLine);

@@ -1,5 +1,6 @@
 #include "line_checks.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -73,9 +74,11 @@ void warnNumberText(Checker& c, int line)
     c.report(CheckCode::NumberText, line, "the number alone; the plugin reads " + plain + " and ignores the rest");
 }
 
-void warnMorph(Checker& c, int line, const std::string& morph)
+// A shown control's morph is checked with the lines it sends (checkShownControl); a hidden
+// one sends nothing until an amount shows it.
+void warnHiddenMorph(Checker& c, const std::vector<int>& drawn, int k, int line, const std::string& morph)
 {
-    if (morph == PlaceholderMorph || (!morph.empty() && morph.back() == ' '))
+    if (!morphJoinsItsValue(morph) || std::find(drawn.begin(), drawn.end(), k) != drawn.end())
         return;
     c.report(CheckCode::MorphBlank, line,
              "the game's morph name followed by one blank: the value is written right after the morph text");
@@ -84,6 +87,11 @@ void warnMorph(Checker& c, int line, const std::string& morph)
 }  // namespace
 
 std::string codeName(MessageCode code) { return std::string(codeText(code), 4); }
+
+bool morphJoinsItsValue(std::string_view morph)
+{
+    return morph != PlaceholderMorph && (morph.empty() || morph.back() != ' ');
+}
 
 // `start` is the beginning of a text of `bytes` bytes.
 std::string quotedStart(std::string_view start, size_t bytes)
@@ -262,7 +270,7 @@ void warnValues(Checker& c)
                      amountRange(ButtonCount) + "; the panel shows no buttons");
     }
     for (int k = 0; k < conversion.buttonsTaken; k++)
-        warnMorph(c, buttonNameLine(k) + 1, table.buttons[k].morph);
+        warnHiddenMorph(c, c.drawn.controls.buttons, k, buttonNameLine(k) + 1, table.buttons[k].morph);
     if (conversion.sliderAmountTaken) {
         warnNumberText(c, Line::SliderAmount);
         if (table.sliderAmount < 0)
@@ -271,7 +279,7 @@ void warnValues(Checker& c)
     }
     for (int k = 0; k < conversion.slidersTaken; k++) {
         const int nameLine = sliderNameLine(k);
-        warnMorph(c, nameLine + 1, table.sliders[k].morph);
+        warnHiddenMorph(c, c.drawn.controls.sliders, k, nameLine + 1, table.sliders[k].morph);
         warnNumberText(c, nameLine + 2);
         const int32_t divider = table.sliders[k].divider;
         if (divider < 1 || divider > 10)

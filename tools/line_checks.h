@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "check_codes.h"
 #include "config/config_buffer.h"
@@ -51,6 +52,10 @@ struct Checker {
 
 // The code of a message without its blank: "C011 " is reported as C011.
 std::string codeName(qav::MessageCode code);
+
+// Whether the console line puts the control's value right after the morph's last character:
+// a morph other than the placeholder that does not end in a blank.
+bool morphJoinsItsValue(std::string_view morph);
 
 // `start` is the beginning of a text of `bytes` bytes.
 std::string quotedStart(std::string_view start, size_t bytes);

@@ -1,6 +1,7 @@
 # Each kind of report of 'qav-config check', on the example configuration and on copies of it
 # with lines changed (the editor's line numbers). After the first report, the panel the
-# file gives is left out, and a list of faults after the stop shows its first two.
+# file gives is left out, and a list of faults after the stop or of faults in the controls
+# shows its first two.
 example=Data/SFSE/Plugins/QAV/Config_QAV.txt
 edited() {  # FILE LINE=TEXT...: the example with those lines changed, as FILE
   local file=$1; shift
@@ -12,7 +13,7 @@ check() {
   qav-config check "$@" > report.txt
   local status=$?
   awk 'shown && /^The panel:/ { print "The panel: (left out)"; exit }
-    /^Faults after the stop/ { after = 1 } /^$/ { if (cut) print "  (" cut " more faults)"; after = 0; cut = 0 }
+    /^Faults (after the stop|the plugin does not report)/ { after = 1; faults = 0 } /^$/ { if (cut) print "  (" cut " more faults)"; after = 0; cut = 0 }
     after && /^  [A-Za-z0-9-]+ at / && ++faults > 2 { cut++ } !cut { print }' shown="$shown" report.txt
   echo "(exit status $status)"
   echo
@@ -22,8 +23,10 @@ check() {
 check $example
 edited two-faults.txt 11=y 30=z
 check two-faults.txt
-edited warnings.txt 10=JawWide 29=10x 31=Skin_tone 32=-
+edited warnings.txt 29=10x 31=Skin_tone 32=- 52=JawDepth
 check warnings.txt
+sed 's/ \r$/\r/' $example > trimmed.txt  # as an editor that trims trailing blanks saves it
+check trimmed.txt
 edited line-short.txt
 sed -i 12d line-short.txt
 check line-short.txt

@@ -47,7 +47,9 @@ TEST(CodeList, EveryMessageAndCheckCodeHasOneLineWithItsKindAndMeaning)
         {"A003", "plugin check", "the button amount is above the button count"},
         {"utf-16", "checker fault", checkCodeRow(CheckCode::Utf16).meaning},
         {"nul-byte", "checker fault", checkCodeRow(CheckCode::NulByte).meaning},
+        // The same name as a warning in a hidden control and as a fault in a shown one.
         {"morph-blank", "checker warning", checkCodeRow(CheckCode::MorphBlank).meaning},
+        {"morph-blank", "checker fault", checkCodeRow(CheckCode::ShownMorphBlank).meaning},
         // The same name as a warning in a name and as a fault in a morph.
         {"control-character", "checker warning", checkCodeRow(CheckCode::ControlCharacter).meaning},
         {"control-character", "checker fault", checkCodeRow(CheckCode::MorphControlCharacter).meaning},

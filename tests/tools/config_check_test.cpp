@@ -233,8 +233,9 @@ TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
 TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
 {
     const EditCase cases[] = {
-        {{{9, "MorphB1"}}, "morph-blank@9 "},
-        {{{27, ""}}, "morph-blank@27 "},
+        // A hidden control's morph without its blank sends nothing yet; a shown one's is a fault.
+        {{{21, "MorphB5"}}, "morph-blank@21 "},
+        {{{199, ""}}, "morph-blank@199 "},
         {{{9, "-"}}, "placeholder-morph@9 "},  // sends "ApplyChargenMorph -1"
         {{{27, "-"}}, "placeholder-morph@27 "},
         {{{21, "-"}}, ""},   // button 5 is not shown
@@ -375,11 +376,11 @@ TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
     // clang-format off
     const EditCase cases[] = {
         // "ApplyChargenMorph " + morph + "1" for a button, + "0.1" to "0.9" for a slider.
-        {{{9, std::string(492, 'B')}, {27, std::string(490, 'S')}}, ""},
-        {{{9, std::string(493, 'B')}}, "line-too-long@9 "},
-        {{{27, std::string(491, 'S')}}, "line-too-long@27 "},
-        {{{21, std::string(600, 'B')}, {199, std::string(600, 'S')}}, ""},  // button 5 and slider 44 not shown
-        {{{27, std::string(491, 'S')}, {28, "x"}}, "C014@28 line-too-long@27 "},  // taken before its divider
+        {{{9, std::string(491, 'B') + " "}, {27, std::string(489, 'S') + " "}}, ""},
+        {{{9, std::string(492, 'B') + " "}}, "line-too-long@9 "},
+        {{{27, std::string(490, 'S') + " "}}, "line-too-long@27 "},
+        {{{21, std::string(600, 'B') + " "}, {199, std::string(600, 'S') + " "}}, ""},  // button 5 and slider 44 not shown
+        {{{27, std::string(490, 'S') + " "}, {28, "x"}}, "C014@28 line-too-long@27 "},  // taken before its divider
     };
     // clang-format on
     for (const EditCase& c : cases) {
@@ -400,7 +401,7 @@ TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
     // The plugin converts such a file: the report keeps the checker's faults apart from its codes.
     GameFolder folder;
     std::ostringstream report;
-    printConfigCheck(checkConfigFile(writeConfig(folder, {{9, std::string(493, 'B')}})), "config.txt", report);
+    printConfigCheck(checkConfigFile(writeConfig(folder, {{9, std::string(492, 'B') + " "}})), "config.txt", report);
     EXPECT_NE(
         report.str().find("cannot work):\n  line-too-long at line 10 (the plugin's line 9): the morph of button 1"),
         std::string::npos)
@@ -540,6 +541,55 @@ TEST(ConfigCheck, ControlCharacterInAMorphIsAFault)
     rig.mark();
     rig.press("Button 1");
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph JawWide \r1"});
+}
+
+// The plugin writes a control's value right after its morph, so a morph that lost its
+// trailing blank (to an editor that trims them) sends a morph the game does not know.
+TEST(ConfigCheck, ShownMorphWithoutItsBlankIsAFaultQuotingTheLineSent)
+{
+    const EditCase cases[] = {
+        {{{9, "MorphB1"}}, "morph-blank@9 "},
+        {{{27, ""}}, "morph-blank@27 "},
+        {{{27, "MorphS1"}, {28, "x"}}, "C014@28 morph-blank@27 "},  // taken before its divider
+        {{{9, "-"}, {21, "MorphB5"}, {199, "MorphS44"}}, ""},       // the placeholder, and hidden controls
+        {{{9, "JawWide\t"}}, "control-character@9 "},               // which quotes the line sent already
+        {{{9, std::string("Jaw\0Wide", 8)}}, "nul-byte@9 "},        // the value is never sent
+    };
+    for (const EditCase& c : cases) {
+        PluginRig rig;
+        const ConfigCheck check = checkRigConfig(rig, c.edits);
+        EXPECT_EQ(faultPlaces(check), c.expected) << c.edits[0].text;
+        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+    }
+
+    // Every trailing blank trimmed, as `sed 's/ \r$/\r/'` does: each shown control is named,
+    // with the line the plugin sends, and the plugin sends it.
+    std::vector<LineEdit> trimmed;
+    const std::vector<std::string> lines = validConfigLines();
+    for (size_t line = 0; line < lines.size(); line++)
+        if (!lines[line].empty() && lines[line].back() == ' ')
+            trimmed.push_back({static_cast<int>(line), lines[line].substr(0, lines[line].size() - 1)});
+    PluginRig rig;
+    const ConfigCheck check = checkRigConfig(rig, trimmed);
+    EXPECT_EQ(checkStatus(check), CheckFaulty);
+    EXPECT_EQ(std::count_if(check.faults.begin(), check.faults.end(),
+                            [](const Finding& found) { return found.code == "morph-blank"; }),
+              4 + 43);
+    EXPECT_EQ(std::count_if(check.warnings.begin(), check.warnings.end(),
+                            [](const Finding& found) { return found.code == "morph-blank"; }),
+              1 + 57);  // button 5 and sliders 44 to 100 are hidden
+    const std::string report = reportText(check);
+    EXPECT_NE(report.find("cannot work):\n  morph-blank at line 10 (the plugin's line 9): the morph of button 1\n"
+                          "      holds:  \"MorphB1\"\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("so the plugin sends \"ApplyChargenMorph MorphB11\", and the game knows no morph"),
+              std::string::npos);
+    EXPECT_NE(report.find("so the plugin sends \"ApplyChargenMorph MorphS10.1\""), std::string::npos);
+    rig.frame();
+    rig.mark();
+    rig.press("Button 1");
+    EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph MorphB11"});
 }
 
 TEST(ConfigCheck, NulInAMorphIsAFault)
