@@ -1,5 +1,6 @@
 #include "look_changes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "config_check.h"
@@ -67,10 +68,12 @@ bool printLookChanges(const LookLayout& before, const LookLayout& after, std::os
         case PositionSource::Cleared:
             break;
         }
+        // As the move holds it: the old slider never sent more, the new one cannot go further.
         if (plan.rescaled[at])
             out << "  divider: " << quoted(after.morphs[at]) << " at " << placeName(at) << " from "
                 << before.dividers[from] << " to " << after.dividers[at] << ", its position held within 0 to "
-                << sliderTopOf(after.dividers[at]) << "\n";
+                << std::min(sliderTopOf(before.dividers[from]), sliderTopOf(after.dividers[at]))
+                << ", the lower of both tops\n";
     }
     for (int at = 0; at < LayoutPositions; at++)
         if (plan.dropped[at]) {

@@ -41,6 +41,20 @@ TEST(LookChanges, ASwapListsBothMovesWithoutAWarning)
               "Stored looks: nothing moves; every number stays where it is.\n");
 }
 
+// A raised divider holds the position within the old top, as the move does: the old slider
+// never sent more.
+TEST(LookChanges, ARaisedDividerTellsTheOldTop)
+{
+    const LookLayout before = sliders({"A"}, 3);
+    const LookLayout after = sliders({"A"}, 8);
+    EXPECT_EQ(changes(before, after),
+              "Stored looks: 0 moved, 0 new, 0 dropped, 0 renamed in place, 1 divider changes\n"
+              "  divider: \"A\" at slider 1 from 3 to 8, its position held within 0 to 30, the lower of both tops\n");
+    ValueRecord stored;
+    stored.values[0] = 75;  // beyond the old top, from a hand-edited file
+    EXPECT_EQ(moveLook(planLookMove(before, after), before, after, stored).values[0], 30);
+}
+
 TEST(LookChanges, ADroppedMorphAndARenameByPositionWarn)
 {
     bool warned = false;
@@ -50,7 +64,7 @@ TEST(LookChanges, ADroppedMorphAndARenameByPositionWarn)
              "  moves: \"A\" from slider 1 to slider 2\n",
              "  new: \"X\" at slider 1, starts at 0\n",
              "  renamed, keeps its numbers: slider 3 \"C\" is now \"Cee\"\n",
-             "  divider: \"Cee\" at slider 3 from 10 to 5, its position held within 0 to 50\n",
+             "  divider: \"Cee\" at slider 3 from 10 to 5, its position held within 0 to 50, the lower of both tops\n",
              "  dropped: \"B\" from slider 2\n",
              "warning: slider 3 pairs \"Cee\" with \"C\" by its position",
              "warning: \"B\" (slider 2) is dropped",
