@@ -9,12 +9,13 @@ using namespace qav;
 
 namespace qav_config {
 
-namespace {
-
-std::string placeName(int at)
+std::string placeName(int position)
 {
-    return isSliderPosition(at) ? "slider " + std::to_string(at + 1) : "button " + std::to_string(at - SliderCount + 1);
+    return isSliderPosition(position) ? "slider " + std::to_string(position + 1)
+                                      : "button " + std::to_string(position - SliderCount + 1);
 }
+
+namespace {
 
 std::string quoted(const std::string& morph) { return "\"" + morph + "\""; }
 

@@ -11,6 +11,9 @@
 
 namespace qav_config {
 
+// How the report names a stored position: "slider 3", "button 1".
+std::string placeName(int position);
+
 // The layout of a configuration file, when the plugin converts it without a fault.
 // Otherwise prints why to `out` and returns false.
 bool convertedLayout(const std::string& path, qav::LookLayout& layout, std::ostream& out);

@@ -14,10 +14,10 @@
 #include "code_list.h"
 #include "config/config_buffer.h"
 #include "config_template.h"
+#include "folder_migration.h"
 #include "language/label_table.h"
 #include "language_tool.h"
 #include "look_changes.h"
-#include "storage/file_paths.h"
 #include "utf8_paths.h"
 
 using namespace qav;
@@ -128,22 +128,11 @@ int runMigrate(const std::vector<std::string>& args)
         else
             files.push_back(arg);
     }
-    if (files.size() != 3)
-        return usageError("migrate takes OLD NEW GAME_FOLDER");
-    LookLayout before;
-    LookLayout after;
-    if (!convertedLayout(files[0], before, std::cout) || !convertedLayout(files[1], after, std::cout))
-        return 1;
-    // The plugin's file calls take its own folder's ASCII path, so the move runs from the
-    // game folder, whatever its name holds, as the plugin runs from the game's.
-    if (!enterFolderUtf8(files[2])) {
-        std::cerr << "qav-config: cannot open the game folder " << files[2] << "\n";
-        return 1;
-    }
-    printLookChanges(before, after, std::cout);
-    const MigrationResult result = moveFolderLooks(PluginFolder, before, after, !apply);
-    printMigration(result, !apply, std::cout);
-    return result.outcome == MigrationOutcome::Stopped ? 1 : 0;
+    if (files.size() != 2 && files.size() != 3)
+        return usageError("migrate takes [OLD] NEW GAME_FOLDER");
+    const bool oldGiven = files.size() == 3;
+    return migrateGameFolder({oldGiven ? files[0] : "", files[files.size() - 2], files.back(), apply}, std::cout,
+                             std::cerr);
 }
 
 int runTemplate(const std::vector<std::string>& args)
@@ -247,12 +236,15 @@ const Command Commands[] = {
      "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n",
      runCheck},
     {"migrate",
-     "  qav-config migrate OLD NEW GAME_FOLDER [--apply]\n"
-     "      Moves the stored looks in GAME_FOLDER/Data/SFSE/Plugins/QAV/ from the configuration OLD\n"
-     "      to NEW, as the plugin does at its start: lists the changes, then what the move does to\n"
-     "      the files. Without --apply it writes nothing; with it, the files are first copied into a\n"
-     "      backup folder there. Exit status: 0 done, 1 a configuration with a fault or a file that\n"
-     "      cannot be read or written, 2 a usage error.\n",
+     "  qav-config migrate [OLD] NEW GAME_FOLDER [--apply]\n"
+     "      Moves the stored looks in GAME_FOLDER/Data/SFSE/Plugins/QAV/ to the configuration NEW, as\n"
+     "      the plugin does at its start, from the layout its Positions_QAV.txt records; a folder\n"
+     "      without one needs OLD, the configuration its files were saved with, and an OLD that\n"
+     "      differs from the record is refused. A move cut short there is finished first. Lists the\n"
+     "      changes, then what the move does to the files. Without --apply it writes nothing; with it,\n"
+     "      the files and Config_QAV.txt are first copied into a backup folder there, then the files\n"
+     "      move and NEW becomes Config_QAV.txt. Exit status: 0 done, 1 a configuration with a fault,\n"
+     "      an OLD the record refuses, or a file that cannot be read or written, 2 a usage error.\n",
      runMigrate},
     {"template",
      "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"

@@ -145,9 +145,66 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
     return false;
 }
 
+// A file that a move replaces beside the looks, as it stood before.
+struct OldFile {
+    bool existed = false;
+    std::string bytes;
+};
+
+// Keeps the replaced file's old content in the backup, then writes the new one.
+bool replaceAlong(const std::string& folder, const std::string& backupFolder, const ReplacedFile& replaced,
+                  OldFile& old, FileFault& fault)
+{
+    const std::string path = folder + replaced.name;
+    errno = 0;
+    const ValueFileOutcome outcome = readWholeFile(path.c_str(), old.bytes);
+    old.existed = outcome == ValueFileOutcome::Done;
+    if (!old.existed && outcome != ValueFileOutcome::Missing) {
+        fault = {path, reasonOf(outcome, errno)};
+        return false;
+    }
+    return (!old.existed || writeText(backupFolder + replaced.name, old.bytes, fault)) &&
+           writeText(path, replaced.content, fault);
+}
+
+void putBackReplaced(const std::string& folder, const ReplacedFile& replaced, const OldFile& old)
+{
+    const std::string path = folder + replaced.name;
+    FileFault ignored;
+    if (old.existed)
+        writeText(path, old.bytes, ignored);
+    else
+        std::remove(path.c_str());
+}
+
+// Copies the files and the record into a new backup folder, puts a replaced file in place,
+// then writes the journal that names the folder. Returns the folder, or nothing.
+std::string startMove(const std::string& folder, const std::vector<HeldFile>& held, const std::string& recordBytes,
+                      const ReplacedFile* replaced, OldFile& old, FileFault& fault)
+{
+    const std::string backupFolder = makeBackupFolder(folder, fault);
+    if (backupFolder.empty())
+        return {};
+    for (const HeldFile& file : held)
+        if (!writeText(backupFolder + valueFileName(file.index), file.bytes, fault))
+            return {};
+    if (!recordBytes.empty() && !writeText(backupFolder + LayoutRecordName, recordBytes, fault))
+        return {};
+    if (replaced != nullptr && !replaceAlong(folder, backupFolder, *replaced, old, fault))
+        return {};
+    // From here on, the backup is whole, and the journal says where it is.
+    const std::string name = backupFolder.substr(folder.size(), backupFolder.size() - folder.size() - 1);
+    if (!writeText(folder + MigrationJournalName, name + "\r\n", fault)) {
+        if (replaced != nullptr)
+            putBackReplaced(folder, *replaced, old);
+        return {};
+    }
+    return backupFolder;
+}
+
 MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& held, const LookLayout& before,
                               const LookLayout& after, std::string backupFolder, const std::string& recordBytes,
-                              bool dryRun)
+                              bool dryRun, const ReplacedFile* replaced = nullptr)
 {
     MigrationResult result;
     result.before = before;
@@ -167,27 +224,22 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
     if (dryRun)
         return result;
     FileFault fault;
-    if (held.empty()) {
+    if (held.empty() && replaced == nullptr) {
         writeText(folder + LayoutRecordName, layoutRecordText(after), fault);
         return result;
     }
+    OldFile old;
     if (backupFolder.empty()) {
-        backupFolder = makeBackupFolder(folder, fault);
+        backupFolder = startMove(folder, held, recordBytes, replaced, old, fault);
         if (backupFolder.empty())
-            return stopped(fault);
-        for (const HeldFile& file : held)
-            if (!writeText(backupFolder + valueFileName(file.index), file.bytes, fault))
-                return stopped(fault);
-        if (!recordBytes.empty() && !writeText(backupFolder + LayoutRecordName, recordBytes, fault))
-            return stopped(fault);
-        // From here on, the backup is whole, and the journal says where it is.
-        const std::string name = backupFolder.substr(folder.size(), backupFolder.size() - folder.size() - 1);
-        if (!writeText(folder + MigrationJournalName, name + "\r\n", fault))
             return stopped(fault);
     }
     result.backupFolder = backupFolder;
-    if (!writeMovedFiles(folder, held, after, recordBytes, fault))
+    if (!writeMovedFiles(folder, held, after, recordBytes, fault)) {
+        if (replaced != nullptr)
+            putBackReplaced(folder, *replaced, old);
         return stopped(fault);
+    }
     std::remove((folder + MigrationJournalName).c_str());
     return result;
 }
@@ -223,15 +275,25 @@ std::string journalBackup(const std::string& folder)
 bool migrationInterrupted(const std::string& folder) { return !journalBackup(folder).empty(); }
 
 MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& before, const LookLayout& after,
-                                bool dryRun)
+                                bool dryRun, const ReplacedFile* replaced)
 {
     std::vector<HeldFile> held;
     FileFault fault;
     if (!readHeldFiles(folder, held, fault))
         return stopped(fault);
+    const std::string recordPath = folder + LayoutRecordName;
     std::string recordBytes;
-    readWholeFile((folder + LayoutRecordName).c_str(), recordBytes);
-    return moveHeldFiles(folder, held, before, after, {}, recordBytes, dryRun);
+    errno = 0;
+    const ValueFileOutcome recordRead = readWholeFile(recordPath.c_str(), recordBytes);
+    if (recordRead != ValueFileOutcome::Done && recordRead != ValueFileOutcome::Missing)
+        return stopped({recordPath, reasonOf(recordRead, errno)});
+    // A journal must name a backup with a record, or every start refuses to take up its move.
+    if (recordRead == ValueFileOutcome::Missing && !dryRun) {
+        recordBytes = layoutRecordText(before);
+        if (!writeText(recordPath, recordBytes, fault))
+            return stopped(fault);
+    }
+    return moveHeldFiles(folder, held, before, after, {}, recordBytes, dryRun, replaced);
 }
 
 // Whether a file or folder stands at `path`, by a look at the folder rather than an open.

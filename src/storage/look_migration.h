@@ -53,10 +53,20 @@ struct LookRecordBuffers {
 // record with `buffers.current` and moves the looks where they differ. `folder` ends in a
 // separator.
 MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffers);
-// Moves a folder's looks from one given layout to another and writes the record. A dry
-// run reads the files and counts, and writes nothing.
+// A file put in place with a move, as `qav-config migrate --apply` puts the new
+// configuration: its old content goes into the backup, and it is written before the
+// journal, so that a move taken up from the journal ends at the configuration the folder
+// holds. A move that fails puts the old content back.
+struct ReplacedFile {
+    std::string name;     // in the folder
+    std::string content;  // what it holds after the move
+};
+
+// Moves a folder's looks from one given layout to another and writes the record. A folder
+// without a record first gets one of `before`, so that the backup holds it. A dry run
+// reads the files and counts, and writes nothing.
 MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& before, const LookLayout& after,
-                                bool dryRun);
+                                bool dryRun, const ReplacedFile* replaced = nullptr);
 // Whether a journal waits in the folder: its files may be a mix of both layouts.
 bool migrationInterrupted(const std::string& folder);
 
