@@ -179,8 +179,9 @@ void putBackReplaced(const std::string& folder, const ReplacedFile& replaced, co
 
 // Copies the files and the record into a new backup folder, puts a replaced file in place,
 // then writes the journal that names the folder. Returns the folder, or nothing.
-std::string startMove(const std::string& folder, const std::vector<HeldFile>& held, const std::string& recordBytes,
-                      const ReplacedFile* replaced, OldFile& old, FileFault& fault)
+std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFile>& held,
+                            const std::string& recordBytes, const ReplacedFile* replaced, OldFile& old,
+                            FileFault& fault)
 {
     const std::string backupFolder = makeBackupFolder(folder, fault);
     if (backupFolder.empty())
@@ -230,7 +231,7 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
     }
     OldFile old;
     if (backupFolder.empty()) {
-        backupFolder = startMove(folder, held, recordBytes, replaced, old, fault);
+        backupFolder = backUpHeldFiles(folder, held, recordBytes, replaced, old, fault);
         if (backupFolder.empty())
             return stopped(fault);
     }
