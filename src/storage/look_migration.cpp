@@ -183,7 +183,7 @@ std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFil
                             const std::string& recordBytes, const ReplacedFile* replaced, OldFile& old,
                             FileFault& fault)
 {
-    const std::string backupFolder = makeBackupFolder(folder, fault);
+    std::string backupFolder = makeBackupFolder(folder, fault);
     if (backupFolder.empty())
         return {};
     for (const HeldFile& file : held)
