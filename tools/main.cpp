@@ -244,7 +244,7 @@ const Command Commands[] = {
      "      changes, then what the move does to the files. Without --apply it writes nothing; with it,\n"
      "      the files and Config_QAV.txt are first copied into a backup folder there, then the files\n"
      "      move and NEW becomes Config_QAV.txt. Exit status: 0 done, 1 a configuration with a fault,\n"
-     "      an OLD the record refuses, or a file that cannot be read or written, 2 a usage error.\n",
+     "      an OLD the record contradicts, or a file that cannot be read or written, 2 a usage error.\n",
      runMigrate},
     {"template",
      "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
