@@ -53,6 +53,13 @@ struct LookRecordBuffers {
 // record with `buffers.current` and moves the looks where they differ. `folder` ends in a
 // separator.
 MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffers);
+// What the folder's record says about the layout its value files hold.
+enum class StoredLayout {
+    Unrecorded,  // no record: the files count as saved with the configuration in force
+    Known,       // in `buffers.recorded`
+    Unknown,     // a record that does not read, or a journal that waits: the files may hold either layout
+};
+StoredLayout readStoredLayout(std::string_view folder, LookRecordBuffers& buffers);
 // Moves a folder's looks from one given layout to another and writes the record. A dry
 // run reads the files and counts, and writes nothing.
 MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& before, const LookLayout& after,
