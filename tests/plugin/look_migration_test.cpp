@@ -24,7 +24,8 @@ const char* const Sam = "0029D488_QAV.txt";
 // The 0-based line of a block's line (0 the caption), the blocks counted from 1.
 size_t blockLine(int firstLine, int blockLength, int block, int line)
 {
-    return static_cast<size_t>(firstLine + blockLength * (block - 1) + line);
+    return static_cast<size_t>(firstLine) + static_cast<size_t>(blockLength) * static_cast<size_t>(block - 1) +
+           static_cast<size_t>(line);
 }
 
 // Swaps slider blocks a and b (1-based): caption, morph and divider.
