@@ -47,11 +47,13 @@ static void moveStoredLooks(Plugin& plugin, const ConversionResult& conversion)
         stored = readStoredLayout(folder, looks);
         values.looksUnmoved = stored == StoredLayout::Unknown ||
                               (stored == StoredLayout::Known && !sameLayout(looks.recorded, looks.current));
-        MigrationResult held;
-        held.outcome = values.looksUnmoved ? MigrationOutcome::Stopped : MigrationOutcome::NothingToDo;
-        held.failedPath = plugin.paths.config;
-        held.failure = "it stops at a fault";
-        logMigration(plugin.log, held);
+        if (values.looksUnmoved) {
+            MigrationResult held;
+            held.outcome = MigrationOutcome::Stopped;
+            held.failedPath = plugin.paths.config;
+            held.failure = "it stops at a fault";
+            logMigration(plugin.log, held);
+        }
     } else {
         const MigrationResult migration = migrateFolder(folder, looks);
         values.looksUnmoved = migration.outcome == MigrationOutcome::Stopped;
