@@ -28,26 +28,42 @@ static void loadLanguage(Plugin& plugin)
 }
 
 // Moves the stored looks to the configuration just converted. A conversion that stopped
-// at a fault moves nothing, so that its placeholders never wipe a look.
+// at a fault moves nothing, so that its placeholders never wipe a look; where the files
+// then hold another layout than the partial table drawn, no value is written until a
+// start without a fault moves them.
 static void moveStoredLooks(Plugin& plugin, const ConversionResult& conversion)
 {
-    if (plugin.paths.valueFolder == nullptr)
+    const char* folder = plugin.paths.valueFolder;
+    if (folder == nullptr)
         return;
+    ValueStore& values = plugin.values;
+    LookRecordBuffers& looks = plugin.looks;
+    // A change still waiting for its save stands in the layout drawn so far: a save that
+    // is not held back writes it now, and a held one moves with the panel below.
+    settlePendingSave(values, plugin.log);
+    fillLookLayout(plugin.controls, looks.current);
+    StoredLayout stored = StoredLayout::Unrecorded;
     if (conversion.faulty()) {
-        plugin.values.looksUnmoved = migrationInterrupted(plugin.paths.valueFolder);
-        return;
+        stored = readStoredLayout(folder, looks);
+        values.looksUnmoved = stored == StoredLayout::Unknown ||
+                              (stored == StoredLayout::Known && !sameLayout(looks.recorded, looks.current));
+        if (values.looksUnmoved) {
+            MigrationResult held;
+            held.outcome = MigrationOutcome::Stopped;
+            held.failedPath = plugin.paths.config;
+            held.failure = "it stops at a fault";
+            logMigration(plugin.log, held);
+        }
+    } else {
+        const MigrationResult migration = migrateFolder(folder, looks);
+        values.looksUnmoved = migration.outcome == MigrationOutcome::Stopped;
+        logMigration(plugin.log, migration);
+        if (values.looksUnmoved)
+            stored = readStoredLayout(folder, looks);
     }
-    // A change still waiting for its save belongs to the old positions: it is written
-    // first, and then moves with the rest.
-    settlePendingSave(plugin.values, plugin.log);
-    fillLookLayout(plugin.controls, plugin.looks.current);
-    const MigrationResult migration = migrateFolder(plugin.paths.valueFolder, plugin.looks);
-    plugin.values.looksUnmoved = migration.outcome == MigrationOutcome::Stopped;
-    logMigration(plugin.log, migration);
-    // A change that could not be saved before, held back from unmoved files, moves too.
-    if (migration.outcome == MigrationOutcome::Moved && plugin.values.valuesChanged)
-        plugin.values.currentValues =
-            moveLook(migration.plan, migration.before, plugin.looks.current, plugin.values.currentValues);
+    // Files left in another layout are read by morph onto the controls drawn.
+    const bool shifted = values.looksUnmoved && stored == StoredLayout::Known;
+    adoptLookLayouts(values, looks.current, shifted ? &looks.recorded : nullptr);
 }
 
 void runStartupSequence(Plugin& plugin, bool conversionDetails)
@@ -63,7 +79,7 @@ void runStartupSequence(Plugin& plugin, bool conversionDetails)
     checkControls(panel.switches, plugin.controls, log);
     moveStoredLooks(plugin, conversion);
     Appearance appearance = appearanceOf(plugin);
-    pickPlayer(appearance);
+    confirmLoadedPreset(plugin.values, pickPlayer(appearance));
     panel.configConverted = true;
 }
 

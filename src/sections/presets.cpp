@@ -28,9 +28,12 @@ void loadPreset(Appearance& appearance, int slot)
     // A missing slot, one whose file cannot be opened, and one that gives no value hold
     // nothing to load. The game, the actor's file and the line under the buttons then
     // stay as they were.
-    if (!contentWasRead(transferValues(appearance.log, ValueTransfer::Read, values.currentValues, preset.read,
-                                       preset.path, NoCompanion)))
+    ValueRecord read = values.currentValues;
+    if (!contentWasRead(
+            transferValues(appearance.log, ValueTransfer::Read, read, preset.read, preset.path, NoCompanion)))
         return;
+    shiftToDrawnLayout(values, read);
+    values.currentValues = read;
     applyAllValues(appearance);
     // After "Select actor" the values go to the actor picked in the game, while the panel
     // still names the actor selected before, whose look and file stay as they were. So

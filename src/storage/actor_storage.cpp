@@ -29,8 +29,13 @@ const char* actorValuePath(int selectedActor)
 
 ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int selection)
 {
-    const ValueFileOutcome outcome = transferValues(log, ValueTransfer::Read, values.currentValues, ActorRead,
-                                                    actorValuePath(selection), selection - 1);
+    ValueRecord read = values.currentValues;
+    const ValueFileOutcome outcome =
+        transferValues(log, ValueTransfer::Read, read, ActorRead, actorValuePath(selection), selection - 1);
+    if (contentWasRead(outcome)) {
+        shiftToDrawnLayout(values, read);
+        values.currentValues = read;
+    }
     values.actorFileUnread = outcome == ValueFileOutcome::Unreadable;
     values.unreadFileTold = false;
     values.valuesChanged = false;
@@ -90,6 +95,57 @@ void settlePendingSave(ValueStore& values, MessageLog& log)
     values.framesSinceChange = 0;
 }
 
+void shiftToDrawnLayout(const ValueStore& values, ValueRecord& record)
+{
+    if (values.filesShifted)
+        record = moveLook(values.filesToDrawn, values.filesLayout, values.drawnLayout, record);
+}
+
+// Moves a change that waits for its save from the layout drawn before to `drawn`. A
+// position whose morph the old layout did not hold takes the number of the actor's file,
+// so that a control the panel did not draw keeps its stored number.
+static void moveWaitingChange(ValueStore& values, const LookLayout& drawn)
+{
+    const LookPlan plan = planLookMove(values.drawnLayout, drawn);
+    ValueRecord moved = moveLook(plan, values.drawnLayout, drawn, values.currentValues);
+    ValueRecord stored;
+    if (readValueFile(actorValuePath(values.selectedActor), stored) == ValueFileOutcome::Done) {
+        if (values.filesShifted)
+            stored = moveLook(values.filesToDrawn, values.filesLayout, drawn, stored);
+        for (int at = 0; at < LayoutPositions; at++)
+            if (plan.source[at] == PositionSource::New || plan.source[at] == PositionSource::Cleared)
+                moved.values[at] = stored.values[at];
+    }
+    values.currentValues = moved;
+}
+
+void adoptLookLayouts(ValueStore& values, const LookLayout& drawn, const LookLayout* filesLayout)
+{
+    values.filesShifted = filesLayout != nullptr && !sameLayout(*filesLayout, drawn);
+    if (values.filesShifted) {
+        values.filesLayout = *filesLayout;
+        values.filesToDrawn = planLookMove(values.filesLayout, drawn);
+    }
+    if (values.layoutDrawn && values.valuesChanged && !sameLayout(values.drawnLayout, drawn))
+        moveWaitingChange(values, drawn);
+    values.drawnLayout = drawn;
+    values.layoutDrawn = true;
+}
+
+void confirmLoadedPreset(ValueStore& values, ValueFileOutcome ownFile)
+{
+    int32_t& shown = values.loadedPreset[values.selectedActor];
+    if (shown == 0)
+        return;
+    ValueRecord slot;
+    const bool read =
+        contentWasRead(ownFile) && readValueFile(PresetSlots[shown - 1].path, slot) == ValueFileOutcome::Done;
+    if (read)
+        shiftToDrawnLayout(values, slot);
+    if (!read || slot.values != values.currentValues.values)
+        shown = 0;
+}
+
 int matchPreset(ValueStore& values, MessageLog& log)
 {
     for (int slot = 0; slot < PresetSlotCount; slot++) {
@@ -97,6 +153,7 @@ int matchPreset(ValueStore& values, MessageLog& log)
         if (readComparisonValues(log, values.comparisonValues, values.selectedActor - 1, PresetSlots[slot].path) !=
             ValueFileOutcome::Done)
             continue;
+        shiftToDrawnLayout(values, values.comparisonValues);
         if (std::equal(values.comparisonValues.values.begin(), values.comparisonValues.values.end(),
                        values.currentValues.values.begin()))
             return slot + 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "storage/companion_table.h"
+#include "storage/look_layout.h"
 #include "storage/value_files.h"
 #include "storage/value_record.h"
 
@@ -38,6 +39,15 @@ struct ValueStore {
     // finish. Their numbers stand where the old configuration put them, so no value is
     // written over them until a start moves them.
     bool looksUnmoved = false;
+    // The layout the current values stand in: the one the panel draws, sends and resets.
+    LookLayout drawnLayout;
+    bool layoutDrawn = false;  // set by the first start
+    // The files hold another layout than the drawn one (a move that stopped, or a
+    // configuration with a fault): every read moves their numbers to the drawn layout by
+    // the pairing a move uses, so that each number stands at its morph on the panel.
+    bool filesShifted = false;
+    LookLayout filesLayout;
+    LookPlan filesToDrawn;
 };
 
 struct PresetSlot {
@@ -68,6 +78,16 @@ void deferredSaveStep(ValueStore& values, MessageLog& log);
 // selection replaces the current values, and when the console closes, so that no edit
 // is lost.
 void settlePendingSave(ValueStore& values, MessageLog& log);
+// Takes the layout the panel draws from this start on, and `filesLayout`, the one the
+// files hold where it differs (null where they hold the drawn one, or where it is not
+// known). A change still waiting moves from the layout drawn before to the new one; a
+// position that layout did not hold takes the number the actor's file holds.
+void adoptLookLayouts(ValueStore& values, const LookLayout& drawn, const LookLayout* filesLayout);
+// Moves a record just read from a file to the drawn layout, where the files hold another.
+void shiftToDrawnLayout(const ValueStore& values, ValueRecord& record);
+// Keeps the preset shown for the selected actor only while its slot still holds the
+// actor's values, which `ownFile` read; the slot is read without a message.
+void confirmLoadedPreset(ValueStore& values, ValueFileOutcome ownFile);
 // Reads the three preset slots into the comparison values, in turn, and returns
 // the first slot that holds every current value, or 0.
 int matchPreset(ValueStore& values, MessageLog& log);

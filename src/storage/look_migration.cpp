@@ -343,6 +343,20 @@ MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffer
     return moveFolderLooks(std::string(folder), buffers.recorded, current, false);
 }
 
+StoredLayout readStoredLayout(std::string_view folder, LookRecordBuffers& buffers)
+{
+    buffers.path.assign(folder).append(MigrationJournalName);
+    if (somethingAt(buffers.path))
+        return StoredLayout::Unknown;
+    buffers.path.assign(folder).append(LayoutRecordName);
+    const ValueFileOutcome outcome = readWholeFile(buffers.path.c_str(), buffers.text);
+    if (outcome == ValueFileOutcome::Missing)
+        return StoredLayout::Unrecorded;
+    return outcome == ValueFileOutcome::Done && parseLayoutRecord(buffers.text, buffers.recorded)
+               ? StoredLayout::Known
+               : StoredLayout::Unknown;
+}
+
 void logMigration(MessageLog& log, const MigrationResult& result)
 {
     if (result.outcome == MigrationOutcome::Stopped) {

@@ -62,6 +62,13 @@ struct ReplacedFile {
     std::string content;  // what it holds after the move
 };
 
+// What the folder's record says about the layout its value files hold.
+enum class StoredLayout {
+    Unrecorded,  // no record: the files count as saved with the configuration in force
+    Known,       // in `buffers.recorded`
+    Unknown,     // a record that does not read, or a journal that waits: the files may hold either layout
+};
+StoredLayout readStoredLayout(std::string_view folder, LookRecordBuffers& buffers);
 // Moves a folder's looks from one given layout to another and writes the record. A folder
 // without a record first gets one of `before`, so that the backup holds it. A dry run
 // reads the files and counts, and writes nothing.

@@ -187,8 +187,8 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     };
     startup();
     const Costs again = measure(startup);
-    EXPECT_EQ(again.fileOpens, 4u)
-        << "language, configuration, the record of the stored positions and the player's values";
+    EXPECT_EQ(again.fileOpens, 5u) << "language, configuration, the record of the stored positions, the player's "
+                                      "values and slot 2, whose preset the panel shows only while it still holds";
     if (allocationsCounted) {
         EXPECT_EQ(again.allocations, LibraryBlocksPerOpenedFile * again.fileOpens);
     }

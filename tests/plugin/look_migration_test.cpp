@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "config/config_layout.h"
+#include "config/control_table.h"
 #include "plugin_rig.h"
 #include "storage/look_layout.h"
 #include "storage/look_migration.h"
@@ -19,14 +21,30 @@ namespace fs = std::filesystem;
 namespace {
 const char* const Sam = "0029D488_QAV.txt";
 
+// The 0-based line of a block's line (0 the caption), the blocks counted from 1.
+size_t blockLine(int firstLine, int blockLength, int block, int line)
+{
+    return static_cast<size_t>(firstLine) + static_cast<size_t>(blockLength) * static_cast<size_t>(block - 1) +
+           static_cast<size_t>(line);
+}
+
 // Swaps slider blocks a and b (1-based): caption, morph and divider.
 std::vector<std::string> withSlidersSwapped(std::vector<std::string> lines, int a, int b)
 {
-    const auto lineOf = [](int block, int line) {
-        return static_cast<size_t>(26) + 4 * static_cast<size_t>(block - 1) + static_cast<size_t>(line);
-    };
+    using namespace ConfigLine;
     for (int line = 0; line < 3; line++)
-        std::swap(lines[lineOf(a, line)], lines[lineOf(b, line)]);
+        std::swap(lines[blockLine(FirstSlider, SliderBlock, a, line)],
+                  lines[blockLine(FirstSlider, SliderBlock, b, line)]);
+    return lines;
+}
+
+// Swaps button blocks a and b (1-based): caption and morph.
+std::vector<std::string> withButtonsSwapped(std::vector<std::string> lines, int a, int b)
+{
+    using namespace ConfigLine;
+    for (int line = 0; line < 2; line++)
+        std::swap(lines[blockLine(FirstButton, ButtonBlock, a, line)],
+                  lines[blockLine(FirstButton, ButtonBlock, b, line)]);
     return lines;
 }
 
@@ -222,4 +240,105 @@ TEST_F(StoredLooks, NoPermissionToReadACompanionsFileStopsTheMoveWithItsReason)
     now["Config_QAV.txt"] = before.at("Config_QAV.txt");
     EXPECT_EQ(now, before);
     EXPECT_TRUE(backups(rig).empty());
+}
+
+namespace {
+const qav_sim::Widget* sliderNamed(const PluginRig& rig, const std::string& caption)
+{
+    return rig.findWidget(qav_sim::WidgetKind::IntSlider, caption);
+}
+
+bool sentLine(const std::vector<std::string>& sent, const std::string& line)
+{
+    return std::find(sent.begin(), sent.end(), line) != sent.end();
+}
+
+// Why the files stay in the old layout at a start with the new one, and how it is mended.
+struct FilesWaitCase {
+    const char* name;
+    void (*hold)(PluginRig& rig, std::vector<std::string>& config);
+    const char* heldLine;  // the start's line, from its beginning
+    // As at the game's start, the blocks after the fault are placeholders rather than the
+    // blocks of the configuration before.
+    bool gameStart = false;
+};
+
+const FilesWaitCase FilesWaitCases[] = {
+    {"a damaged preset stops the move",
+     [](PluginRig& rig, std::vector<std::string>&) {
+         rig.writeFile("uSave2_QAV.txt", valueFileText(std::vector<int>(50, 1)));
+     },
+     "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/uSave2_QAV.txt: it does not hold 116 "
+     "numbers."},
+    {"a configuration with a fault moves nothing",
+     [](PluginRig&, std::vector<std::string>& config) {
+         config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, 5, 2)] = "x";  // slider 5's divider
+     },
+     "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/Config_QAV.txt: it stops at a fault."},
+    {"a configuration with a fault at the game's start",
+     [](PluginRig&, std::vector<std::string>& config) {
+         config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, 5, 2)] = "x";
+     },
+     "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/Config_QAV.txt: it stops at a fault.", true},
+};
+}  // namespace
+
+// While the files wait in the old layout, the panel shows, sends and toggles each number at
+// its morph, holds every save, and the change made meanwhile is stored at its morph once a
+// start moves the files.
+TEST(LookMigration, AChangeWhileTheFilesWaitStaysWithItsMorph)
+{
+    for (const FilesWaitCase& wait : FilesWaitCases) {
+        SCOPED_TRACE(wait.name);
+        PluginRig rig;
+        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+        rig.writeFile("Save_QAV.txt",
+                      valueFileText(valuesWith({{0, 55}, {1, 30}, {9, 70}, {ValueIndex::FirstButton, 1}})));
+        rig.frame();
+        rig.press("Safe 1");
+        const std::vector<std::string> swapped = withButtonsSwapped(withSlidersSwapped(validConfigLines(), 1, 2), 1, 2);
+        std::vector<std::string> config = swapped;
+        wait.hold(rig, config);
+        const std::map<std::string, std::string> before = folderFiles(rig);
+        if (wait.gameStart)
+            resetControlTable(rig.plugin->controls);
+        rig.mark();
+        restartWith(rig, config);
+        EXPECT_TRUE(logHas(rig.newLog(), wait.heldLine));
+
+        ASSERT_NE(sliderNamed(rig, "Slider 1"), nullptr);
+        EXPECT_EQ(sliderNamed(rig, "Slider 1")->value, 55);
+        EXPECT_EQ(sliderNamed(rig, "Slider 2")->value, 30);
+        rig.press("Select player");  // compares the slots by morph too
+        const std::vector<std::string> texts = rig.frameTexts();
+        const auto shown = std::find(texts.begin(), texts.end(), "Loaded Preset: ");
+        ASSERT_TRUE(shown != texts.end() && shown + 1 != texts.end());
+        EXPECT_EQ(*(shown + 1), "1");
+        rig.newConsole();
+        rig.press("Load 1");
+        const std::vector<std::string> sent = rig.newConsole();
+        EXPECT_TRUE(sentLine(sent, "ApplyChargenMorph MorphS1 0.5"));
+        EXPECT_TRUE(sentLine(sent, "ApplyChargenMorph MorphS2 0.3"));
+        EXPECT_TRUE(sentLine(sent, "ApplyChargenMorph MorphB1 1"));
+        rig.hotkey(1);  // the first button is MorphB2's now, which was off
+        EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ApplyChargenMorph MorphB2 1"});
+        rig.slide("Slider 1", 80);
+        rig.frame(SaveDelayFrames);
+        rig.press("Safe 3");
+        EXPECT_TRUE(logHas(rig.newLog(), "E016 "));
+        std::map<std::string, std::string> now = folderFiles(rig);
+        now["Config_QAV.txt"] = before.at("Config_QAV.txt");
+        EXPECT_EQ(now, before) << "no value file is written in the other layout";
+
+        rig.removeFile("uSave2_QAV.txt");
+        restartWith(rig, swapped);
+        EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: "));
+        EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 30) << "MorphS2";
+        EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 1), 80) << "MorphS1";
+        EXPECT_EQ(storedValue(rig, "Save_QAV.txt", ValueIndex::FirstButton), 1) << "MorphB2, toggled on";
+        EXPECT_EQ(storedValue(rig, "Save_QAV.txt", ValueIndex::FirstButton + 1), 1) << "MorphB1, as stored";
+        EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 9), 70) << "a slider that was not drawn";
+        EXPECT_EQ(storedValue(rig, "uSave1_QAV.txt", 0), 30);
+        EXPECT_EQ(storedValue(rig, "uSave1_QAV.txt", 1), 55);
+    }
 }

@@ -218,3 +218,39 @@ TEST(Presets, EmptySlotLoadAndFailedSafeChangeNothing)
     EXPECT_EQ(rig.readFile("Save_QAV.txt"), saved);
     EXPECT_FALSE(rig.plugin->values.valuesChanged);
 }
+
+// A new start reads the player's file without a comparison: it keeps the preset shown for
+// the player only while that slot still holds the player's values.
+TEST(Presets, ANewStartShowsThePlayersPresetOnlyWhileItHolds)
+{
+    struct Case {
+        const char* meanwhile;
+        void (*act)(PluginRig& rig);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"nothing", [](PluginRig&) {}, "1"},
+        {"Sam saved to slot 1",
+         [](PluginRig& rig) {
+             rig.press("Sam");
+             rig.press("Safe 1");
+         },
+         ""},
+        {"the player's file edited by hand",
+         [](PluginRig& rig) { rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(2))); }, ""},
+        {"slot 1 removed", [](PluginRig& rig) { rig.removeFile("uSave1_QAV.txt"); }, ""},
+    };
+    for (const Case& c : cases) {
+        PluginRig rig;
+        rig.writeFile("Save_QAV.txt", valueFileText(presetValues()));
+        rig.writeFile("0029D488_QAV.txt", valueFileText(uniformValues(1)));
+        rig.frame();
+        rig.press("Safe 1");
+        c.act(rig);
+        for (const char* keyword : {"initial", "showConvert"}) {
+            rig.type(keyword);
+            rig.frame();
+            EXPECT_EQ(textAfter(rig, "Loaded Preset: "), c.shown) << c.meanwhile << ", " << keyword;
+        }
+    }
+}
