@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "config/config_layout.h"
+
 namespace qav {
 
-inline constexpr int ConfigBufferLines = 430;
-inline constexpr int ExpectedConfigLength = 427;
+// The lines the reader takes past a complete file's length. A file with its end mark a few
+// lines late is read up to it, so the length report ("configLength") shows where the mark
+// stands; a read that fills the whole buffer met no end mark.
+inline constexpr int ConfigBufferSpare = 3;
+inline constexpr int ConfigBufferLines = ExpectedConfigLength + ConfigBufferSpare;
 
 struct ConfigBuffer {
     std::array<std::string, ConfigBufferLines> configLines;

@@ -104,11 +104,13 @@ bool takeValue(Conversion& c, const RowPlace& place)
 // Takes a block's name, morph and divider into the control table.
 void takeControl(Conversion& c, const RowPlace& place)
 {
-    const int first = place.blockLine();
-    if (place.section.control == SectionControl::Button)
-        setButtonDef(c.controls, place.block, c.line(first), c.line(first + 1));
+    const ConfigSection& section = place.section;
+    const std::string& name = c.line(place.blockLine() + section.rowTaking(LineValue::ControlName));
+    const std::string& morph = c.line(place.blockLine() + section.rowTaking(LineValue::ControlMorph));
+    if (section.control == SectionControl::Button)
+        setButtonDef(c.controls, place.block, name, morph);
     else
-        setSliderDef(c.controls, place.block, c.line(first), c.line(first + 1), c.divider);
+        setSliderDef(c.controls, place.block, name, morph, c.divider);
 }
 
 // The detail lines of the values read from rows `first` to `last` of a block, then a spacer.
@@ -118,13 +120,6 @@ void logDetail(Conversion& c, const RowPlace& place, int first, int last)
         logValueDetail({c.config, c.switches, c.controls}, c.log, place.section.rows[row], place.section.control,
                        place.blockLine() + row, place.block);
     logText(c.log, " ");
-}
-
-// The last value line of a block of controls: the whole block is read.
-bool closesControlBlock(const RowPlace& place)
-{
-    return place.section.control != SectionControl::None && place.row + 1 < place.section.rowCount &&
-           place.section.rows[place.row + 1].holds == LineContent::Empty;
 }
 
 void convertRow(Conversion& c, const RowPlace& place)
@@ -140,7 +135,7 @@ void convertRow(Conversion& c, const RowPlace& place)
             reportFault(c, *row.fault, place.fileLine(), row.holds);
         return;
     }
-    if (closesControlBlock(place)) {
+    if ((row.flags & LineFlag::ClosesControl) != 0) {
         takeControl(c, place);
         (place.section.control == SectionControl::Button ? c.result.buttonsTaken : c.result.slidersTaken)++;
         if (c.detail)
@@ -166,11 +161,11 @@ FaultLogLines faultLogLines(const ConversionFault& fault, const LabelTable& labe
     const std::string_view code = codeText(messageOf(fault.code));
     const std::string_view aborted = labels.entries[LabelConfigConversionAborted];
     FaultLogLines lines{};
-    if (wording.morphOffset != 0) {
+    if (wording.namesBlockMorph()) {
         lines.first[0] = code;
         lines.first[1] = aborted;
         lines.first[2] = labels.entries[wording.first];
-        lines.second[0] = config.configLines[fault.line - wording.morphOffset];
+        lines.second[0] = config.configLines[blockMorphLine(fault.line)];
         return lines;
     }
     lines.first[0] = code;

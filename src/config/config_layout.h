@@ -7,7 +7,6 @@
 #include <iterator>
 #include <optional>
 
-#include "config/config_buffer.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
 #include "storage/value_record.h"
@@ -15,10 +14,10 @@
 namespace qav {
 
 // The conversion's faults: the message codes from "C000 " to "C015 ", in the same order.
-#define QAV_FAULT_NAME(name, code, kind, label, meaning) name,
+#define QAV_FAULT_NAME(name, code, kind, label, meaning, ...) name,
 enum class ConversionFaultCode : uint8_t { QAV_CONVERSION_FAULTS(QAV_FAULT_NAME) };
 #undef QAV_FAULT_NAME
-#define QAV_FAULT_VALUE(name, code, kind, label, meaning) ConversionFaultCode::name,
+#define QAV_FAULT_VALUE(name, code, kind, label, meaning, ...) ConversionFaultCode::name,
 inline constexpr ConversionFaultCode ConversionFaultCodes[] = {QAV_CONVERSION_FAULTS(QAV_FAULT_VALUE)};
 #undef QAV_FAULT_VALUE
 inline constexpr int ConversionFaultCount = std::size(ConversionFaultCodes);
@@ -29,35 +28,19 @@ constexpr MessageCode messageOf(ConversionFaultCode code)
 }
 static_assert(messageOf(ConversionFaultCode::SliderBlockNotClosed) == MessageCode::SliderBlockNotClosed);
 
-// How a fault is logged. Its first line is the code and "Config conversion aborted: ". Most
-// faults then log a second line of two labels. A block fault puts its first label ("error
-// near ") on the code line instead; its second line is the block's morph, which stands
-// `morphOffset` lines above the fault's line.
-struct FaultWording {
-    LabelId first;
-    LabelId second;
-    int morphOffset;  // 0: not a block fault
-};
+constexpr const FaultWording& wordingOf(ConversionFaultCode code) { return messageRow(messageOf(code)).wording; }
 
-// clang-format off
-inline constexpr FaultWording FaultWordings[] = {  // in the order of ConversionFaultCode
-    {LabelErrorIn,                  LabelLine0,             0},  // NameEmpty
-    {LabelErrorIn,                  LabelLine1,             0},  // NameNotSeparated
-    {LabelErrorIn,                  LabelLine2,             0},  // SelectActorNotSwitch
-    {LabelColorConfigurationNumber, LabelNotValid,          0},  // ColorNumberNotValid
-    {LabelErrorIn,                  LabelLine4,             0},  // InputStateNotSwitch
-    {LabelErrorNear,                LabelLine5,             0},  // SwitchesNotSeparated
-    {LabelErrorNear,                LabelButtonNumberDigit, 0},  // ButtonAmountFaulty
-    {LabelErrorIn,                  LabelButtonSection,     0},  // ButtonNameEmpty
-    {LabelErrorNear,                LabelCount,             1},  // ButtonBlockNotClosed
-    {LabelErrorNear,                LabelSliderNumberDigit, 0},  // SliderAmountFaulty
-    {LabelErrorIn,                  LabelSliderSection,     0},  // SliderBlockFaulty
-    {LabelErrorNear,                LabelCount,             2},  // SliderBlockNotClosed
-};
-// clang-format on
-static_assert(std::size(FaultWordings) == ConversionFaultCount, "one wording per fault code");
-
-constexpr const FaultWording& wordingOf(ConversionFaultCode code) { return FaultWordings[static_cast<int>(code)]; }
+constexpr bool eachConversionFaultIsWorded()
+{
+    int worded = 0;
+    for (const MessageRow& row : MessageRows)
+        worded += row.wording.first != LabelCount ? 1 : 0;
+    for (ConversionFaultCode code : ConversionFaultCodes)
+        if (wordingOf(code).first == LabelCount)
+            return false;
+    return worded == ConversionFaultCount;
+}
+static_assert(eachConversionFaultIsWorded(), "the conversion's faults, and no other message, have a wording");
 
 // What a configuration line should hold.
 enum class LineContent : uint8_t {
@@ -89,6 +72,7 @@ namespace LineFlag {
 inline constexpr uint8_t ChecksAfterFault = 1;   // tested even after a fault: the fixed separators
 inline constexpr uint8_t TakenDespiteFault = 2;  // on its fault the block is still taken, keeping this value as it was
 inline constexpr uint8_t FaultListedFirst = 4;   // the catalogue lists its fault before its detail line
+inline constexpr uint8_t ClosesControl = 8;      // a block's last value line: once it is read, the control is taken
 }  // namespace LineFlag
 
 struct ConfigLineRow {
@@ -135,7 +119,7 @@ inline constexpr ConfigLineRow HeadRows[] = {
 inline constexpr ConfigLineRow ButtonRows[] = {
     {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::ButtonNameEmpty,      LineFlag::FaultListedFirst, LabelLineSpace, LabelButtonName, nullptr,
      "the name of ", LineShould::Caption},
-    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                          LabelLineSpace, LabelButtonMorph, "-",
+    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              LineFlag::ClosesControl,    LabelLineSpace, LabelButtonMorph, "-",
      "the morph of ", LineShould::Morph},
     {2, LineContent::Empty,       LineValue::None,               ConversionFaultCode::ButtonBlockNotClosed, 0,                          LabelCount,     LabelCount, "",
      "the separator closing ", LineShould::Empty},
@@ -153,7 +137,7 @@ inline constexpr ConfigLineRow SliderRows[] = {
      "the name of ", LineShould::Caption},
     {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                           LabelLineSpace, LabelSliderMorph, "-",
      "the morph of ", LineShould::Morph},
-    {2, LineContent::Divider,     LineValue::Divider,            ConversionFaultCode::SliderBlockFaulty,    LineFlag::TakenDespiteFault, LabelLineSpace, LabelSliderDivider, "10",
+    {2, LineContent::Divider,     LineValue::Divider,            ConversionFaultCode::SliderBlockFaulty,    LineFlag::TakenDespiteFault | LineFlag::ClosesControl, LabelLineSpace, LabelSliderDivider, "10",
      "the divider of ", "a number from 1 to 10: the slider runs from 0 to ten times it"},
     {3, LineContent::Empty,       LineValue::None,               ConversionFaultCode::SliderBlockNotClosed, 0,                           LabelCount,     LabelCount, "",
      "the separator closing ", LineShould::Empty},
@@ -178,6 +162,14 @@ struct ConfigSection {
 
     constexpr int lineCount() const { return rowCount * blocks; }
     constexpr int endLine() const { return firstLine + lineCount(); }
+    // The row of a block that takes `value`, or -1.
+    constexpr int rowTaking(LineValue value) const
+    {
+        for (int i = 0; i < rowCount; i++)
+            if (rows[i].value == value)
+                return i;
+        return -1;
+    }
 };
 
 constexpr ConfigSection sectionAfter(const ConfigSection& before, const ConfigLineRow* rows, int rowCount, int blocks,
@@ -209,11 +201,50 @@ constexpr bool sectionsTileTheFile()
                 return false;
         line = section.endLine();
     }
-    return line == ExpectedConfigLength;
+    return true;
 }
-static_assert(sectionsTileTheFile(), "each section starts where the one before ends, and the last ends the file");
-static_assert(EndSection.rowCount == 1 && EndSection.endLine() == ExpectedConfigLength,
-              "a complete file ends with its end mark");
+static_assert(sectionsTileTheFile(), "each section starts where the one before ends");
+static_assert(EndSection.rowCount == 1 && EndSection.blocks == 1, "a complete file ends with its end mark");
+
+// The lines of a complete file, its end mark the last.
+inline constexpr int ExpectedConfigLength = EndSection.endLine();
+
+// A block of controls is taken when the row flagged ClosesControl is read, so every row that
+// holds a part of the control must come before it or be it, and the rows after it are only
+// tested. A section without controls closes none.
+constexpr bool blockRulesHold(const ConfigSection& section)
+{
+    int closing = -1;
+    for (int i = 0; i < section.rowCount; i++) {
+        if ((section.rows[i].flags & LineFlag::ClosesControl) == 0)
+            continue;
+        if (closing >= 0)
+            return false;
+        closing = i;
+    }
+    if (section.control == SectionControl::None)
+        return closing < 0;
+    for (int i = closing + 1; i < section.rowCount; i++)
+        if (section.rows[i].value != LineValue::None)
+            return false;
+    const bool divided = section.rowTaking(LineValue::Divider) >= 0;
+    return closing >= 0 && section.rowTaking(LineValue::ControlName) >= 0 &&
+           section.rowTaking(LineValue::ControlMorph) >= 0 && divided == (section.control == SectionControl::Slider);
+}
+static_assert(blockRulesHold(HeadSection), "the head holds no control");
+static_assert(blockRulesHold(ButtonSection), "a button block is closed by one row, after its name and morph");
+static_assert(blockRulesHold(AmountSection), "the amount lines hold no control");
+static_assert(blockRulesHold(SliderSection), "a slider block is closed by one row, after its name, morph and divider");
+static_assert(blockRulesHold(EndSection), "the end mark holds no control");
+
+// The line of the morph in the block that holds `line`; -1 where no block of controls holds it.
+constexpr int blockMorphLine(int line)
+{
+    for (const ConfigSection& section : ConfigSections)
+        if (section.control != SectionControl::None && line >= section.firstLine && line < section.endLine())
+            return line - (line - section.firstLine) % section.rowCount + section.rowTaking(LineValue::ControlMorph);
+    return -1;
+}
 
 // The fixed line positions (0-based), as the tools and the report name them.
 namespace ConfigLine {

@@ -12,7 +12,7 @@ enum class ConfigReadOutcome { Read, NotFound };
 
 // Logs "Reading from Config successfully", or E018 and E002 when the file cannot be opened.
 ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const char* path);
-// Empties all 430 lines (the "initial" keyword).
+// Empties every line of the buffer (the "initial" keyword).
 void emptyConfigLines(ConfigBuffer& config);
 // Logs "A001 " with the expected and the actual length, when the user asks for it.
 void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log);

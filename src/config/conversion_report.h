@@ -59,7 +59,7 @@ constexpr void forEachSentence(Emit emit)
         listed[static_cast<int>(*row.fault)] = true;
         const FaultWording& wording = wordingOf(*row.fault);
         const char* code = codeText(messageOf(*row.fault));
-        const bool inBlock = wording.morphOffset != 0;
+        const bool inBlock = wording.namesBlockMorph();
         const LabelId onCodeLine = inBlock ? wording.first : Sentence::None;
         emit(Sentence{code, LabelConfigConversionAborted, Sentence::NoSample, onCodeLine});
         if (!inBlock)

@@ -16,7 +16,8 @@ namespace qav {
 // in its blank), its family, the label whose current text follows it on the line (LabelCount
 // where the line is composed otherwise), and when it is logged. The label table holds each
 // label's default text. The conversion's faults stand together, so that each is also a
-// `ConversionFaultCode` (config/config_convert.h).
+// `ConversionFaultCode` (config/config_layout.h); each of them also names the two labels of its
+// wording (`FaultWording`).
 // clang-format off
 #define QAV_FILE_MESSAGES(X) \
     X(StorageNotFound,        "E001 ", File, LabelStorageNotFound,                 "a value file cannot be opened for reading") \
@@ -35,18 +36,18 @@ namespace qav {
     X(ComparisonNotFound,     "E021 ", File, LabelStorageForComparisonNotFound,    "a preset file for comparison cannot be opened") \
     X(LooksNotMoved,          "E022 ", File, LabelCount,                           "the looks cannot be moved to a new configuration")
 #define QAV_CONVERSION_FAULTS(X) \
-    X(NameEmpty,              "C000 ", Conversion, LabelConfigConversionAborted, "configuration line 0 (the name) is empty") \
-    X(NameNotSeparated,       "C001 ", Conversion, LabelConfigConversionAborted, "line 1 is not empty") \
-    X(SelectActorNotSwitch,   "C002 ", Conversion, LabelConfigConversionAborted, "line 2 is neither 0 nor 1") \
-    X(ColorNumberNotValid,    "C031 ", Conversion, LabelConfigConversionAborted, "the colour configuration number of line 3 is out of range") \
-    X(InputStateNotSwitch,    "C004 ", Conversion, LabelConfigConversionAborted, "line 4 is neither 0 nor 1") \
-    X(SwitchesNotSeparated,   "C005 ", Conversion, LabelConfigConversionAborted, "line 5 is not empty") \
-    X(ButtonAmountFaulty,     "C010 ", Conversion, LabelConfigConversionAborted, "line 6 holds no number, or line 7 is not empty") \
-    X(ButtonNameEmpty,        "C011 ", Conversion, LabelConfigConversionAborted, "a button name line is empty") \
-    X(ButtonBlockNotClosed,   "C012 ", Conversion, LabelConfigConversionAborted, "a button block's closing line is not empty") \
-    X(SliderAmountFaulty,     "C013 ", Conversion, LabelConfigConversionAborted, "line 24 holds no number, or line 25 is not empty") \
-    X(SliderBlockFaulty,      "C014 ", Conversion, LabelConfigConversionAborted, "a slider name line is empty, or a divider line holds no number") \
-    X(SliderBlockNotClosed,   "C015 ", Conversion, LabelConfigConversionAborted, "a slider block's closing line is not empty")
+    X(NameEmpty,              "C000 ", Conversion, LabelConfigConversionAborted, "configuration line 0 (the name) is empty",                       LabelErrorIn,                  LabelLine0) \
+    X(NameNotSeparated,       "C001 ", Conversion, LabelConfigConversionAborted, "line 1 is not empty",                                            LabelErrorIn,                  LabelLine1) \
+    X(SelectActorNotSwitch,   "C002 ", Conversion, LabelConfigConversionAborted, "line 2 is neither 0 nor 1",                                      LabelErrorIn,                  LabelLine2) \
+    X(ColorNumberNotValid,    "C031 ", Conversion, LabelConfigConversionAborted, "the colour configuration number of line 3 is out of range",      LabelColorConfigurationNumber, LabelNotValid) \
+    X(InputStateNotSwitch,    "C004 ", Conversion, LabelConfigConversionAborted, "line 4 is neither 0 nor 1",                                      LabelErrorIn,                  LabelLine4) \
+    X(SwitchesNotSeparated,   "C005 ", Conversion, LabelConfigConversionAborted, "line 5 is not empty",                                            LabelErrorNear,                LabelLine5) \
+    X(ButtonAmountFaulty,     "C010 ", Conversion, LabelConfigConversionAborted, "line 6 holds no number, or line 7 is not empty",                 LabelErrorNear,                LabelButtonNumberDigit) \
+    X(ButtonNameEmpty,        "C011 ", Conversion, LabelConfigConversionAborted, "a button name line is empty",                                    LabelErrorIn,                  LabelButtonSection) \
+    X(ButtonBlockNotClosed,   "C012 ", Conversion, LabelConfigConversionAborted, "a button block's closing line is not empty",                     LabelErrorNear,                BlockMorphLine) \
+    X(SliderAmountFaulty,     "C013 ", Conversion, LabelConfigConversionAborted, "line 24 holds no number, or line 25 is not empty",               LabelErrorNear,                LabelSliderNumberDigit) \
+    X(SliderBlockFaulty,      "C014 ", Conversion, LabelConfigConversionAborted, "a slider name line is empty, or a divider line holds no number", LabelErrorIn,                  LabelSliderSection) \
+    X(SliderBlockNotClosed,   "C015 ", Conversion, LabelConfigConversionAborted, "a slider block's closing line is not empty",                     LabelErrorNear,                BlockMorphLine)
 #define QAV_CHECK_MESSAGES(X) \
     X(ConversionFaulty,       "C100 ", Conversion, LabelConfigConversionFaulty, "a conversion ends after any fault") \
     X(ConfigLength,           "A001 ", Check,      LabelCount,                  "the configuration-length report is requested; stands alone on its line") \
@@ -56,21 +57,36 @@ namespace qav {
 #define QAV_MESSAGES(X) QAV_FILE_MESSAGES(X) QAV_CONVERSION_FAULTS(X) QAV_CHECK_MESSAGES(X)
 // clang-format on
 
-#define QAV_MESSAGE_NAME(name, code, kind, label, meaning) name,
+#define QAV_MESSAGE_NAME(name, code, kind, label, meaning, ...) name,
 enum class MessageCode : uint8_t { QAV_MESSAGES(QAV_MESSAGE_NAME) };
 #undef QAV_MESSAGE_NAME
 
 // The family a code's letter names: E for files, C for the conversion, A for the checks around it.
 enum class MessageKind : uint8_t { File, Conversion, Check };
 
+// Stands for the second label of a block fault's wording: its second line is the block's morph.
+inline constexpr LabelId BlockMorphLine = LabelCount;
+
+// How a conversion fault is logged. Its first line is the code and "Config conversion
+// aborted: ". Most faults then log a second line of the two labels. A block fault, whose
+// `second` is BlockMorphLine, puts `first` ("error near ") on the code line instead, and its
+// second line is the faulty block's morph. Other messages have no wording.
+struct FaultWording {
+    LabelId first = LabelCount;
+    LabelId second = LabelCount;
+
+    constexpr bool namesBlockMorph() const { return second == BlockMorphLine; }
+};
+
 struct MessageRow {
     const char* code;  // five characters: letter, three digits, blank
     MessageKind kind;
     LabelId label;
     const char* meaning;
+    FaultWording wording;
 };
 
-#define QAV_MESSAGE_ROW(name, code, kind, label, meaning) {code, MessageKind::kind, label, meaning},
+#define QAV_MESSAGE_ROW(name, code, kind, label, meaning, ...) {code, MessageKind::kind, label, meaning, {__VA_ARGS__}},
 inline constexpr MessageRow MessageRows[] = {QAV_MESSAGES(QAV_MESSAGE_ROW)};
 #undef QAV_MESSAGE_ROW
 

@@ -8,6 +8,8 @@
 namespace qav {
 
 inline constexpr int ValueCount = 116;  // the value file's length, which no new value changes
+// The file formats fix these too: the configuration holds this many button and slider blocks
+// whatever its amounts show, and they give every value its index in the value file.
 inline constexpr int SliderCount = 100;
 inline constexpr int ButtonCount = 5;
 
