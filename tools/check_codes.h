@@ -18,9 +18,10 @@ enum class SavedWrongly { Skipped, Always };
 
 // clang-format off
 #define QAV_CHECK_CODES(ROW) \
-    ROW(Utf16,                 "utf-16",            SavedFile, Always,  "the file is saved as UTF-16: the plugin reads a NUL byte next to every character") \
+    ROW(Utf16,                 "utf-16",            SavedFile, Always,  "the file is saved as UTF-16 without a byte-order mark (or is not whole UTF-16): the plugin reads a NUL byte next to every character") \
+    ROW(Utf16Read,             "utf-16",            Warnings,  Always,  "the file is saved as UTF-16 with a byte-order mark: the plugin reads it as the same texts in UTF-8") \
     ROW(CrLineEnds,            "cr-line-ends",      SavedFile, Always,  "the file's lines end in CR alone: the plugin reads the whole file as line 1") \
-    ROW(ByteOrderMark,         "byte-order-mark",   Warnings,  Skipped, "the file starts with a byte-order mark, which the plugin takes as part of the name") \
+    ROW(ByteOrderMark,         "byte-order-mark",   Warnings,  Skipped, "the file starts with a UTF-8 byte-order mark, which the plugin drops") \
     ROW(NoEndMark,             "no-end-mark",       Warnings,  Skipped, "no line holding only # among the lines the plugin reads") \
     ROW(ShortFile,             "short-file",        Warnings,  Skipped, "the reading ends before line 427") \
     ROW(LongFile,              "long-file",         Warnings,  Skipped, "the end mark stands after line 427: the lines from there to it are never read") \

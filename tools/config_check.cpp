@@ -68,10 +68,15 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
         check.unreadableReason = "it is a folder";
         return check;
     }
-    const FileShape file = scanFileShape(path);
+    const TextEncoding encoding = fileEncoding(path);
+    TemporaryCopy utf8;
+    copyAsUtf8(path, encoding, utf8);
+    const std::string& textPath = utf8.path.empty() ? path : utf8.path;
+    FileShape file = scanFileShape(textPath);
+    file.encoding = utf8.path.empty() && encoding != TextEncoding::Utf8WithMark ? TextEncoding::Bytes : encoding;
     BoundedCopy bounded;
-    boundFirstLine(path, file, bounded);
-    const std::string& readPath = bounded.path.empty() ? path : bounded.path;
+    boundFirstLine(textPath, file, bounded);
+    const std::string& readPath = bounded.path.empty() ? textPath : bounded.path;
     auto plugin = std::make_unique<PluginFiles>();
     std::FILE* language = languagePath.empty() ? nullptr : openLanguageFile(languagePath.c_str());
     if (!readPluginFiles(*plugin, readPath, language)) {

@@ -171,12 +171,8 @@ bool labelsLookAlike(const PanelWidget& a, const PanelWidget& b)
 
 void checkShownControls(Checker& c)
 {
-    // The name is logged alone, in the name banner and by "showConvert". A byte-order mark
-    // before it is named on its own.
-    std::string_view name = c.plugin.config.configName;
-    if (startsWithByteOrderMark(name))
-        name.remove_prefix(ByteOrderMark.size());
-    TextFacts facts = c.boundedName != nullptr ? *c.boundedName : textFacts(name);
+    // The name is logged alone, in the name banner and by "showConvert".
+    TextFacts facts = c.boundedName != nullptr ? *c.boundedName : textFacts(c.plugin.config.configName);
     if (c.boundedName == nullptr)
         facts.bytes = c.plugin.config.configName.size();
     warnText(c, Line::Name, facts, facts, HostLogLineLimit);

@@ -63,8 +63,6 @@ bool writeBoundedCopy(const std::string& path, const std::string& copy, TextFact
         written = std::fwrite(buffer, 1, read, out) == read;
     std::fclose(in);
     written = std::fclose(out) == 0 && written;
-    if (startsWithByteOrderMark(start))
-        facts.bytes += ByteOrderMark.size();
     return written;
 }
 
@@ -97,24 +95,62 @@ FileShape scanFileShape(const std::string& path)
     return file;
 }
 
-BoundedCopy::~BoundedCopy()
+TemporaryCopy::~TemporaryCopy()
 {
     std::error_code ignored;
     if (!path.empty())
         std::filesystem::remove(pathFromUtf8(path), ignored);
 }
 
+namespace {
+
+// Writes a copy into the temporary folder with `write`, which returns false on failure;
+// `copy` keeps an empty path when there is no temporary folder or the write fails.
+template <typename Write>
+void writeTemporaryCopy(TemporaryCopy& copy, Write write)
+{
+    std::error_code noTemp;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
+    const std::string path = utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt"));
+    if (!noTemp && write(path))
+        copy.path = path;
+    else
+        std::filesystem::remove(pathFromUtf8(path), noTemp);
+}
+
+bool writeUtf8Copy(const std::string& path, TextEncoding encoding, const std::string& copy)
+{
+    std::FILE* in = openFileForReading(path.c_str());
+    if (in == nullptr)
+        return false;
+    std::FILE* out = openFileUtf8(copy, "wb");
+    bool written = out != nullptr && startTextFile(in) == encoding;
+    std::string text;
+    while (written && readTextCharacter(in, encoding, text)) {
+        if (text.size() >= 1 << 16) {
+            written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+            text.clear();
+        }
+    }
+    written = written && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    std::fclose(in);
+    return out != nullptr && std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
 void boundFirstLine(const std::string& path, const FileShape& file, BoundedCopy& bounded)
 {
     if (file.firstLineBytes <= FirstLineBound)
         return;
-    std::error_code noTemp;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(noTemp);
-    const std::string copy = utf8FromPath(folder / ("qav-config-" + std::to_string(std::random_device{}()) + ".txt"));
-    if (!noTemp && writeBoundedCopy(path, copy, bounded.name))
-        bounded.path = copy;
-    else
-        std::filesystem::remove(pathFromUtf8(copy), noTemp);
+    writeTemporaryCopy(bounded, [&](const std::string& copy) { return writeBoundedCopy(path, copy, bounded.name); });
+}
+
+void copyAsUtf8(const std::string& path, TextEncoding encoding, TemporaryCopy& copy)
+{
+    if (encoding != TextEncoding::Utf16LittleEndian && encoding != TextEncoding::Utf16BigEndian)
+        return;
+    writeTemporaryCopy(copy, [&](const std::string& to) { return writeUtf8Copy(path, encoding, to); });
 }
 
 }  // namespace qav_config

@@ -22,6 +22,7 @@ struct FileShape {
     size_t firstLineBytes = 0;
     bool crLineEnds = false;  // CRs alone end its lines: the reader takes the whole file as one line
     bool utf16 = false;       // a NUL byte before or after every character
+    qav::TextEncoding encoding = qav::TextEncoding::Bytes;  // as the plugin reads the file
 };
 
 FileShape scanFileShape(const std::string& path);
@@ -32,14 +33,26 @@ FileShape scanFileShape(const std::string& path);
 // it says about the name.
 constexpr size_t FirstLineBound = 1 << 16;
 
-struct BoundedCopy {
+// A copy of a file in the temporary folder, which the plugin reads in its place.
+struct TemporaryCopy {
     std::string path;  // empty: the plugin reads the file itself
-    TextFacts name;    // of the whole first line, without a byte-order mark
-    ~BoundedCopy();    // removes the copy
+    TemporaryCopy() = default;
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+    ~TemporaryCopy();  // removes the copy
+};
+
+struct BoundedCopy : TemporaryCopy {
+    TextFacts name;  // of the whole first line, without a byte-order mark
 };
 
 // Past FirstLineBound, writes the bounded copy of the file at `path` into the temporary
 // folder; `bounded` keeps an empty path when the file is short enough or the copy fails.
 void boundFirstLine(const std::string& path, const FileShape& file, BoundedCopy& bounded);
+
+// A file the plugin reads as UTF-16 holds the same texts for it as their UTF-8 copy, so the
+// checker, which reads a file's bytes, checks that copy: written into `copy`, whose path stays
+// empty for a file read as bytes or when the copy fails.
+void copyAsUtf8(const std::string& path, qav::TextEncoding encoding, TemporaryCopy& copy);
 
 }  // namespace qav_config

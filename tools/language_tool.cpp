@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 
 #include "base/text_lines.h"
@@ -24,17 +25,16 @@ namespace qav_config {
 
 namespace {
 
+constexpr const char* NotUtf8 = "is not UTF-8";
+
 // What keeps a text from showing as meant, or nullptr: an empty text shows nothing, the host
-// draws UTF-8, and a control byte (a stray CR, a tab) draws as a box. A byte-order mark, which
-// an editor may write before the first line, draws as a "?" before the first button's caption.
+// draws UTF-8, and a control byte (a stray CR, a tab) draws as a box.
 const char* lineProblem(const std::string& text)
 {
-    if (startsWithByteOrderMark(text))
-        return "starts with a byte-order mark, which the panel draws as \"?\": save the file as UTF-8 without one";
     if (text.empty())
         return "is empty";
     if (!isUtf8(text))
-        return "is not UTF-8";
+        return NotUtf8;
     if (hasControlByte(text))
         return "holds a control character";
     return nullptr;
@@ -244,9 +244,7 @@ void warnLinesCutInTheLog(const std::vector<std::string>& entries, LanguageCheck
 void warnCharactersOutsideFont(const std::vector<std::string>& entries, LanguageCheck& check)
 {
     for (int id = 0; id < LabelCount; id++) {
-        std::string_view shown = shownText(id, entries[static_cast<size_t>(id)]);
-        if (id == 0 && startsWithByteOrderMark(shown))
-            shown.remove_prefix(ByteOrderMark.size());  // named as a byte-order mark already
+        const std::string_view shown = shownText(id, entries[static_cast<size_t>(id)]);
         const std::string undrawn = undrawnCharacters(textFacts(shown));
         if (!undrawn.empty())
             check.warnings.push_back(entryFinding(entries, id, "holds characters the game's font lacks: " + undrawn));
@@ -276,10 +274,11 @@ LanguageCheck checkLanguageFile(const std::string& path)
         return check;
     }
     check.readable = true;
+    check.encoding = startTextFile(file);
     std::vector<std::string> entries(LabelCount);  // as the plugin takes them: missing lines are empty
     // The plugin takes the first 113 lines; the rest are only counted.
     std::string line;
-    while (check.lineCount < LabelCount && readTextLine(file, line)) {
+    while (check.lineCount < LabelCount && readTextLine(file, check.encoding, line)) {
         entries[static_cast<size_t>(check.lineCount)] = line;
         const LanguageLineDifference place{check.lineCount + 1, line, DefaultLabelTexts[check.lineCount]};
         if (const char* what = lineProblem(line))
@@ -288,7 +287,11 @@ LanguageCheck checkLanguageFile(const std::string& path)
             check.differences.push_back(place);
         check.lineCount++;
     }
-    check.lineCount += countRemainingLines(file);
+    if (check.encoding == TextEncoding::Bytes || check.encoding == TextEncoding::Utf8WithMark)
+        check.lineCount += countRemainingLines(file);
+    else
+        while (readTextLine(file, check.encoding, line))
+            check.lineCount++;
     std::fclose(file);
     // Saved as UTF-16, every line holds NULs: one fault says so, in the place of a fault a line.
     if (check.lineCount > 0 && looksLikeUtf16(std::string_view(entries[0]).substr(0, Utf16SampleBytes * 2))) {
@@ -333,6 +336,21 @@ int languageCheckStatus(const LanguageCheck& check)
 
 namespace {
 
+void printEncodingWarning(const LanguageCheck& check, std::ostream& out)
+{
+    if (const char* sentence = byteOrderMarkSentence(check.encoding))
+        out << "  the file " << sentence << "\n";
+}
+
+// The UTF-16 file the plugin reads as bytes: one sentence, in the place of a finding a line.
+void printUtf16Fault(const LanguageCheck& check, const std::string& path, std::ostream& out)
+{
+    out << path << ": saved as UTF-16, with a NUL byte next to every character, as in its first line: \""
+        << visibleStart(check.utf16Start, Utf16SampleBytes)
+        << "\"; a NUL ends a text for the host, so the panel would show almost nothing of it: save the file as "
+           "UTF-8 (in Notepad: Save as, Encoding UTF-8)\n";
+}
+
 void printLineFinding(const LanguageLineProblem& problem, std::ostream& out)
 {
     out << "  line " << problem.place.line << " " << problem.what;
@@ -350,10 +368,7 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
         return;
     }
     if (!check.utf16Start.empty()) {
-        out << path << ": saved as UTF-16, with a NUL byte next to every character, as in its first line: \""
-            << visibleStart(check.utf16Start, Utf16SampleBytes)
-            << "\"; a NUL ends a text for the host, so the panel would show almost nothing of it: save the file as "
-               "UTF-8 (in Notepad: Save as, Encoding UTF-8)\n";
+        printUtf16Fault(check, path, out);
         return;
     }
     if (check.lineCount == 0) {
@@ -376,8 +391,9 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
     if (!check.problems.empty())
         out << "The panel shows nothing for an empty text, the host draws only UTF-8 text without control "
                "characters, and two widgets need two labels: save the file as UTF-8, one text a line.\n";
-    if (!check.warnings.empty()) {
+    if (!check.warnings.empty() || byteOrderMarkSentence(check.encoding) != nullptr) {
         out << "Warnings (the panel works, but these texts do not show as you may mean them):\n";
+        printEncodingWarning(check, out);
         for (const LanguageLineProblem& warning : check.warnings)
             printLineFinding(warning, out);
     }
@@ -387,13 +403,28 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
             << quotedText(difference.defaultText) << ")\n";
 }
 
-void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out)
+bool printLanguageFindings(const LanguageCheck& check, const std::string& path, std::ostream& out)
 {
-    if (check.warnings.empty())
-        return;
-    out << "\nWarnings about " << path << " (the panel works, but these texts do not show as you may mean them):\n";
-    for (const LanguageLineProblem& warning : check.warnings)
-        printLineFinding(warning, out);
+    std::vector<LanguageLineProblem> notUtf8;
+    std::copy_if(check.problems.begin(), check.problems.end(), std::back_inserter(notUtf8),
+                 [](const LanguageLineProblem& problem) { return problem.what == NotUtf8; });
+    if (!check.utf16Start.empty() || !notUtf8.empty()) {
+        out << "\nFaults in how " << path << " is saved (as language --check names them):\n";
+        if (!check.utf16Start.empty())
+            printUtf16Fault(check, path, out);
+        for (const LanguageLineProblem& problem : notUtf8)
+            printLineFinding(problem, out);
+        if (!notUtf8.empty())
+            out << "The host draws only UTF-8 text: save the file as UTF-8 (a file saved as Windows-1252 holds "
+                   "each accented letter as one byte that is not UTF-8).\n";
+    }
+    if (!check.warnings.empty() || byteOrderMarkSentence(check.encoding) != nullptr) {
+        out << "\nWarnings about " << path << " (the panel works, but these texts do not show as you may mean them):\n";
+        printEncodingWarning(check, out);
+        for (const LanguageLineProblem& warning : check.warnings)
+            printLineFinding(warning, out);
+    }
+    return !check.utf16Start.empty() || !notUtf8.empty();
 }
 
 }  // namespace qav_config

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
+
 namespace qav_config {
 
 struct PanelWidget;
@@ -28,7 +30,10 @@ struct LanguageCheck {
     bool readable = false;
     std::string unreadableReason;
     int lineCount = 0;
-    std::string utf16Start;  // the first line of a file saved as UTF-16, whose lines are then not checked
+    qav::TextEncoding encoding = qav::TextEncoding::Bytes;  // as the plugin reads the file
+    // The first line of a file saved as UTF-16 that the plugin reads as bytes (it has no byte-order
+    // mark, or is not whole UTF-16), whose lines are then not checked.
+    std::string utf16Start;
     std::vector<LanguageLineProblem> problems;
     // Texts that show, but not as the translator may mean them: alike on two widgets, showing
     // nothing, cut in the minilog, or with characters the game's font lacks.
@@ -49,8 +54,9 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
 // length, a problem or a file saved as UTF-16, 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out);
-// The warnings alone, for the report of a configuration checked with this language file;
-// nothing when there are none.
-void printLanguageWarnings(const LanguageCheck& check, const std::string& path, std::ostream& out);
+// For the report of a configuration checked with this language file: the faults in how the
+// file is saved (UTF-16 that the plugin reads as bytes, lines that are not UTF-8), then the
+// warnings; nothing when there are none. Returns whether there is such a fault.
+bool printLanguageFindings(const LanguageCheck& check, const std::string& path, std::ostream& out);
 
 }  // namespace qav_config

@@ -112,7 +112,7 @@ std::string Checker::holds(int line) const
     if (line >= file.lines)
         return "nothing: the file ends after line " + std::to_string(file.lines);
     if (line == 0 && boundedName != nullptr)
-        return quotedStart(bufferLine(line), file.firstLineBytes);
+        return quotedStart(bufferLine(line), boundedName->bytes);
     return quotedText(bufferLine(line));
 }
 
@@ -191,11 +191,18 @@ void collectFaultsAfterStop(Checker& c)
     }
 }
 
-// A file saved as UTF-16 or with CR-only line ends is read, but as nothing like what an editor
+// A byte-order mark tells the plugin how to read the file, which a warning names. A file saved
+// as UTF-16 without one, or with CR-only line ends, is read, but as nothing like what an editor
 // shows: one fault says so, and the findings that follow from it are left out.
 void faultFileEncoding(Checker& c)
 {
     const FileShape& file = c.file;
+    if (const char* sentence = byteOrderMarkSentence(file.encoding)) {
+        const bool utf16 = file.encoding != TextEncoding::Utf8WithMark;
+        Finding found = c.finding(utf16 ? CheckCode::Utf16Read : CheckCode::ByteOrderMark, -1);
+        found.what = std::string("the file ") + sentence;
+        c.report(utf16 ? CheckCode::Utf16Read : CheckCode::ByteOrderMark, std::move(found));
+    }
     if (!file.utf16 && !file.crLineEnds)
         return;
     const CheckCode code = file.utf16 ? CheckCode::Utf16 : CheckCode::CrLineEnds;
@@ -222,9 +229,6 @@ void warnFileShape(Checker& c)
 {
     const FileShape& file = c.file;
     const int fileLines = file.lines;
-    if (startsWithByteOrderMark(file.firstLineStart))
-        c.report(CheckCode::ByteOrderMark, 0,
-                 "the name without the byte-order mark: save the file without one (UTF-8 without BOM)");
     if (file.endMark < 0) {
         Finding found = c.finding(CheckCode::NoEndMark, -1);
         found.what = "the end mark";

@@ -101,8 +101,8 @@ int runCheck(const std::vector<std::string>& args)
         return CheckUnreadable;
     const ConfigCheck check = checkConfigFile(read.files[0], languagePath);
     printConfigCheck(check, read.files[0], std::cout);
-    if (!languagePath.empty())
-        printLanguageWarnings(checkLanguageFile(languagePath), languagePath, std::cout);
+    const bool languageFaulty =
+        !languagePath.empty() && printLanguageFindings(checkLanguageFile(languagePath), languagePath, std::cout);
     if (against != read.options.end() && check.readable) {
         std::cout << "\nAgainst " << against->second << ":\n";
         LookLayout before;
@@ -113,7 +113,7 @@ int runCheck(const std::vector<std::string>& args)
         else
             printLookChanges(before, check.layout, std::cout);
     }
-    return checkStatus(check);
+    return languageFaulty ? std::max<int>(checkStatus(check), CheckFaulty) : checkStatus(check);
 }
 
 int runMigrate(const std::vector<std::string>& args)

@@ -44,6 +44,33 @@ bool looksLikeUtf16(std::string_view start)
     return evenNul != oddNul;
 }
 
+const char* byteOrderMarkSentence(qav::TextEncoding encoding)
+{
+    switch (encoding) {
+    case qav::TextEncoding::Bytes:
+        return nullptr;
+    case qav::TextEncoding::Utf8WithMark:
+        return "starts with a UTF-8 byte-order mark, which the plugin drops: it reads the texts after it";
+    case qav::TextEncoding::Utf16LittleEndian:
+        return "is read as UTF-16 (little-endian, as Notepad saves \"Unicode\"), from its byte-order mark: the "
+               "plugin takes the same texts as from the file saved as UTF-8";
+    case qav::TextEncoding::Utf16BigEndian:
+        return "is read as UTF-16 (big-endian), from its byte-order mark: the plugin takes the same texts as from "
+               "the file saved as UTF-8";
+    }
+    return nullptr;
+}
+
+qav::TextEncoding fileEncoding(const std::string& path)
+{
+    std::FILE* file = qav::openFileForReading(path.c_str());
+    if (file == nullptr)
+        return qav::TextEncoding::Bytes;
+    const qav::TextEncoding encoding = qav::startTextFile(file);
+    std::fclose(file);
+    return encoding;
+}
+
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 bool hasControlByte(std::string_view text)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_lines.h"
 #include "host_font.h"
 #include "utf8_text.h"
 
@@ -15,8 +16,14 @@ namespace qav_config {
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool startsWithByteOrderMark(std::string_view text);
 // Whether a file's first line looks saved as UTF-16: a UTF-16 byte-order mark, or a NUL at
-// every other byte.
+// every other byte. The plugin reads a file with the mark as UTF-16 where the file is whole
+// UTF-16 (qav::startTextFile); this is for one it reads as bytes.
 bool looksLikeUtf16(std::string_view start);
+// How the plugin reads a file that starts with a byte-order mark, for a warning: it is read
+// as meant, but an author may want to know; nullptr for a file without one.
+const char* byteOrderMarkSentence(qav::TextEncoding encoding);
+// The encoding of the file at `path`, as the plugin's reader finds it; Bytes when it cannot be opened.
+qav::TextEncoding fileEncoding(const std::string& path);
 
 // How much of a text a report shows: a line of a huge file can be megabytes long.
 inline constexpr size_t ShownLineBytes = 512;

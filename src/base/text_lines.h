@@ -2,8 +2,10 @@
 // directly before that LF is not part of the line. Neither is a CR that ends the file,
 // which is a CR LF cut short. A last line without LF still counts. All other bytes pass
 // through unchanged, so CR LF and LF files give the same lines. Lines have no length limit.
+// A byte-order mark is not part of the text (see startTextFile).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -21,8 +23,22 @@ std::FILE* openFileForReading(const char* path);
 std::wstring wideFromUtf8(const std::string& text);
 #endif
 
+// How a file's text is stored. A text file is read as UTF-8 bytes, unless it begins with a
+// UTF-16 byte-order mark and the rest is whole UTF-16: then its characters are read as the
+// same text in UTF-8, as Notepad's "Unicode" files must be for the host to draw them.
+enum class TextEncoding : uint8_t { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+
+// Reads the file's byte-order mark, if any, and leaves the file at its first character: after
+// a UTF-8 mark, after a UTF-16 mark where the rest of the file is valid UTF-16, and otherwise
+// at its first byte, the mark then being part of the text. Run before the first line is read.
+TextEncoding startTextFile(std::FILE* file);
+
+// Appends the file's next character to `text` as UTF-8 (in a Bytes or UTF-8 file, its next
+// byte). Returns false at the end of the file.
+bool readTextCharacter(std::FILE* file, TextEncoding encoding, std::string& text);
+
 // Reads the next line into `line`. Returns false, leaving `line` untouched, when
 // the file holds no further line.
-bool readTextLine(std::FILE* file, std::string& line);
+bool readTextLine(std::FILE* file, TextEncoding encoding, std::string& line);
 
 }  // namespace qav

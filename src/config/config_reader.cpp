@@ -32,10 +32,11 @@ ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const ch
     }
     logLabel(log, LabelReadingFromConfigSuccessfully);
     // Past the end of the file, every step still counts, but it leaves its line as it was.
+    const TextEncoding encoding = startTextFile(file);
     bool exhausted = false;
     for (std::string& line : config.configLines) {
         if (!exhausted)
-            exhausted = !readTextLine(file, line);
+            exhausted = !readTextLine(file, encoding, line);
         config.lineCount++;
         if (!exhausted && line == EndMark)
             break;

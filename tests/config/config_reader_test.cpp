@@ -7,6 +7,7 @@
 #include "storage/file_paths.h"
 
 using namespace qav;
+using namespace std::string_literals;
 
 // What a file holds, the entries it leaves from line 0, and how many steps the read counted.
 struct ReadCase {
@@ -22,7 +23,17 @@ TEST(ConfigReader, LineRulesAndTheEndMark)
         {"LF", "a\nb\n#\nafter\n", {"a", "b", "#", ""}, 3},
         {"CR LF reads as LF", "a\r\nb\r\n#\r\nafter\r\n", {"a", "b", "#", ""}, 3},
         {"a CR not before LF stays", "a\rb\n\r\r\n#\n", {"a\rb", "\r", "#"}, 3},
-        {"byte-order mark stays in line 0", "\xEF\xBB\xBFName\n#\n", {"\xEF\xBB\xBFName", "#"}, 2},
+        {"a UTF-8 byte-order mark is dropped", "\xEF\xBB\xBFName\n#\n", {"Name", "#"}, 2},
+        {"UTF-16 after its mark reads as UTF-8", savedAsUtf16("N\xC3\xA4me\r\n#\r\n"), {"N\xC3\xA4me", "#"}, 2},
+        {"big-endian UTF-16, a pair of surrogates",
+         savedAsUtf16("\xF0\x9F\x98\x80\n#\n", false),
+         {"\xF0\x9F\x98\x80", "#"},
+         2},
+        {"UTF-16 with a lone surrogate reads as bytes",
+         "\xFF\xFEN\x00\x00\xDC\n\x00#\x00"s,
+         {"\xFF\xFEN\x00\x00\xDC"s, "\x00#\x00"s, ""},
+         430},
+        {"UTF-16 of an odd length reads as bytes", "\xFF\xFE#\x00\n"s, {"\xFF\xFE#\x00"s, ""}, 430},
         {"last line without LF, no end mark", "a\nlast", {"a", "last", ""}, 430},
         {"a CR that ends the file is a cut line end", "a\r\n#\r", {"a", "#"}, 2},
         {"# with more text is no end mark", "# \n#x\n##\n#\n", {"# ", "#x", "##", "#"}, 4},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "language/label_table.h"
 #include "language/language_file.h"
 #include "plugin/version.h"
@@ -142,4 +144,33 @@ TEST(LanguageFile, LineEndsAndLinesPastTheTable)
     EXPECT_EQ(rig.plugin->labels.entries, crlf.entries);
     EXPECT_EQ(crlf.entries[0], "  text 1 ") << "blanks are part of the text";
     EXPECT_EQ(crlf.entries[112], "  text 113 ");
+}
+
+// A file saved as UTF-8 with a byte-order mark or as UTF-16 (either byte order, after its mark)
+// gives the panel and the log of the same file in UTF-8: the mark never shows as "?".
+TEST(LanguageFile, ByteOrderMarksReadAsTheUtf8File)
+{
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[LabelPauseGame] = "Spiel pausieren";
+    lines[LabelSelectPlayer] = "Spieler w\xC3\xA4hlen";
+    lines[LabelControls] = "Steuerung \xF0\x9F\x8E\xAE:";  // a pair of surrogates in UTF-16
+    const std::string utf8 = joinLines(lines, "\r\n");
+    const PanelSeen expected = panelWithLanguageFile(&utf8);
+    ASSERT_TRUE(std::any_of(expected.widgets.begin(), expected.widgets.end(), [](const std::string& widget) {
+        return widget.find("|Spiel pausieren") != std::string::npos ||
+               widget.find(":Spiel pausieren") != std::string::npos;
+    }));
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16 little-endian", savedAsUtf16(utf8, true)},
+        {"UTF-16 big-endian", savedAsUtf16(utf8, false)},
+    };
+    for (const auto& c : cases) {
+        const PanelSeen seen = panelWithLanguageFile(&c.content);
+        EXPECT_EQ(seen.widgets, expected.widgets) << c.what;
+        EXPECT_EQ(seen.log, expected.log) << c.what;
+    }
 }

@@ -203,6 +203,31 @@ std::string joinLines(const std::vector<std::string>& lines, const char* end)
     return text;
 }
 
+std::string savedAsUtf16(std::string_view utf8, bool littleEndian)
+{
+    std::string wide;
+    const auto unit = [&](uint32_t value) {
+        const char high = static_cast<char>(value >> 8), low = static_cast<char>(value & 0xFF);
+        wide += littleEndian ? std::string{low, high} : std::string{high, low};
+    };
+    unit(0xFEFF);
+    for (size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t i = 1; i < length; i++)
+            point = point << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+        at += length;
+        if (point >= 0x10000) {
+            unit(0xD800 + ((point - 0x10000) >> 10));
+            unit(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            unit(point);
+        }
+    }
+    return wide;
+}
+
 std::string valueFileText(const std::vector<int>& values)
 {
     std::string text;

@@ -252,7 +252,7 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{3, " " + std::to_string(HighestColorConfiguration) + " all rows"}}, "number-text@3 "},
         {{{6, "4 buttons"}}, "number-text@6 "},
         {{{28, "+10"}}, ""},
-        {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@0 "},
+        {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@-1 "},
         // Texts the host draws or sends: UTF-8, without control bytes.
         {{{0, "M\xC3\xA2"
               "choire"},
@@ -462,7 +462,7 @@ TEST(ConfigCheck, HugeFirstLineIsReadWholeInPieces)
         const char* expected;
     } cases[] = {
         {huge, "\r\n", "cut-in-log@0 "},
-        {"\xEF\xBB\xBF" + huge + "\xC5\x82", "\n", "byte-order-mark@0 outside-font@0 cut-in-log@0 "},
+        {"\xEF\xBB\xBF" + huge + "\xC5\x82", "\n", "byte-order-mark@-1 outside-font@0 cut-in-log@0 "},
         {huge + "\xE9", "\r\n", "not-utf8@0 cut-in-log@0 "},
         {huge + "\t", "\n", "control-character@0 cut-in-log@0 "},
     };
@@ -470,9 +470,12 @@ TEST(ConfigCheck, HugeFirstLineIsReadWholeInPieces)
         const ConfigCheck check = checkConfigFile(writeConfig(folder, {{0, c.name}}, -1, c.end));
         EXPECT_EQ(faultPlaces(check), "");
         EXPECT_EQ(warningPlaces(check), c.expected);
-        ASSERT_FALSE(check.warnings.empty());
-        EXPECT_NE(check.warnings[0].holds.find("(" + std::to_string(c.name.size()) + " bytes)"), std::string::npos)
-            << check.warnings[0].holds.substr(520);
+        const auto first = std::find_if(check.warnings.begin(), check.warnings.end(),
+                                        [](const Finding& found) { return found.line == 0; });
+        ASSERT_NE(first, check.warnings.end());
+        const size_t mark = c.name.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // the plugin drops it
+        EXPECT_NE(first->holds.find("(" + std::to_string(c.name.size() - mark) + " bytes)"), std::string::npos)
+            << first->holds.substr(520);
     }
     const ConfigCheck polish = checkConfigFile(writeConfig(folder, {{0, "\xEF\xBB\xBF" + huge + "\xC5\x82"}}));
     EXPECT_NE(polish.warnings[1].should.find("character 200001: the game shows '?' for \xC5\x82 (U+0142)"),
@@ -480,8 +483,10 @@ TEST(ConfigCheck, HugeFirstLineIsReadWholeInPieces)
     EXPECT_EQ(polish.panel.name.substr(3, 100), huge.substr(0, 100));
 }
 
-// A file saved as UTF-16 or with CR-only line ends gives one fault that says so; the plugin's
-// own faults follow, and nothing that comes only from the wrong saving.
+// A file saved as UTF-16 that the plugin reads as bytes (without a byte-order mark) or with
+// CR-only line ends gives one fault that says so; the plugin's own faults follow, and nothing
+// that comes only from the wrong saving. With its mark, the plugin reads UTF-16 as the texts
+// of the UTF-8 file, and a warning says so.
 TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
 {
     const std::string text = joinLines(validConfigLines(), "\r\n");
@@ -493,21 +498,30 @@ TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
     };
     const struct {
         std::string content;
-        const char* expected;
+        const char* faults;
+        const char* warnings;
     } cases[] = {
-        {utf16(true, "\xFF\xFE"), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 "},
-        {utf16(true, ""), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 "},
-        {utf16(false, "\xFE\xFF"), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 "},
-        {joinLines(validConfigLines(), "\r"), "cr-line-ends@-1 C002@2 "},
+        {utf16(true, ""), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 ", ""},
+        {utf16(true, "\xFF\xFE") + std::string(1, '\0'), "utf-16@-1 C001@1 C005@5 C010@7 C013@25 ",
+         ""},  // not whole UTF-16
+        {savedAsUtf16(text, true), "", "utf-16@-1 "},
+        {savedAsUtf16(text, false), "", "utf-16@-1 "},
+        {joinLines(validConfigLines(), "\r"), "cr-line-ends@-1 C002@2 ", ""},  // last: read again below
     };
     GameFolder folder;
     const std::string path = (folder.root / "saved.txt").string();
+    const ConfigCheck plain = checkConfigFile(writeConfig(folder, {}));
     for (const auto& c : cases) {
         std::ofstream(path, std::ios::binary) << c.content;
         const ConfigCheck check = checkConfigFile(path);
-        EXPECT_EQ(faultPlaces(check), c.expected);
-        EXPECT_EQ(warningPlaces(check), "");
-        EXPECT_EQ(checkStatus(check), CheckFaulty);
+        EXPECT_EQ(faultPlaces(check), c.faults);
+        EXPECT_EQ(warningPlaces(check), c.warnings);
+        EXPECT_EQ(checkStatus(check), *c.faults == '\0' ? CheckClean : CheckFaulty);
+        if (*c.faults == '\0') {
+            EXPECT_EQ(check.panel.buttons.size(), plain.panel.buttons.size());
+            EXPECT_EQ(check.panel.sliders.size(), plain.panel.sliders.size());
+            EXPECT_EQ(check.panel.name, plain.panel.name);
+        }
     }
     const ConfigCheck crOnly = checkConfigFile(path);
     EXPECT_EQ(crOnly.faults[1].holds,

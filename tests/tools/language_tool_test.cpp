@@ -81,8 +81,6 @@ TEST(LanguageTool, TextsThatCannotShowAreNamedWithTheTextTheyReplace)
         {5, "Hautt\xF6ne", "is not UTF-8"},
         {16, "Steuerung:\r", "holds a control character"},
         {16, "Steu\terung:", "holds a control character"},
-        {1, "\xEF\xBB\xBFSpiel anhalten",
-         "starts with a byte-order mark, which the panel draws as \"?\": save the file as UTF-8 without one"},
     };
     GameFolder folder;
     for (const auto& c : cases) {
@@ -155,7 +153,7 @@ TEST(LanguageTool, TextsThatShowOtherwiseThanMeantAreWarnings)
         {60, "\xE2\x80\x9CSave\xE2\x80\x9D",
          "holds characters the game's font lacks: character 1: the game shows '?' for \xE2\x80\x9C (U+201C); character "
          "6"},
-        {1, "\xEF\xBB\xBFSpiel", ""},  // the byte-order mark is a problem of its own
+        {1, "\xEF\xBB\xBFSpiel", ""},  // the plugin drops the byte-order mark
     };
     GameFolder folder;
     for (const auto& c : cases) {
@@ -176,18 +174,23 @@ TEST(LanguageTool, TextsThatShowOtherwiseThanMeantAreWarnings)
     }
 }
 
-// A file saved as UTF-16 and an empty file are each one sentence.
+// A file saved as UTF-16 that the plugin reads as bytes (without a byte-order mark, or not
+// whole UTF-16) and an empty file are each one sentence.
 TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
 {
     GameFolder folder;
-    std::string wide = "\xFF\xFE";
+    std::string wide;
     for (char byte : joinLines(defaultLanguageLines(), "\r\n"))
         wide += std::string{byte, '\0'};
     const struct {
         std::string content;
         const char* report;
     } cases[] = {
-        {wide,
+        {wide, "language.txt: saved as UTF-16, with a NUL byte next to every character, as in its first line: "
+               "\"P\\x00a\\x00u\\x00s\\x00e\\x00 \\x00g\\x00a\\x00m\\x00e\\x00\\r\\x00\"; a NUL ends a text for "
+               "the host, so the panel would show almost nothing of it: save the file as UTF-8 (in Notepad: Save as, "
+               "Encoding UTF-8)\n"},
+        {"\xFF\xFE" + wide + std::string("\x00\xDC", 2),  // a lone surrogate at the end
          "language.txt: saved as UTF-16, with a NUL byte next to every character, as in its first line: "
          "\"\\xFF\\xFEP\\x00a\\x00u\\x00s\\x00e\\x00 \\x00g\\x00a\\x00m\\x00e\\x00\\r\\x00\"; a NUL ends a text for "
          "the host, so the panel would show almost nothing of it: save the file as UTF-8 (in Notepad: Save as, "
@@ -203,6 +206,46 @@ TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
         printLanguageCheck(check, "language.txt", report);
         EXPECT_EQ(report.str(), c.report);
         EXPECT_EQ(languageCheckStatus(check), 1);
+    }
+}
+
+// A file with a byte-order mark is checked as the plugin reads it: as the texts of the same
+// file in UTF-8, with one warning that names how it was read.
+TEST(LanguageTool, ByteOrderMarksAreReadAsThePluginReadsThem)
+{
+    GameFolder folder;
+    std::vector<std::string> lines = defaultLanguageLines();
+    lines[LabelPauseGame] = "Spiel pausieren";
+    lines[LabelSelectPlayer] = "Spieler w\xC3\xA4hlen";
+    const std::string utf8 = joinLines(lines, "\r\n");
+    const std::string path = (folder.root / "language.txt").string();
+    const auto report = [&](const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+        const LanguageCheck check = checkLanguageFile(path);
+        std::ostringstream out;
+        printLanguageCheck(check, "language.txt", out);
+        EXPECT_EQ(languageCheckStatus(check), 0);
+        return out.str();
+    };
+    const std::string plain = report(utf8);
+    const std::string heading = "language.txt: 113 lines, complete\n";
+    ASSERT_EQ(plain.rfind(heading, 0), 0u) << plain;
+    const struct {
+        std::string content;
+        const char* warning;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + utf8, "starts with a UTF-8 byte-order mark, which the plugin drops"},
+        {savedAsUtf16(utf8, true), "is read as UTF-16 (little-endian"},
+        {savedAsUtf16(utf8, false), "is read as UTF-16 (big-endian"},
+    };
+    for (const auto& c : cases) {
+        const std::string seen = report(c.content);
+        const std::string warnings =
+            "Warnings (the panel works, but these texts do not show as you may mean them):\n  the file " +
+            std::string(c.warning);
+        EXPECT_EQ(seen.rfind(heading + warnings, 0), 0u) << seen;
+        EXPECT_EQ(seen.substr(seen.find("\n", heading.size() + warnings.size()) + 1), plain.substr(heading.size()))
+            << "the same lines differ from the defaults";
     }
 }
 
@@ -249,24 +292,57 @@ TEST(LanguageTool, GuideExplainsEveryLineInOrder)
     EXPECT_NE(out.str().find("line 27: \"Selected:      \"\n"), std::string::npos) << "blanks kept";
 }
 
-// `check --language` names the translation's warnings after the panel, and not its faults.
-TEST(LanguageTool, WarningsAloneForTheConfigurationsReport)
+// `check --language` names, after the panel, the faults in how the translation is saved and
+// its warnings, and not its other faults.
+TEST(LanguageTool, EncodingFindingsAndWarningsForTheConfigurationsReport)
 {
     GameFolder folder;
     std::vector<std::string> lines = defaultLanguageLines();
-    lines[LabelSelectActor] = "";  // a fault: language --check names it
+    lines[LabelSelectActor] = "";  // a fault, but not of the encoding: language --check names it
     std::ostringstream none;
-    printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", none);
+    EXPECT_FALSE(printLanguageFindings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", none));
     EXPECT_EQ(none.str(), "");
 
     lines[LabelMinilog] = "Minilog \xE2\x80\xA6";
     lines[LabelSave2] = "Safe 1";
     std::ostringstream out;
-    printLanguageWarnings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out);
+    EXPECT_FALSE(printLanguageFindings(checkLanguageFile(writeLanguage(folder, lines)), "language.txt", out));
     EXPECT_EQ(out.str(),
               "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean "
               "them):\n  line 11 is the label of line 10 too, so two widgets show the same text: \"Safe 1\"  "
               "(in the place of \"Safe 2\")\n  line 24 holds characters the game's font lacks: character 9: "
               "the game shows '?' for \xE2\x80\xA6 (U+2026): \"Minilog \xE2\x80\xA6\"  (in the place of "
               "\"Minilog:\")\n");
+
+    // Saved as Windows-1252, as UTF-8 with a byte-order mark, as UTF-16 with and without one.
+    std::vector<std::string> ansi = defaultLanguageLines();
+    ansi[LabelSelectPlayer] = "Spieler w\xE4hlen";
+    std::string wide;
+    for (char byte : joinLines(defaultLanguageLines(), "\r\n"))
+        wide += std::string{byte, '\0'};
+    const std::string path = (folder.root / "language.txt").string();
+    const struct {
+        std::string content;
+        bool faulty;
+        const char* report;
+    } cases[] = {
+        {joinLines(ansi, "\r\n"), true,
+         "\nFaults in how language.txt is saved (as language --check names them):\n  line 2 is not UTF-8: "
+         "\"Spieler w\\xE4hlen\"  (in the place of \"Select player\")\nThe host draws only UTF-8 text: save the file "
+         "as UTF-8 (a file saved as Windows-1252 holds each accented letter as one byte that is not UTF-8).\n"},
+        {wide, true,
+         "\nFaults in how language.txt is saved (as language --check names them):\nlanguage.txt: saved as UTF-16"},
+        {"\xEF\xBB\xBF" + joinLines(defaultLanguageLines(), "\r\n"), false,
+         "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean them):\n  the "
+         "file starts with a UTF-8 byte-order mark, which the plugin drops"},
+        {savedAsUtf16(joinLines(defaultLanguageLines(), "\r\n")), false,
+         "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean them):\n  the "
+         "file is read as UTF-16"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.content;
+        std::ostringstream report;
+        EXPECT_EQ(printLanguageFindings(checkLanguageFile(path), "language.txt", report), c.faulty) << c.report;
+        EXPECT_EQ(report.str().rfind(c.report, 0), 0u) << report.str();
+    }
 }
