@@ -223,13 +223,16 @@ const Command Commands[] = {
      "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
      "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
      "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
-     "      saved as UTF-16 or with CR-only line ends, and a morph too long for the game's console or\n"
-     "      holding a NUL or another control character. Then the likely mistakes the plugin accepts\n"
-     "      (placeholder morphs, labels that look alike or show nothing, text that is not UTF-8,\n"
+     "      saved as UTF-16 without a byte-order mark or with CR-only line ends, and a morph too long\n"
+     "      for the game's console or holding a NUL or another control character. Then the warnings:\n"
+     "      a file read as UTF-16, a UTF-8 byte-order mark dropped, the likely mistakes the plugin\n"
+     "      accepts (placeholder morphs, labels that look alike or show nothing, text that is not UTF-8,\n"
      "      characters the game's font lacks, ...), and the panel it gives. Control characters show as \\r, \\t\n"
      "      or \\xNN. With --language, the panel's own labels are that language file's texts, so a\n"
-     "      caption equal to a translated label is found, and that file's warnings (labels that look\n"
-     "      alike, characters the game's font lacks, ...) follow the panel.\n"
+     "      caption equal to a translated label is found, and that file's faults in how it is saved\n"
+     "      (UTF-16 read as bytes, lines not UTF-8), which make the exit status 1, and its warnings\n"
+     "      (how it was read, labels that look alike, characters the game's font lacks, ...) follow\n"
+     "      the panel.\n"
      "      With --against, it then lists what players' stored looks do when FILE replaces the\n"
      "      configuration OLD: which morphs move, which are new or dropped, which renamed positions\n"
      "      keep their numbers and whose divider changes, and warns of a dropped morph and a rename.\n"
@@ -264,13 +267,14 @@ const Command Commands[] = {
      "      length or blank that matters.\n"
      "  qav-config language --check FILE [--config CONFIG]\n"
      "      Reports the file's line count, the texts that cannot show (empty, not UTF-8, control\n"
-     "      characters, a byte-order mark), warnings for texts that show otherwise than meant (a label\n"
+     "      characters), warnings for a file read as UTF-16 or after a UTF-8 byte-order mark and for\n"
+     "      texts that show otherwise than meant (a label\n"
      "      another widget has, with --config also a caption of that configuration; a label that shows\n"
      "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?')\n"
      "      and the lines that differ from the defaults.\n"
      "      Exit status: 0 for " + std::to_string(LabelCount) +
      " lines that all show (warnings allowed), 1 for any other count, a text that\n"
-     "      cannot show or a file saved as UTF-16, 2 a file cannot be read.\n",
+     "      cannot show or a file saved as UTF-16 without a byte-order mark, 2 a file cannot be read.\n",
      runLanguage},
     {"codes",
      "  qav-config codes\n"

@@ -32,6 +32,8 @@ sed -i 12d line-short.txt
 check line-short.txt
 iconv -f UTF-8 -t UTF-16 $example > utf-16.txt
 check utf-16.txt
+iconv -f UTF-8 -t UTF-16LE $example > utf-16-no-mark.txt
+check utf-16-no-mark.txt
 tr -d '\n' < $example > cr-line-ends.txt
 check cr-line-ends.txt
 edited long-morph.txt 28=$(printf 'M%.0s' $(seq 600))_

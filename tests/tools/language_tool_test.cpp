@@ -244,7 +244,7 @@ TEST(LanguageTool, ByteOrderMarksAreReadAsThePluginReadsThem)
             "Warnings (the panel works, but these texts do not show as you may mean them):\n  the file " +
             std::string(c.warning);
         EXPECT_EQ(seen.rfind(heading + warnings, 0), 0u) << seen;
-        EXPECT_EQ(seen.substr(seen.find("\n", heading.size() + warnings.size()) + 1), plain.substr(heading.size()))
+        EXPECT_EQ(seen.substr(seen.find('\n', heading.size() + warnings.size()) + 1), plain.substr(heading.size()))
             << "the same lines differ from the defaults";
     }
 }
