@@ -198,10 +198,11 @@ void faultFileEncoding(Checker& c)
 {
     const FileShape& file = c.file;
     if (const char* sentence = byteOrderMarkSentence(file.encoding)) {
-        const bool utf16 = file.encoding != TextEncoding::Utf8WithMark;
-        Finding found = c.finding(utf16 ? CheckCode::Utf16Read : CheckCode::ByteOrderMark, -1);
+        const CheckCode read =
+            file.encoding == TextEncoding::Utf8WithMark ? CheckCode::ByteOrderMark : CheckCode::Utf16Read;
+        Finding found = c.finding(read, -1);
         found.what = std::string("the file ") + sentence;
-        c.report(utf16 ? CheckCode::Utf16Read : CheckCode::ByteOrderMark, std::move(found));
+        c.report(read, std::move(found));
     }
     if (!file.utf16 && !file.crLineEnds)
         return;
