@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "log/message_log.h"
 #include "storage/companion_table.h"
 #include "storage/file_paths.h"
+#include "storage/replace_file.h"
 #include "storage/value_files.h"
 
 namespace qav {
@@ -96,7 +95,7 @@ std::string makeBackupFolder(const std::string& folder, FileFault& fault)
     for (int number = 1; number < 100; number++) {
         const std::string name = number == 1 ? base : base + "_" + std::to_string(number);
         std::error_code error;
-        if (std::filesystem::create_directory(name, error))
+        if (std::filesystem::create_directory(nativePath(name), error))
             return name + PathSeparator;
         if (error) {
             fault = {name, error.message()};
@@ -116,10 +115,12 @@ MigrationResult stopped(const FileFault& fault)
     return result;
 }
 
-// Writes the moved files and the new record. A write that fails puts back every file
-// written before it and the old record, and the journal goes, so that the folder is as it was.
+// Writes the moved files and the new record. A write that fails puts the old record back,
+// and the files from their held bytes: those written before it, or, for a move taken up
+// again, every file, since the move cut short may have written any of them. Then the journal
+// goes, so that the folder is as it was.
 bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& held, const LookLayout& after,
-                     const std::string& recordBytes, FileFault& fault)
+                     const std::string& recordBytes, bool resumed, FileFault& fault)
 {
     size_t written = 0;
     for (; written < held.size(); written++) {
@@ -136,12 +137,13 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
     FileFault ignored;
     // A move taken up again may find the new record already written by the one cut short.
     bool restored = recordBytes.empty() || writeText(folder + LayoutRecordName, recordBytes, ignored);
-    for (size_t i = 0; i < written; i++)
+    const size_t restoring = resumed ? held.size() : written;
+    for (size_t i = 0; i < restoring; i++)
         if (held[i].rewrite)
             restored = writeText(folder + valueFileName(held[i].index), held[i].bytes, ignored) && restored;
     // Where a file could not be put back, the journal stays, and the next start redoes the move.
     if (restored)
-        std::remove((folder + MigrationJournalName).c_str());
+        removeFile((folder + MigrationJournalName).c_str());
     return false;
 }
 
@@ -174,7 +176,7 @@ void putBackReplaced(const std::string& folder, const ReplacedFile& replaced, co
     if (old.existed)
         writeText(path, old.bytes, ignored);
     else
-        std::remove(path.c_str());
+        removeFile(path.c_str());
 }
 
 // Copies the files and the record into a new backup folder, puts a replaced file in place,
@@ -210,11 +212,12 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
     MigrationResult result;
     result.before = before;
     result.plan = planLookMove(before, after);
+    const bool resumed = !backupFolder.empty();
     for (HeldFile& file : held) {
         file.moved = moveLook(result.plan, before, after, file.values);
         // A move taken up again writes every file: the one cut short may have written
         // some, under a configuration that may since have changed.
-        file.rewrite = !backupFolder.empty() || file.moved.values != file.values.values;
+        file.rewrite = resumed || file.moved.values != file.values.values;
         if (file.moved.values == file.values.values)
             continue;
         result.filesChanged++;
@@ -236,12 +239,12 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
             return stopped(fault);
     }
     result.backupFolder = backupFolder;
-    if (!writeMovedFiles(folder, held, after, recordBytes, fault)) {
+    if (!writeMovedFiles(folder, held, after, recordBytes, resumed, fault)) {
         if (replaced != nullptr)
             putBackReplaced(folder, *replaced, old);
         return stopped(fault);
     }
-    std::remove((folder + MigrationJournalName).c_str());
+    removeFile((folder + MigrationJournalName).c_str());
     return result;
 }
 
@@ -300,8 +303,8 @@ MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& bef
 // Whether a file or folder stands at `path`, by a look at the folder rather than an open.
 static bool somethingAt(const std::string& path)
 {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0;
+    const PathKind kind = pathKind(path.c_str());
+    return kind == PathKind::File || kind == PathKind::Folder;
 }
 
 MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffers)

@@ -1,9 +1,6 @@
 #include "storage/value_files.h"
 
-#include <cerrno>
 #include <charconv>
-
-#include <sys/stat.h>
 
 #include "base/integers.h"
 #include "base/text_lines.h"
@@ -17,22 +14,29 @@ static constexpr char TempSuffix[] = ".tmp";
 
 ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size)
 {
+    // A file behind a link is written where it lies, so the link stays.
+    char target[512];
     char tempPath[512];
-    const int pathLength = std::snprintf(tempPath, sizeof(tempPath), "%s%s", path, TempSuffix);
+    if (!resolveLinks(path, target, sizeof(target)))
+        return ValueFileOutcome::Missing;
+    const int pathLength = std::snprintf(tempPath, sizeof(tempPath), "%s%s", target, TempSuffix);
     if (pathLength < 0 || static_cast<size_t>(pathLength) >= sizeof(tempPath))
         return ValueFileOutcome::Missing;
     // A file the player made read-only keeps its content, as an open for writing would
     // refuse it: the move below would replace it regardless.
-    if (isReadOnlyFile(path))
+    if (isReadOnlyFile(target))
         return ValueFileOutcome::Missing;
-    std::FILE* file = std::fopen(tempPath, "wb");
+    std::FILE* file = openFileForWriting(tempPath);
     if (file == nullptr)
         return ValueFileOutcome::Missing;
     bool written = std::fwrite(content, 1, size, file) == size;
     written = std::fflush(file) == 0 && written;
+    // The data reaches the disk before the new name does: otherwise a power loss after the
+    // replace can leave an empty file where the old one was.
+    written = written && flushToDisk(file);
     written = std::fclose(file) == 0 && written;
-    if (!written || !replaceFile(tempPath, path)) {
-        std::remove(tempPath);
+    if (!written || !replaceFile(tempPath, target)) {
+        removeFile(tempPath);
         return ValueFileOutcome::Failed;
     }
     return ValueFileOutcome::Done;
@@ -79,10 +83,8 @@ ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record)
 // values, so it counts as missing.
 static bool holdsUnreadableFile(const char* path)
 {
-    struct stat status;
-    if (stat(path, &status) != 0)
-        return errno != ENOENT && errno != ENOTDIR;
-    return !S_ISDIR(status.st_mode);
+    const PathKind kind = pathKind(path);
+    return kind == PathKind::File || kind == PathKind::Unknown;
 }
 
 ValueFileOutcome readValueFile(const char* path, ValueRecord& record)

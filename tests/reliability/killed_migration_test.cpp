@@ -1,13 +1,23 @@
 // A move of the stored looks killed at any point leaves a folder that the next start
-// brings to the full new set, once, with the old files intact in a backup.
+// brings to the full new set, once, with the old files intact in a backup; a write that
+// fails at that start puts back the whole old set or keeps the journal.
+//
+// This file is a test program of its own, linked with the C library's rename and fsync
+// wrapped (tests/CMakeLists.txt): a test can kill the process at a given rename, or fail
+// the n-th rename or flush with EIO, as a disk, a sync tool or a virus scanner holding a
+// just-written file would. The wrapped fsync counts and never waits for the disk: these
+// tests are about the order of the writes, and the kills land among the renames as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +29,62 @@
 
 using namespace qav;
 namespace fs = std::filesystem;
+
+namespace {
+enum class FaultCall { Rename, Flush };
+
+// What the wrapped calls do. Counts run from the last arm().
+struct FaultPlan {
+    std::string killAtRenameTo;  // the process kills itself when a rename would replace this path
+    FaultCall failing = FaultCall::Rename;
+    int firstFailure = 0;  // the n-th call of that kind fails (1-based; 0: none) ...
+    int failures = 0;      // ... and so many in a row from there
+    int renames = 0;
+    int fileFlushes = 0;
+    int folderFlushes = 0;
+
+    void arm(FaultCall call, int first, int count)
+    {
+        *this = FaultPlan{};
+        failing = call;
+        firstFailure = first;
+        failures = count;
+    }
+    bool fails(FaultCall call, int number) const
+    {
+        return call == failing && firstFailure > 0 && number >= firstFailure && number < firstFailure + failures;
+    }
+};
+FaultPlan faults;
+}  // namespace
+
+extern "C" int __real_rename(const char* from, const char* to);
+extern "C" int __wrap_rename(const char* from, const char* to)
+{
+    if (!faults.killAtRenameTo.empty() && faults.killAtRenameTo == to)
+        raise(SIGKILL);
+    if (faults.fails(FaultCall::Rename, ++faults.renames)) {
+        errno = EIO;
+        return -1;
+    }
+    return __real_rename(from, to);
+}
+
+extern "C" int __wrap_fsync(int descriptor)
+{
+    struct stat status;
+    if (fstat(descriptor, &status) != 0)
+        return -1;
+    if (!S_ISREG(status.st_mode)) {
+        faults.folderFlushes++;
+        return 0;
+    }
+    if (faults.fails(FaultCall::Flush, ++faults.fileFlushes)) {
+        errno = EIO;
+        return -1;
+    }
+    return 0;
+}
 
 namespace {
 LookLayout numberedLayout(int shift)
@@ -43,6 +109,71 @@ std::map<std::string, std::string> oldFiles(const LookLayout& before)
     files[LayoutRecordName] = layoutRecordText(before);
     return files;
 }
+
+// Each value file's numbers once moved from `before` to `after`.
+std::map<std::string, ValueRecord> movedOnce(const std::map<std::string, std::string>& old, const LookLayout& before,
+                                             const LookLayout& after)
+{
+    std::map<std::string, ValueRecord> moved;
+    const LookPlan plan = planLookMove(before, after);
+    for (int index = 0; index < ValueFileCount; index++) {
+        ValueRecord record;
+        std::ofstream(FilePath::Save, std::ios::binary) << old.at(valueFileName(index));
+        EXPECT_EQ(readValueFile(FilePath::Save, record), ValueFileOutcome::Done);
+        moved[valueFileName(index)] = moveLook(plan, before, after, record);
+    }
+    return moved;
+}
+
+void fillFolder(const fs::path& plugin, const std::map<std::string, std::string>& files)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(plugin))
+        fs::remove_all(entry.path());
+    for (const auto& [name, content] : files)
+        std::ofstream(plugin / name, std::ios::binary) << content;
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The folder holds the new set: every file moved once, the new record, no journal.
+::testing::AssertionResult holdsMovedSet(const fs::path& plugin, const std::map<std::string, ValueRecord>& moved,
+                                         const LookLayout& after)
+{
+    for (const auto& [name, record] : moved) {
+        ValueRecord read;
+        if (readValueFile((plugin / name).string().c_str(), read) != ValueFileOutcome::Done ||
+            read.values != record.values)
+            return ::testing::AssertionFailure() << name << " does not hold its numbers moved once";
+    }
+    LookLayout recorded;
+    if (!parseLayoutRecord(fileText(plugin / LayoutRecordName), recorded) || !sameLayout(recorded, after))
+        return ::testing::AssertionFailure() << "the record does not hold the new layout";
+    if (fs::exists(plugin / MigrationJournalName))
+        return ::testing::AssertionFailure() << "the journal remains";
+    return ::testing::AssertionSuccess();
+}
+
+// `folder` holds every file of the old set byte for byte.
+bool holdsOldSet(const fs::path& folder, const std::map<std::string, std::string>& old)
+{
+    for (const auto& [name, content] : old)
+        if (fileText(folder / name) != content)
+            return false;
+    return true;
+}
+
+std::vector<fs::path> backupFolders(const fs::path& plugin)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(plugin))
+        if (entry.is_directory())
+            found.push_back(entry.path());
+    return found;
+}
 }  // namespace
 
 TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
@@ -52,14 +183,7 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
     const LookLayout before = numberedLayout(0);
     const LookLayout after = numberedLayout(3);  // every slider's morph three places on
     const std::map<std::string, std::string> old = oldFiles(before);
-    std::map<std::string, ValueRecord> expected;
-    const LookPlan plan = planLookMove(before, after);
-    for (int index = 0; index < ValueFileCount; index++) {
-        ValueRecord record;
-        std::ofstream(FilePath::Save, std::ios::binary) << old.at(valueFileName(index));
-        ASSERT_EQ(readValueFile(FilePath::Save, record), ValueFileOutcome::Done);
-        expected[valueFileName(index)] = moveLook(plan, before, after, record);
-    }
+    const std::map<std::string, ValueRecord> expected = movedOnce(old, before, after);
     LookRecordBuffers buffers;
     buffers.current = after;
     std::mt19937 random(29);
@@ -67,10 +191,7 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
 
     for (int run = 0; run < 100; run++) {
         SCOPED_TRACE("run " + std::to_string(run));
-        for (const fs::directory_entry& entry : fs::directory_iterator(plugin))
-            fs::remove_all(entry.path());
-        for (const auto& [name, content] : old)
-            std::ofstream(plugin / name, std::ios::binary) << content;
+        fillFolder(plugin, old);
 
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -85,32 +206,11 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
 
         const MigrationResult restart = migrateFolder(PluginFolder, buffers);
         ASSERT_NE(restart.outcome, MigrationOutcome::Stopped) << restart.failedPath << ": " << restart.failure;
-        for (const auto& [name, record] : expected) {
-            ValueRecord read;
-            ASSERT_EQ(readValueFile((plugin / name).string().c_str(), read), ValueFileOutcome::Done) << name;
-            ASSERT_EQ(read.values, record.values) << name;
-        }
-        LookLayout recorded;
-        std::ifstream recordFile(plugin / LayoutRecordName, std::ios::binary);
-        const std::string recordText((std::istreambuf_iterator<char>(recordFile)), std::istreambuf_iterator<char>());
-        ASSERT_TRUE(parseLayoutRecord(recordText, recorded));
-        EXPECT_TRUE(sameLayout(recorded, after));
-        EXPECT_FALSE(fs::exists(plugin / MigrationJournalName));
-
+        ASSERT_TRUE(holdsMovedSet(plugin, expected, after));
         // One backup at least holds the whole old set, byte for byte.
-        bool wholeBackup = false;
-        for (const fs::directory_entry& entry : fs::directory_iterator(plugin)) {
-            if (!entry.is_directory())
-                continue;
-            bool whole = true;
-            for (const auto& [name, content] : old) {
-                std::ifstream copy(entry.path() / name, std::ios::binary);
-                whole = whole && std::string((std::istreambuf_iterator<char>(copy)),
-                                             std::istreambuf_iterator<char>()) == content;
-            }
-            wholeBackup = wholeBackup || whole;
-        }
-        EXPECT_TRUE(wholeBackup);
+        const std::vector<fs::path> backups = backupFolders(plugin);
+        EXPECT_TRUE(std::any_of(backups.begin(), backups.end(),
+                                [&](const fs::path& backup) { return holdsOldSet(backup, old); }));
         EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
     }
 }
@@ -144,4 +244,66 @@ TEST(KilledMigration, AMoveTakenUpUnderTheOldConfigurationRewritesEveryFile)
         EXPECT_EQ(now.values, was.values) << valueFileName(index);
     }
     EXPECT_FALSE(fs::exists(plugin / MigrationJournalName));
+}
+
+// A move killed after 0, 11 or all 31 files, then a start at which one write fails, or two
+// in a row (a file and the first file put back): at each write of that start, by its
+// rename or by the flush of its data. The start either puts the whole old set back and
+// drops the journal, or keeps the journal; the start after it moves every file once, and
+// every backup holds the old set, so that none is ever made of files already moved.
+TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesOnce)
+{
+    GameFolder folder;
+    const fs::path plugin = folder.pluginFolder();
+    const LookLayout before = numberedLayout(0);
+    const LookLayout after = numberedLayout(3);
+    const std::map<std::string, std::string> old = oldFiles(before);
+    const std::map<std::string, ValueRecord> moved = movedOnce(old, before, after);
+    LookRecordBuffers buffers;
+    buffers.current = after;
+    // The start's writes: the 31 files, then the record, and one past them.
+    constexpr int StartWrites = ValueFileCount + 1;
+
+    for (const int killedAfter : {0, 11, ValueFileCount})
+        for (const FaultCall call : {FaultCall::Rename, FaultCall::Flush})
+            for (const int failures : {1, 2})
+                for (int write = 1; write <= StartWrites + 1; write++) {
+                    SCOPED_TRACE("killed after " + std::to_string(killedAfter) + " files, " +
+                                 (call == FaultCall::Rename ? "rename" : "flush") + " of write " +
+                                 std::to_string(write) + " failing, " + std::to_string(failures) + " in a row");
+                    fillFolder(plugin, old);
+                    const pid_t child = fork();
+                    ASSERT_GE(child, 0);
+                    if (child == 0) {
+                        faults = FaultPlan{};
+                        faults.killAtRenameTo =
+                            std::string(PluginFolder) +
+                            (killedAfter < ValueFileCount ? valueFileName(killedAfter) : LayoutRecordName);
+                        migrateFolder(PluginFolder, buffers);
+                        _exit(0);
+                    }
+                    int status = 0;
+                    ASSERT_EQ(waitpid(child, &status, 0), child);
+                    ASSERT_TRUE(WIFSIGNALED(status));
+                    ASSERT_TRUE(fs::exists(plugin / MigrationJournalName));
+
+                    faults.arm(call, write, failures);
+                    const MigrationResult faulted = migrateFolder(PluginFolder, buffers);
+                    faults = FaultPlan{};
+                    if (faulted.outcome != MigrationOutcome::Stopped) {
+                        ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
+                    } else if (!fs::exists(plugin / MigrationJournalName)) {
+                        ASSERT_TRUE(holdsOldSet(plugin, old)) << "the journal went, but not every old file came back";
+                    }
+
+                    const MigrationResult next = migrateFolder(PluginFolder, buffers);
+                    ASSERT_NE(next.outcome, MigrationOutcome::Stopped) << next.failedPath << ": " << next.failure;
+                    ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
+                    for (const fs::path& backup : backupFolders(plugin))
+                        ASSERT_TRUE(holdsOldSet(backup, old)) << backup << " is not the old set";
+                    // Every write of that start flushed its data and then its folder.
+                    EXPECT_EQ(faults.fileFlushes, faults.renames);
+                    EXPECT_EQ(faults.folderFlushes, faults.renames);
+                    EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
+                }
 }
