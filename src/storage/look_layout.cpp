@@ -157,15 +157,21 @@ static bool consumeNumber(std::string_view& text, int32_t& value)
     return true;
 }
 
+static bool isBlankText(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// Read as the value files are read, so that a record an editor saved again still reads: a
+// UTF-8 byte-order mark first, LF or CR LF line ends, the last line's end missing, and
+// blank lines after the last position. A morph's trailing blank stays part of it.
 bool parseLayoutRecord(const std::string& text, LookLayout& layout)
 {
     std::string_view rest = text;
+    consume(rest, "\xEF\xBB\xBF");
     const auto nextLine = [&rest](std::string_view& line) {
-        const size_t end = rest.find('\n');
-        if (end == std::string_view::npos)
+        if (rest.empty())
             return false;
+        const size_t end = std::min(rest.find('\n'), rest.size());
         line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         return true;
@@ -188,7 +194,7 @@ bool parseLayoutRecord(const std::string& text, LookLayout& layout)
         else
             layout.morphs[at].assign(line);
     }
-    return rest.empty();
+    return isBlankText(rest);
 }
 
 }  // namespace qav

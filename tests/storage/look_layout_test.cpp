@@ -111,13 +111,40 @@ TEST(LayoutRecord, ReadsBackWhatItWrites)
     EXPECT_TRUE(sameLayout(read, layout));
 }
 
+// A record opened and saved again in an editor reads as written: the same layout, the
+// trailing blank of the last morph included.
+TEST(LayoutRecord, ReadsARecordAnEditorSavedAgain)
+{
+    const LookLayout layout = layoutOf({"CheekBones "}, {"", "", "", "", "Jaw "});
+    const std::string whole = layoutRecordText(layout);
+    std::string withLf = whole;
+    for (size_t at = withLf.find("\r\n"); at != std::string::npos; at = withLf.find("\r\n", at))
+        withLf.erase(at, 1);
+    const struct {
+        const char* what;
+        std::string text;
+    } saved[] = {
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + whole},
+        {"no line end after the last line", whole.substr(0, whole.size() - 2)},
+        {"LF line ends", withLf},
+        {"LF line ends, the last one missing", withLf.substr(0, withLf.size() - 1)},
+        {"a blank line at the end", whole + "\r\n"},
+        {"blank lines at the end, one with blanks", whole + "\r\n \t\r\n\n"},
+        {"all of them", "\xEF\xBB\xBF" + withLf + "\n\n"},
+    };
+    for (const auto& [what, text] : saved) {
+        LookLayout read;
+        EXPECT_TRUE(parseLayoutRecord(text, read) && sameLayout(read, layout)) << what;
+    }
+}
+
 TEST(LayoutRecord, RefusesATextThatIsNotARecord)
 {
     const std::string whole = layoutRecordText(layoutOf({"A"}));
     // clang-format off
     const std::string broken[] = {
         "",
-        whole.substr(0, whole.size() - 2),                        // the last line cut
+        whole.substr(0, whole.rfind("button 5") + 7),            // the last line cut short
         whole.substr(0, whole.rfind("button 5")),                // a position missing
         "QAV positions 2" + whole.substr(15),                    // another format
         whole + "extra\r\n",                                     // a line too many
