@@ -270,6 +270,48 @@ TEST(ValueFiles, TargetThatCannotBeReplacedKeepsItsPlace)
     }
 }
 
+// A player's file linked from elsewhere (a mod manager's folder, another drive): a save
+// writes the file behind the link, beside it, and the link stays a link. Chains and
+// relative targets count from each link's folder; a link to a file not yet there makes it.
+TEST(ValueFiles, ASaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link, target, made in this order
+        std::string target;                                      // the file, from the game folder
+        bool targetExists;
+    } cases[] = {
+        {"absolute", {{"Save_QAV.txt", "@/elsewhere/Save.txt"}}, "elsewhere/Save.txt", true},
+        {"relative", {{"Save_QAV.txt", "../../../../elsewhere/Save.txt"}}, "elsewhere/Save.txt", true},
+        {"a chain of two",
+         {{"Save_QAV.txt", "@/elsewhere/link.txt"}, {"../../../../elsewhere/link.txt", "Save.txt"}},
+         "elsewhere/Save.txt",
+         true},
+        {"to a file not yet there", {{"Save_QAV.txt", "@/elsewhere/Save.txt"}}, "elsewhere/Save.txt", false},
+    };
+    for (const auto& [what, links, target, targetExists] : cases) {
+        SCOPED_TRACE(what);
+        PluginRig rig;
+        const fs::path game = rig.folder.root;
+        fs::create_directory(game / "elsewhere");
+        if (targetExists)
+            rig.writeFile("../../../../elsewhere/Save.txt", valueFileText(uniformValues(7)));
+        for (const auto& [link, to] : links)
+            fs::create_symlink(to[0] == '@' ? (game / to.substr(2)).string() : to, rig.folder.pluginFolder() / link);
+        setRecord(rig.plugin->values.currentValues, mixedValues());
+        writeSave(rig);
+        EXPECT_EQ(rig.newLog(), Lines{"Writing to Save successfully"});
+        EXPECT_TRUE(fs::is_symlink(rig.folder.pluginFolder() / "Save_QAV.txt"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game / target)));
+        setRecord(rig.plugin->values.currentValues, uniformValues(5));
+        EXPECT_EQ(readSave(rig), ValueFileOutcome::Done);
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), mixedValues());
+        EXPECT_FALSE(temporaryFileLeft(rig));
+        EXPECT_EQ(std::distance(fs::directory_iterator(game / "elsewhere"), fs::directory_iterator()),
+                  static_cast<long>(links.size()));
+    }
+}
+
 TEST(ValueFiles, ComparisonReadHasItsOwnMessagesAndTouchesOnlyItsRecord)
 {
     PluginRig rig;
