@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "full_panel.h"
@@ -14,6 +15,7 @@
 #include "recorded_frame.h"
 #include "sections/presets.h"
 #include "storage/actor_storage.h"
+#include "storage/look_migration.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -225,6 +227,50 @@ void StartupFrame(benchmark::State& state)
         startup();
 }
 
+// A start whose configuration has the first two sliders' blocks swapped against the
+// folder's record: the start-up frame moves all 31 value files (the player's, the three
+// presets, the 27 companions'), each with numbers of its own, after their backup, and
+// writes the record. Between iterations, outside the timing and the instruction count,
+// the backup folders go and the other configuration comes, so that every start moves the
+// files back. The counts of allocations and files include that setup.
+void StartupMovingLooks(benchmark::State& state)
+{
+    BenchPanel panel;
+    Plugin& plugin = *panel.plugin;
+    for (int index = 0; index < ValueFileCount; index++) {
+        std::vector<int> values = typicalValues();
+        values[ValueIndex::FirstSlider] = index;
+        values[ValueIndex::FirstSlider + 1] = 100 - index;
+        writePluginFile(panel.folder, valueFileName(index), valueFileText(values));
+    }
+    std::vector<std::string> swapped = fullPanelConfigLines();
+    for (int line = 0; line < 3; line++)
+        std::swap(swapped[ConfigLine::FirstSlider + line],
+                  swapped[ConfigLine::FirstSlider + ConfigLine::SliderBlock + line]);
+    const std::string configs[2] = {joinLines(swapped, "\r\n"), joinLines(fullPanelConfigLines(), "\r\n")};
+    int next = 0;
+    const auto prepare = [&] {
+        for (const std::filesystem::directory_entry& entry :
+             std::filesystem::directory_iterator(panel.folder.pluginFolder()))
+            if (entry.is_directory())
+                std::filesystem::remove_all(entry.path());
+        writePluginFile(panel.folder, "Config_QAV.txt", configs[next]);
+        next = 1 - next;
+        plugin.panel.configConverted = false;
+    };
+    prepare();
+    drawCallback(nullptr);
+    CountedRun run(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CALLGRIND_TOGGLE_COLLECT;
+        prepare();
+        CALLGRIND_TOGGLE_COLLECT;
+        state.ResumeTiming();
+        drawCallback(nullptr);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(EmptyIteration);
@@ -235,5 +281,6 @@ BENCHMARK(SliderChangeFrame);
 BENCHMARK(PresetLoad);
 BENCHMARK(ActorSave);
 BENCHMARK(StartupFrame);
+BENCHMARK(StartupMovingLooks);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,7 @@
 # Usage: bench/instructions.sh [path/to/qav_bench]
 set -euo pipefail
 bench="${1:-build/qav_bench}"
-names=(EmptyIteration SteadyFrame ReplayedCalls SliderChangeFrame PresetLoad ActorSave StartupFrame)
+names=(EmptyIteration SteadyFrame ReplayedCalls SliderChangeFrame PresetLoad ActorSave StartupFrame StartupMovingLooks)
 loop=0
 for name in "${names[@]}"; do
   collected=$(valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/dev/null \

@@ -79,6 +79,13 @@ grep -qF "$dropped/Config_QAV.txt: clean" <<<"$report" || { echo "$report"; fail
 "$wine" "$qav_config" '/?' | grep -q '^usage:' || fail "qav-config.exe /? shows no help"
 echo "Wine: a configuration dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", is checked; /? shows the help"
 
+# The plugin's file calls take UTF-8 paths as UTF-16: a move of stored looks, its backup and
+# its journal in a folder named outside every ANSI code page.
+calls=build-windows/wine-utf8
+rm -rf "$calls"; mkdir -p "$calls"
+(cd "$calls" && "$wine" "$OLDPWD/build-windows/qav_utf8_file_calls.exe") | tr -d '\r' || fail "the plugin's file calls failed on a path outside ASCII"
+echo "Wine: the plugin's file calls read, write, replace and remove files and make a backup folder in \"$(ls "$calls")\""
+
 # The Windows build's help lists only what it has, and its messages use backslashes.
 help="$("$wine" "$qav_sim" --help | tr -d '\r')"
 ! grep -qE -- '--gui|--frames|--screenshot' <<<"$help" || { echo "$help"; fail "qav-sim.exe --help lists the window"; }

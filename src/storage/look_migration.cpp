@@ -69,10 +69,10 @@ bool readHeldFiles(const std::string& from, std::vector<HeldFile>& held, FileFau
     return true;
 }
 
-bool writeText(const std::string& path, const std::string& text, FileFault& fault)
+bool writeText(const std::string& path, const std::string& text, FileFault& fault, FolderFlush flush = FolderFlush::Now)
 {
     errno = 0;
-    if (writeWholeFile(path.c_str(), text.data(), text.size()) == ValueFileOutcome::Done)
+    if (writeWholeFile(path.c_str(), text.data(), text.size(), flush) == ValueFileOutcome::Done)
         return true;
     fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
     return false;
@@ -127,12 +127,13 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
         const HeldFile& file = held[written];
         const std::string path = folder + valueFileName(file.index);
         errno = 0;
-        if (file.rewrite && writeValueFile(path.c_str(), file.moved) != ValueFileOutcome::Done) {
+        if (file.rewrite && writeValueFile(path.c_str(), file.moved, FolderFlush::Later) != ValueFileOutcome::Done) {
             fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
             break;
         }
     }
-    if (written == held.size() && writeText(folder + LayoutRecordName, layoutRecordText(after), fault))
+    if (written == held.size() &&
+        writeText(folder + LayoutRecordName, layoutRecordText(after), fault, FolderFlush::Later))
         return true;
     FileFault ignored;
     // A move taken up again may find the new record already written by the one cut short.
@@ -189,12 +190,15 @@ std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFil
     if (backupFolder.empty())
         return {};
     for (const HeldFile& file : held)
-        if (!writeText(backupFolder + valueFileName(file.index), file.bytes, fault))
+        if (!writeText(backupFolder + valueFileName(file.index), file.bytes, fault, FolderFlush::Later))
             return {};
-    if (!recordBytes.empty() && !writeText(backupFolder + LayoutRecordName, recordBytes, fault))
+    if (!recordBytes.empty() && !writeText(backupFolder + LayoutRecordName, recordBytes, fault, FolderFlush::Later))
         return {};
     if (replaced != nullptr && !replaceAlong(folder, backupFolder, *replaced, old, fault))
         return {};
+    // The backup's files reach the disk before the journal that names them, and the
+    // journal (its write flushes the plugin's folder) before any moved file.
+    flushFolderOf(backupFolder.c_str());
     // From here on, the backup is whole, and the journal says where it is.
     const std::string name = backupFolder.substr(folder.size(), backupFolder.size() - folder.size() - 1);
     if (!writeText(folder + MigrationJournalName, name + "\r\n", fault)) {
@@ -244,7 +248,10 @@ MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& 
             putBackReplaced(folder, *replaced, old);
         return stopped(fault);
     }
+    // Every moved file and the record reach the disk before the journal goes.
+    flushFolderOf(folder.c_str());
     removeFile((folder + MigrationJournalName).c_str());
+    flushFolderOf(folder.c_str());
     return result;
 }
 

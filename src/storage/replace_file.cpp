@@ -26,6 +26,8 @@ bool replaceFile(const char* from, const char* to)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+void flushFolderOf(const char*) {}
+
 bool removeFile(const char* path) { return _wremove(wideFromUtf8(path).c_str()) == 0; }
 
 bool isReadOnlyFile(const char* path)
@@ -95,9 +97,7 @@ std::FILE* openFileForWriting(const char* path) { return std::fopen(path, "wb");
 
 bool flushToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
 
-// The folder's entry for the new name: without it, a power loss can bring back the old
-// name's entry. A folder that cannot be flushed leaves the file replaced all the same.
-static void flushFolderOf(const char* path)
+void flushFolderOf(const char* path)
 {
     char folder[PATH_MAX];
     const char* slash = std::strrchr(path, '/');
@@ -113,13 +113,7 @@ static void flushFolderOf(const char* path)
     close(descriptor);
 }
 
-bool replaceFile(const char* from, const char* to)
-{
-    if (std::rename(from, to) != 0)
-        return false;
-    flushFolderOf(to);
-    return true;
-}
+bool replaceFile(const char* from, const char* to) { return std::rename(from, to) == 0; }
 
 bool removeFile(const char* path) { return std::remove(path) == 0; }
 

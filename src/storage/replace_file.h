@@ -16,10 +16,14 @@ std::FILE* openFileForWriting(const char* path);
 // Writes an open file's data through to the disk (fsync, FlushFileBuffers).
 bool flushToDisk(std::FILE* file);
 
-// Moves `from` over `to`, overwriting `to` if it exists, and then, on POSIX, flushes the
-// folder, so that the new name reaches the disk too (Windows' move writes through).
-// Returns false when the move fails, in which case `to` is untouched.
+// Moves `from` over `to`, overwriting `to` if it exists. Returns false when the move
+// fails, in which case `to` is untouched. On Windows the move itself writes through to the
+// disk; on POSIX the new name reaches it with the folder's flush below.
 bool replaceFile(const char* from, const char* to);
+// Writes the entries of the folder that holds `path` (or of `path` itself, when it ends in a
+// separator) through to the disk, on POSIX: without it, a power loss can bring back a
+// replaced file's old entry. A folder that cannot be flushed leaves its files as they are.
+void flushFolderOf(const char* path);
 bool removeFile(const char* path);
 
 // Whether `path` names a file that the running user may not write: its permission bits

@@ -12,7 +12,7 @@ namespace qav {
 
 static constexpr char TempSuffix[] = ".tmp";
 
-ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size)
+ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size, FolderFlush flush)
 {
     // A file behind a link is written where it lies, so the link stays.
     char target[512];
@@ -39,10 +39,12 @@ ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t si
         removeFile(tempPath);
         return ValueFileOutcome::Failed;
     }
+    if (flush == FolderFlush::Now)
+        flushFolderOf(target);
     return ValueFileOutcome::Done;
 }
 
-ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
+ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record, FolderFlush flush)
 {
     // ValueCount lines of at most 11 characters plus CR LF.
     char content[ValueCount * 13];
@@ -52,7 +54,7 @@ ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record)
         *end++ = '\r';
         *end++ = '\n';
     }
-    return writeWholeFile(path, content, static_cast<size_t>(end - content));
+    return writeWholeFile(path, content, static_cast<size_t>(end - content), flush);
 }
 
 // Skips a UTF-8 byte-order mark at the start. Returns false when the file starts with

@@ -29,12 +29,19 @@ inline bool contentWasRead(ValueFileOutcome outcome)
 
 inline constexpr int NoCompanion = -1;
 
+// Whether a write flushes its folder after the replace (see flushFolderOf), or leaves that
+// to its caller, who writes several files and then flushes their folder once.
+enum class FolderFlush { Now, Later };
+
 // These work on the files alone and log nothing. A write goes to a temporary file beside
-// the target, which replaces the target only when complete, so a failed save leaves the
-// old file as it was. A temporary file left by an earlier, killed save is overwritten.
-ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record);
+// the target (beside the file behind it, when the target is a symbolic link), which is
+// flushed to the disk and replaces the target only when complete, so a failed save leaves
+// the old file as it was, and a power loss the old file or the new one. A temporary file
+// left by an earlier, killed save is overwritten.
+ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record, FolderFlush flush = FolderFlush::Now);
 // Writes any content the same way: whole, or not at all.
-ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size);
+ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t size,
+                                FolderFlush flush = FolderFlush::Now);
 // Reads a file's bytes, unchanged.
 ValueFileOutcome readWholeFile(const char* path, std::string& content);
 // A read skips a UTF-8 byte-order mark that a text editor may have put first. It takes

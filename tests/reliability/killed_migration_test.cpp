@@ -2,11 +2,13 @@
 // brings to the full new set, once, with the old files intact in a backup; a write that
 // fails at that start puts back the whole old set or keeps the journal.
 //
-// This file is a test program of its own, linked with the C library's rename and fsync
-// wrapped (tests/CMakeLists.txt): a test can kill the process at a given rename, or fail
-// the n-th rename or flush with EIO, as a disk, a sync tool or a virus scanner holding a
-// just-written file would. The wrapped fsync counts and never waits for the disk: these
-// tests are about the order of the writes, and the kills land among the renames as before.
+// This file is a test program of its own, linked with the C library's rename, remove and
+// fsync wrapped (tests/CMakeLists.txt): a test can kill the process at a given rename, or
+// fail the n-th rename or flush with EIO, as a disk, a sync tool or a virus scanner holding
+// a just-written file would. The wrapped fsync never waits for the disk: these tests are
+// about the order of the writes, and the kills land among the renames as before. It notes
+// the folders whose renames no flush has yet written, to hold the order that a power loss
+// needs: the backup on the disk before the journal, every moved file before the journal goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -41,7 +44,8 @@ struct FaultPlan {
     int failures = 0;      // ... and so many in a row from there
     int renames = 0;
     int fileFlushes = 0;
-    int folderFlushes = 0;
+    std::set<std::string> unflushedFolders;  // folders with a rename their flush has not yet written
+    std::string journalUnflushed;            // where the journal came or went while one waited
 
     void arm(FaultCall call, int first, int count)
     {
@@ -58,6 +62,16 @@ struct FaultPlan {
 FaultPlan faults;
 }  // namespace
 
+namespace {
+bool isJournal(const char* path) { return fs::path(path).filename() == MigrationJournalName; }
+
+void noteJournalChange(const char* when)
+{
+    if (faults.journalUnflushed.empty() && !faults.unflushedFolders.empty())
+        faults.journalUnflushed = std::string(when) + ", " + *faults.unflushedFolders.begin() + " not flushed";
+}
+}  // namespace
+
 extern "C" int __real_rename(const char* from, const char* to);
 extern "C" int __wrap_rename(const char* from, const char* to)
 {
@@ -67,7 +81,20 @@ extern "C" int __wrap_rename(const char* from, const char* to)
         errno = EIO;
         return -1;
     }
-    return __real_rename(from, to);
+    if (isJournal(to))
+        noteJournalChange("the journal written");
+    const int result = __real_rename(from, to);
+    if (result == 0)
+        faults.unflushedFolders.insert(fs::canonical(fs::absolute(to).parent_path()).string());
+    return result;
+}
+
+extern "C" int __real_remove(const char* path);
+extern "C" int __wrap_remove(const char* path)
+{
+    if (isJournal(path))
+        noteJournalChange("the journal removed");
+    return __real_remove(path);
 }
 
 extern "C" int __wrap_fsync(int descriptor)
@@ -76,7 +103,7 @@ extern "C" int __wrap_fsync(int descriptor)
     if (fstat(descriptor, &status) != 0)
         return -1;
     if (!S_ISREG(status.st_mode)) {
-        faults.folderFlushes++;
+        faults.unflushedFolders.erase(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).string());
         return 0;
     }
     if (faults.fails(FaultCall::Flush, ++faults.fileFlushes)) {
@@ -301,9 +328,10 @@ TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesO
                     ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
                     for (const fs::path& backup : backupFolders(plugin))
                         ASSERT_TRUE(holdsOldSet(backup, old)) << backup << " is not the old set";
-                    // Every write of that start flushed its data and then its folder.
+                    // Every write of that start flushed its data, and its folder in time.
                     EXPECT_EQ(faults.fileFlushes, faults.renames);
-                    EXPECT_EQ(faults.folderFlushes, faults.renames);
+                    EXPECT_EQ(faults.journalUnflushed, "");
+                    EXPECT_TRUE(faults.unflushedFolders.empty());
                     EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
                 }
 }
