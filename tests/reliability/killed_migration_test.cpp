@@ -72,6 +72,8 @@ void noteJournalChange(const char* when)
 }
 }  // namespace
 
+// The linker's --wrap gives these their names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" int __real_rename(const char* from, const char* to);
 extern "C" int __wrap_rename(const char* from, const char* to)
 {
@@ -112,6 +114,7 @@ extern "C" int __wrap_fsync(int descriptor)
     }
     return 0;
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 LookLayout numberedLayout(int shift)
