@@ -86,6 +86,17 @@ rm -rf "$calls"; mkdir -p "$calls"
 (cd "$calls" && "$wine" "$OLDPWD/build-windows/qav_utf8_file_calls.exe") | tr -d '\r' || fail "the plugin's file calls failed on a path outside ASCII"
 echo "Wine: the plugin's file calls read, write, replace and remove files and make a backup folder in \"$(ls "$calls")\""
 
+# A player's file that is a symbolic link stays one after a save, its target written.
+game=build-windows/wine-link
+rm -rf "$game"; cp -r examples/game "$game"; mkdir -p "$game/elsewhere"
+printf '0\r\n%.0s' $(seq 116) > "$game/elsewhere/Save.txt"
+ln -sf ../../../../elsewhere/Save.txt "$game/Data/SFSE/Plugins/QAV/Save_QAV.txt"
+linked="$(cd "$game" && printf 'frame\nslide Cheeks 55\nframe 160\n' | "$wine" "$qav_sim" - | tr -d '\r')"
+grep -qxF '  log     | Writing to Save successfully' <<<"$linked" || { echo "$linked"; fail "no save through a link"; }
+[ -L "$game/Data/SFSE/Plugins/QAV/Save_QAV.txt" ] || fail "a save replaced the link to the player's file"
+[ "$(head -n 1 "$game/elsewhere/Save.txt" | tr -d '\r')" = 55 ] || fail "a save through a link did not write its target"
+echo "Wine: a Save_QAV.txt that is a symbolic link stays one, and \"slide Cheeks 55\" is saved in its target"
+
 # The Windows build's help lists only what it has, and its messages use backslashes.
 help="$("$wine" "$qav_sim" --help | tr -d '\r')"
 ! grep -qE -- '--gui|--frames|--screenshot' <<<"$help" || { echo "$help"; fail "qav-sim.exe --help lists the window"; }

@@ -67,12 +67,13 @@ static bool finalPathOf(const std::wstring& path, char* resolved, size_t size)
     return true;
 }
 
+// Asked of every file that exists, not only of one with a reparse point: a link that the
+// file system follows without showing one (Wine's view of a POSIX link) is resolved too.
 bool resolveLinks(const char* path, char* resolved, size_t size)
 {
     const std::wstring wide = wideFromUtf8(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-        finalPathOf(wide, resolved, size))
+    if (attributes != INVALID_FILE_ATTRIBUTES && finalPathOf(wide, resolved, size))
         return true;
     if (std::strlen(path) >= size)
         return false;
