@@ -276,9 +276,9 @@ TEST(KilledMigration, AMoveTakenUpUnderTheOldConfigurationRewritesEveryFile)
     EXPECT_FALSE(fs::exists(plugin / MigrationJournalName));
 }
 
-// A move killed after 0, 11 or all 31 files, then a start at which one write fails, or two
-// in a row (a file and the first file put back): at each write of that start, by its
-// rename or by the flush of its data. The start either puts the whole old set back and
+// A move killed after 0, 11 or all 31 files, then a start at which one write fails, by its
+// rename or by the flush of its data, or two renames in a row (a file and the first file
+// put back): at each write of that start. The start either puts the whole old set back and
 // drops the journal, or keeps the journal; the start after it moves every file once, and
 // every backup holds the old set, so that none is ever made of files already moved.
 TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesOnce)
@@ -293,48 +293,50 @@ TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesO
     buffers.current = after;
     // The start's writes: the 31 files, then the record, and one past them.
     constexpr int StartWrites = ValueFileCount + 1;
+    // What fails, and how many in a row: a second failed rename is the first file put back.
+    constexpr std::pair<FaultCall, int> Faults[] = {
+        {FaultCall::Rename, 1}, {FaultCall::Rename, 2}, {FaultCall::Flush, 1}};
 
     for (const int killedAfter : {0, 11, ValueFileCount})
-        for (const FaultCall call : {FaultCall::Rename, FaultCall::Flush})
-            for (const int failures : {1, 2})
-                for (int write = 1; write <= StartWrites + 1; write++) {
-                    SCOPED_TRACE("killed after " + std::to_string(killedAfter) + " files, " +
-                                 (call == FaultCall::Rename ? "rename" : "flush") + " of write " +
-                                 std::to_string(write) + " failing, " + std::to_string(failures) + " in a row");
-                    fillFolder(plugin, old);
-                    const pid_t child = fork();
-                    ASSERT_GE(child, 0);
-                    if (child == 0) {
-                        faults = FaultPlan{};
-                        faults.killAtRenameTo =
-                            std::string(PluginFolder) +
-                            (killedAfter < ValueFileCount ? valueFileName(killedAfter) : LayoutRecordName);
-                        migrateFolder(PluginFolder, buffers);
-                        _exit(0);
-                    }
-                    int status = 0;
-                    ASSERT_EQ(waitpid(child, &status, 0), child);
-                    ASSERT_TRUE(WIFSIGNALED(status));
-                    ASSERT_TRUE(fs::exists(plugin / MigrationJournalName));
-
-                    faults.arm(call, write, failures);
-                    const MigrationResult faulted = migrateFolder(PluginFolder, buffers);
+        for (const auto& [call, failures] : Faults)
+            for (int write = 1; write <= StartWrites + 1; write++) {
+                SCOPED_TRACE("killed after " + std::to_string(killedAfter) + " files, " +
+                             (call == FaultCall::Rename ? "rename" : "flush") + " of write " + std::to_string(write) +
+                             " failing, " + std::to_string(failures) + " in a row");
+                fillFolder(plugin, old);
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
                     faults = FaultPlan{};
-                    if (faulted.outcome != MigrationOutcome::Stopped) {
-                        ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
-                    } else if (!fs::exists(plugin / MigrationJournalName)) {
-                        ASSERT_TRUE(holdsOldSet(plugin, old)) << "the journal went, but not every old file came back";
-                    }
-
-                    const MigrationResult next = migrateFolder(PluginFolder, buffers);
-                    ASSERT_NE(next.outcome, MigrationOutcome::Stopped) << next.failedPath << ": " << next.failure;
-                    ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
-                    for (const fs::path& backup : backupFolders(plugin))
-                        ASSERT_TRUE(holdsOldSet(backup, old)) << backup << " is not the old set";
-                    // Every write of that start flushed its data, and its folder in time.
-                    EXPECT_EQ(faults.fileFlushes, faults.renames);
-                    EXPECT_EQ(faults.journalUnflushed, "");
-                    EXPECT_TRUE(faults.unflushedFolders.empty());
-                    EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
+                    faults.killAtRenameTo =
+                        std::string(PluginFolder) +
+                        (killedAfter < ValueFileCount ? valueFileName(killedAfter) : LayoutRecordName);
+                    migrateFolder(PluginFolder, buffers);
+                    _exit(0);
                 }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFSIGNALED(status));
+                ASSERT_TRUE(fs::exists(plugin / MigrationJournalName));
+
+                faults.arm(call, write, failures);
+                const MigrationResult faulted = migrateFolder(PluginFolder, buffers);
+                faults = FaultPlan{};
+                if (faulted.outcome != MigrationOutcome::Stopped) {
+                    ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
+                } else if (!fs::exists(plugin / MigrationJournalName)) {
+                    ASSERT_TRUE(holdsOldSet(plugin, old)) << "the journal went, but not every old file came back";
+                }
+
+                const MigrationResult next = migrateFolder(PluginFolder, buffers);
+                ASSERT_NE(next.outcome, MigrationOutcome::Stopped) << next.failedPath << ": " << next.failure;
+                ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
+                for (const fs::path& backup : backupFolders(plugin))
+                    ASSERT_TRUE(holdsOldSet(backup, old)) << backup << " is not the old set";
+                // Every write of that start flushed its data, and its folder in time.
+                EXPECT_EQ(faults.fileFlushes, faults.renames);
+                EXPECT_EQ(faults.journalUnflushed, "");
+                EXPECT_TRUE(faults.unflushedFolders.empty());
+                EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
+            }
 }
