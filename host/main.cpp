@@ -1,6 +1,6 @@
 // qav-sim: plays the console host and the game console around the built plugin
 // library, loaded through its exports exactly as the real host loads it.
-#include <cctype>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "file_kinds.h"
+#include "game_folder.h"
 #include "plugin_library.h"
 #include "script.h"
 #include "sim_host.h"
@@ -36,16 +38,25 @@
 
 namespace qav_sim {
 
+static const char* const VersionLine = "qav-sim " QAV_PROGRAM_VERSION "\n";
+
 // Only what this build has: the Windows build and one without the window libraries have
 // no --gui.
 static const char* const Usage =
-    "usage: qav-sim [--plugin PATH] [--game DIR] [SCRIPT | -]\n"
+    "usage: qav-sim [--plugin PATH] [--game DIR | GAME_DIR] [SCRIPT | -]\n"
 #ifdef QAV_HAS_GUI
-    "       qav-sim --gui [--frames N] [--screenshot FILE.png] [--plugin PATH] [--game DIR] [SCRIPT | -]\n"
+    "       qav-sim --gui [--frames N] [--screenshot FILE.png] [--plugin PATH] [--game DIR | GAME_DIR]\n"
+    "               [SCRIPT | -]\n"
 #endif
+    "       qav-sim --help | --version\n"
     "  --plugin PATH      the plugin library to load (default: " PluginFileName " beside qav-sim)\n"
-    "  --game DIR         the game folder, holding " QAV_SHOWN_PLUGIN_FOLDER " (default: the current folder,\n"
-    "                     or where it has none, the example-game folder beside qav-sim)\n"
+    "  --game DIR         the game folder, holding " QAV_SHOWN_PLUGIN_FOLDER ", played as it is: the plugin\n"
+    "                     writes its files there (default: the current folder, or where it has\n"
+    "                     none, a fresh copy of the example-game folder beside qav-sim, made for\n"
+    "                     each run in the temporary folder)\n"
+    "  GAME_DIR           a game folder given without --game (as when it is dropped on qav-sim):\n"
+    "                     its " QAV_SHOWN_PLUGIN_FOLDER " is played on a fresh copy in the temporary\n"
+    "                     folder, so that its own files stay as they are\n"
     "  SCRIPT             a file of commands; '-' reads them from standard input\n"
 #ifdef QAV_HAS_GUI
     "                     (without --gui, no SCRIPT also means standard input)\n"
@@ -60,8 +71,10 @@ static const char* const Usage =
 
 struct Options {
     std::string pluginPath;
-    std::string gameFolder;
-    std::string scriptPath;  // empty: none
+    std::string gameFolder;     // --game: played as it is
+    std::string droppedFolder;  // a game folder without --game: played on a copy
+    std::string copiedFolder;   // the folder whose copy gameFolder is, or empty
+    std::string scriptPath;     // empty: none
     bool gui = false;
     int frames = 0;
     std::string screenshotPath;
@@ -71,6 +84,36 @@ static int usageError(const std::string& message)
 {
     std::cerr << "qav-sim: " << message << "\n" << Usage;
     return 2;
+}
+
+// The names of the help: --help and -h, and /? as qav-config takes it; on Windows also the
+// system's own /help and -? (elsewhere a path may start with a slash).
+static bool asksForHelp(const std::string& argument)
+{
+#ifdef _WIN32
+    if (argument == "/help" || argument == "-?")
+        return true;
+#endif
+    return argument == "--help" || argument == "-h" || argument == "/?";
+}
+
+// A word without an option in front: a game folder when it names a folder (as when one is
+// dropped on the program), otherwise the script. 0, or the exit code after saying why not.
+static int takePlainArgument(const std::string& argument, Options& options)
+{
+    std::error_code error;
+    if (argument != "-" && std::filesystem::is_directory(pathFromUtf8(argument), error)) {
+        if (!options.droppedFolder.empty() || !options.gameFolder.empty())
+            return usageError("one game folder at most (" +
+                              (options.gameFolder.empty() ? options.droppedFolder : options.gameFolder) + " and " +
+                              argument + ")");
+        options.droppedFolder = argument;
+        return 0;
+    }
+    if (!options.scriptPath.empty())
+        return usageError("one script at most (" + options.scriptPath + " and " + argument + ")");
+    options.scriptPath = argument;
+    return 0;
 }
 
 // 0 when the options are good, otherwise the exit code (after printing why).
@@ -83,9 +126,16 @@ static int parseOptions(const std::vector<std::string>& arguments, Options& opti
             argument == "--plugin" || argument == "--game" || argument == "--frames" || argument == "--screenshot";
         if (takesValue && i + 1 >= count)
             return usageError(argument + " needs a value");
+        if (asksForHelp(argument) || argument == "--version") {
+            std::cout << VersionLine << (argument == "--version" ? "" : Usage);
+            helpOnly = true;
+            return 0;
+        }
         if (argument == "--plugin") {
             options.pluginPath = arguments[++i];
         } else if (argument == "--game") {
+            if (!options.droppedFolder.empty())
+                return usageError("one game folder at most (" + options.droppedFolder + " and --game)");
             options.gameFolder = arguments[++i];
         } else if (argument == "--screenshot") {
             options.screenshotPath = arguments[++i];
@@ -97,16 +147,10 @@ static int parseOptions(const std::vector<std::string>& arguments, Options& opti
             options.frames = static_cast<int>(frames);
         } else if (argument == "--gui") {
             options.gui = true;
-        } else if (argument == "--help" || argument == "-h") {
-            std::cout << Usage;
-            helpOnly = true;
-            return 0;
         } else if (!argument.empty() && argument[0] == '-' && argument != "-") {
             return usageError("unknown option " + argument);
-        } else if (!options.scriptPath.empty()) {
-            return usageError("one script at most (" + options.scriptPath + " and " + argument + ")");
-        } else {
-            options.scriptPath = argument;
+        } else if (const int failure = takePlainArgument(argument, options); failure != 0) {
+            return failure;
         }
     }
     if (!options.gui && (options.frames > 0 || !options.screenshotPath.empty()))
@@ -146,10 +190,24 @@ static bool readCommand(std::istream& input, bool interactive, std::string& line
     return static_cast<bool>(std::getline(input, line));
 }
 
+#ifdef QAV_HAS_LIBEDIT
+// The line editor reads the typed bytes as characters of the user's locale, and drops
+// every one it cannot place in the C locale, that is every letter outside ASCII. Only the
+// character type is taken from the locale, so numbers read and print as before. Where no
+// locale is chosen at all (C or POSIX), the terminal is taken to send UTF-8, as scripts are.
+static void useTerminalCharacters()
+{
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (chosen == nullptr || std::string(chosen) == "C" || std::string(chosen) == "POSIX")
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+#endif
+
 static void runScript(ScriptSession& session, std::istream& input, bool interactive)
 {
 #ifdef QAV_HAS_LIBEDIT
     if (interactive) {
+        useTerminalCharacters();
         using_history();
         rl_readline_name = "qav-sim";
         rl_bind_key('\t', rl_insert);  // no completion of file names: a tab is a blank here
@@ -171,26 +229,24 @@ static void runScript(ScriptSession& session, std::istream& input, bool interact
 // program: what it is and what to do with it, or nothing for any other file.
 static std::string pluginFileAdvice(const std::string& path)
 {
-    std::string name = utf8FromPath(pathFromUtf8(path).filename());
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool hexName = name.size() == 16 && name.find_first_not_of("0123456789abcdef") == 8;
     const std::string where = ", which the plugin reads from " QAV_SHOWN_PLUGIN_FOLDER " in the game folder: ";
-    if (name == "config_qav.txt")
+    switch (fileKindByName(path)) {
+    case FileKind::Configuration:
         return "is the plugin's configuration" + where +
                "put it there and run qav-sim in the game folder (or with --game). qav-config check checks it "
                "(drop it on qav-config).";
-    if (name == "language.txt")
+    case FileKind::Language:
         return "is the plugin's language file" + where +
                "put it there and run qav-sim in the game folder (or with --game). qav-config language --check "
-               "checks it.";
-    if (name == "save_qav.txt" ||
-        (name.size() == 14 && name.rfind("usave", 0) == 0 && name[5] >= '1' && name[5] <= '3' &&
-         name.substr(6) == "_qav.txt") ||
-        (hexName && name.substr(8) == "_qav.txt"))
+               "checks it (drop it on qav-config).";
+    case FileKind::Values:
         return "is a value file of the plugin, the values of one look" + where +
                "run qav-sim in that game folder (or with --game), and 'press Select player' or a preset's 'press "
                "Load 1' reads it.";
+    case FileKind::Script:
+    case FileKind::Other:
+        break;
+    }
     return "";
 }
 
@@ -199,13 +255,8 @@ static std::string pluginFileAdvice(const std::string& path)
 // the program, if there is one, or nothing.
 static std::string exampleGameFolder(const std::string& programFile)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(pathFromUtf8("Data/SFSE/Plugins/QAV"), error))
-        return "";
-    const std::filesystem::path example = pathFromUtf8(programFile).parent_path() / "example-game";
-    if (!std::filesystem::is_directory(example / "Data" / "SFSE" / "Plugins" / "QAV", error))
-        return "";
-    return utf8FromPath(example);
+    const std::string example = utf8FromPath(pathFromUtf8(programFile).parent_path() / "example-game");
+    return holdsPluginFolder(".") || !holdsPluginFolder(example) ? "" : example;
 }
 
 // A script saved as UTF-16, as Notepad's "Unicode" and Windows PowerShell 5.1's '>' write
@@ -246,18 +297,46 @@ static int openScript(const std::string& path, std::ifstream& scriptFile)
     return 0;
 }
 
-// Enters the game folder (the example one beside the program where none is named and the
-// current folder has no plugin folder), after making the paths that count from where
-// qav-sim was started absolute: 0, or the exit code after saying why not.
+// Makes the game folder a fresh copy of `source`'s plugin folder, saying why and where:
+// 0, or the exit code after saying why not. The note starts with `why` and names the source
+// as `what`.
+static int playFreshCopy(Options& options, const std::string& source, const std::string& why, const std::string& what)
+{
+    std::string error;
+    options.gameFolder = freshGameCopy(source, error);
+    if (options.gameFolder.empty()) {
+        std::cerr << "qav-sim: " << error << "\n";
+        return 2;
+    }
+    options.copiedFolder = source;
+    std::cout << "note: " << why << "qav-sim plays a fresh copy of " << what << ", made for this run in "
+              << options.gameFolder
+              << ", so that the files there stay as they are (--game names a folder to play as it is)\n";
+    return 0;
+}
+
+// Enters the game folder after making the paths that count from where qav-sim was started
+// absolute: the one --game names; a fresh copy of a folder given without it, or of the
+// example game folder beside the program where neither is given and the current folder
+// has no plugin folder. 0, or the exit code after saying why not.
 static int enterGameFolder(Options& options, const std::string& programFile)
 {
-    if (options.gameFolder.empty()) {
-        options.gameFolder = exampleGameFolder(programFile);
-        if (!options.gameFolder.empty())
-            std::cout << "note: the current folder has no " QAV_SHOWN_PLUGIN_FOLDER ", so qav-sim plays the example "
-                         "game folder beside it, "
-                      << options.gameFolder << " (--game names another)\n";
+    if (!options.droppedFolder.empty() && !holdsPluginFolder(options.droppedFolder)) {
+        std::cerr << "qav-sim: the folder " << options.droppedFolder << " has no " QAV_SHOWN_PLUGIN_FOLDER
+                  << ", so it is not a game folder of the plugin's: give the folder that holds " QAV_SHOWN_DATA_FOLDER
+                     ", or a script\n";
+        return 2;
     }
+    const std::string example =
+        options.gameFolder.empty() && options.droppedFolder.empty() ? exampleGameFolder(programFile) : "";
+    int failure = 0;
+    if (!options.droppedFolder.empty())
+        failure = playFreshCopy(options, options.droppedFolder, "", "the game folder " + options.droppedFolder);
+    else if (!example.empty())
+        failure = playFreshCopy(options, example, "the current folder has no " QAV_SHOWN_PLUGIN_FOLDER ", so ",
+                                "the example game folder beside it, " + example);
+    if (failure != 0)
+        return failure;
     // The plugin's path may be relative to where qav-sim was started, not to the game folder.
     std::error_code ignored;
     options.pluginPath = utf8FromPath(std::filesystem::absolute(pathFromUtf8(options.pluginPath), ignored));
@@ -268,6 +347,14 @@ static int enterGameFolder(Options& options, const std::string& programFile)
         return 2;
     }
     return 0;
+}
+
+// The end of a session on a copy: where its files are.
+static void noteCopyAtEnd(const Options& options)
+{
+    if (!options.copiedFolder.empty())
+        std::cout << "note: the files of this run are in " << options.gameFolder << ", the copy of "
+                  << options.copiedFolder << ", which stays as it was\n";
 }
 
 // Loads the plugin as the host does and hands it the host's table: 0, or the exit code
@@ -313,30 +400,14 @@ static int runInWindow(ScriptSession& session, const Options& options, std::istr
 }
 #endif
 
-static int run(int argc, char** argv)
+// Loads the plugin and plays the commands in the entered game folder.
+static int playSession(const Options& options, std::istream& input, bool interactive)
 {
-    useUtf8Console();
-    Options options;
-    options.pluginPath = defaultPluginPath(programPath(argc, argv));
-    bool helpOnly = false;
-    if (const int failure = parseOptions(programArguments(argc, argv), options, helpOnly); failure != 0 || helpOnly)
-        return failure;
-    std::ifstream scriptFile;
-    if (const int failure = openScript(options.scriptPath, scriptFile); failure != 0)
-        return failure;
-    if (const int failure = enterGameFolder(options, programPath(argc, argv)); failure != 0)
-        return failure;
     PluginLibrary library;
     RecordingHost host;
     GameConsole game;
     if (const int failure = loadPlugin(options.pluginPath, library, host, game); failure != 0)
         return failure;
-
-    const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
-    if (options.gui && interactive)
-        return usageError(
-            "with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
-    std::istream& input = options.scriptPath == "-" ? std::cin : scriptFile;
     ScriptSession session{host, game, std::cout};
     session.echo = !interactive;
     notePluginFolder(session, options.gameFolder);
@@ -349,6 +420,28 @@ static int run(int argc, char** argv)
     runScript(session, input, interactive);
     finishScript(session);
     return session.errors == 0 ? 0 : 1;
+}
+
+static int run(int argc, char** argv)
+{
+    useUtf8Console();
+    Options options;
+    options.pluginPath = defaultPluginPath(programPath(argc, argv));
+    bool helpOnly = false;
+    if (const int failure = parseOptions(programArguments(argc, argv), options, helpOnly); failure != 0 || helpOnly)
+        return failure;
+    std::ifstream scriptFile;
+    if (const int failure = openScript(options.scriptPath, scriptFile); failure != 0)
+        return failure;
+    const bool interactive = options.scriptPath == "-" && isatty(fileno(stdin));
+    if (options.gui && interactive)
+        return usageError(
+            "with --gui, commands come from a file or a pipe: the window stands still while a prompt waits");
+    if (const int failure = enterGameFolder(options, programPath(argc, argv)); failure != 0)
+        return failure;
+    const int status = playSession(options, options.scriptPath == "-" ? std::cin : scriptFile, interactive);
+    noteCopyAtEnd(options);
+    return status;
 }
 
 }  // namespace qav_sim

@@ -14,10 +14,13 @@
 #include "code_list.h"
 #include "config/config_buffer.h"
 #include "config_template.h"
+#include "dropped_file.h"
+#include "file_kinds.h"
 #include "folder_migration.h"
 #include "language/label_table.h"
 #include "language_tool.h"
 #include "look_changes.h"
+#include "storage/file_paths.h"
 #include "utf8_paths.h"
 
 using namespace qav;
@@ -202,6 +205,17 @@ int runCodes(const std::vector<std::string>& args) { return runList(args, "codes
 int runCompanions(const std::vector<std::string>& args) { return runList(args, "companions", printCompanions); }
 
 int runHelp(const std::vector<std::string>& args);
+int runDropped(const std::vector<std::string>& args);
+
+const char* const VersionLine = "qav-config " QAV_PROGRAM_VERSION "\n";
+
+int runVersion(const std::vector<std::string>& args)
+{
+    if (!args.empty())
+        return usageError("--version takes no arguments");
+    std::cout << VersionLine;
+    return 0;
+}
 
 // A command of qav-config: the name it is called by, its entry in the usage (none for the
 // names of help), and what runs it. The row without a name is a file dropped on the program.
@@ -217,8 +231,12 @@ struct Command {
 const Command Commands[] = {
     {nullptr,
      "  qav-config FILE\n"
-     "      The same as qav-config check FILE: a configuration dropped on the program is checked.\n",
-     runCheck},
+     "      Checks a file dropped on the program by its kind, known by its name, or for a renamed file by\n"
+     "      its content: a configuration (Config_QAV.txt, and any other file) as check FILE does, a\n"
+     "      language file (language.txt, or a file of about " + std::to_string(LabelCount) +
+         " lines) as language --check FILE does.\n"
+     "      A value file or a script of qav-sim is named as such, with where it goes.\n",
+     runDropped},
     {"check",
      "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
      "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
@@ -286,38 +304,143 @@ const Command Commands[] = {
      "      Lists the companions the panel can select, one a line: the form id, the name and the\n"
      "      file of the companion's look, apart by tabs.\n",
      runCompanions},
+    {"--version",
+     "  qav-config --version\n"
+     "      Prints the version.\n",
+     runVersion},
     {"--help", "", runHelp},
     {"-h", "", runHelp},
     {"help", "", runHelp},
     {"/?", "", runHelp},
+#ifdef _WIN32
+    {"/help", "", runHelp},
+    {"-?", "", runHelp},
+#endif
 };
 // clang-format on
 
 int runHelp(const std::vector<std::string>&)
 {
-    std::cout << "usage:\n";
+    std::cout << VersionLine << "usage:\n";
     for (const Command& command : Commands)
         std::cout << command.usage;
     return 0;
 }
 
-// A file dropped on the program arrives as its only argument: it is checked.
-bool isLoneFile(const std::vector<std::string>& args)
+// --- Files dropped on the program ------------------------------------------------------
+
+int checkDroppedConfiguration(const std::string& path) { return runCheck({path}); }
+int checkDroppedLanguage(const std::string& path) { return runLanguage({"--check", path}); }
+
+int explainValues(const std::string& path)
+{
+    std::cerr << "qav-config: " << path
+              << " is a value file of the plugin, the values of one look, which qav-config does not check: the "
+                 "plugin reads it from "
+              << PluginFolder << " in the game folder, and qav-sim plays it there (drop the game folder on qav-sim).\n";
+    return UsageError;
+}
+
+int explainScript(const std::string& path)
+{
+    std::cerr << "qav-config: " << path << " is a script of qav-sim: drop it on qav-sim, or run qav-sim " << path
+              << ".\n";
+    return UsageError;
+}
+
+// A kind of file that a drop hands the program: known by its name first (as qav-sim knows
+// it), then, for a file named otherwise, by its content, the rows' tests in their order,
+// the strictest first. The first row is what a file of no other kind is taken as.
+struct DroppedKind {
+    FileKind kind;
+    const char* what;                      // as the messages name it
+    bool (*holds)(const FileStart& file);  // its content; none: known by its name alone
+    int (*run)(const std::string& path);
+    bool checked;  // qav-config checks it, rather than saying where it goes
+};
+
+const DroppedKind DroppedKinds[] = {
+    {FileKind::Configuration, "a configuration (Config_QAV.txt)", nullptr, checkDroppedConfiguration, true},
+    {FileKind::Values, "a value file (Save_QAV.txt)", holdsValues, explainValues, false},
+    {FileKind::Language, "a language file (language.txt)", holdsLanguage, checkDroppedLanguage, true},
+    {FileKind::Script, "a script of qav-sim (NAME.qav)", nullptr, explainScript, false},
+};
+
+// What a drop takes, for the messages: "a configuration (...) or a language file (...)".
+std::string droppedKindsChecked()
+{
+    std::vector<const char*> checked;
+    for (const DroppedKind& kind : DroppedKinds)
+        if (kind.checked)
+            checked.push_back(kind.what);
+    std::string list;
+    for (size_t i = 0; i < checked.size(); i++)
+        list += (i == 0 ? "" : i + 1 == checked.size() ? " or " : ", ") + std::string(checked[i]);
+    return list;
+}
+
+int runDroppedFile(const std::string& path)
+{
+    const FileKind named = fileKindByName(path);
+    for (const DroppedKind& kind : DroppedKinds)
+        if (kind.kind == named)
+            return kind.run(path);
+    const FileStart start = readFileStart(path);
+    for (const DroppedKind& kind : DroppedKinds)
+        if (kind.holds != nullptr && kind.holds(start)) {
+            std::cout << path << ": taken as " << kind.what << " by its content (" << start.lines.size()
+                      << " lines); qav-config check " << path << " checks it as a configuration\n";
+            return kind.run(path);
+        }
+    return DroppedKinds[0].run(path);
+}
+
+// What a drop does and what a prompt offers, for a double-click (no argument at all) and
+// for a drop that is not one file.
+void printWhatADropTakes(std::ostream& out)
+{
+    out << "Drop a file on qav-config to check it: " << droppedKindsChecked()
+        << ", also one saved under another name.\n"
+           "At a command prompt qav-config does more: qav-config --help lists it, such as\n"
+           "  qav-config template -o Config_QAV.txt     a configuration to start from\n"
+           "  qav-config language -o language.txt       the texts to translate\n";
+}
+
+int runDropped(const std::vector<std::string>& args)
 {
     std::error_code error;
-    return args.size() == 1 && std::filesystem::is_regular_file(pathFromUtf8(args.front()), error);
+    if (args.size() == 1 && std::filesystem::is_regular_file(pathFromUtf8(args.front()), error))
+        return runDroppedFile(args.front());
+    if (args.size() == 1)
+        std::cerr << "qav-config: " << args.front() << " is a folder, not a file.\n";
+    else
+        std::cerr << "qav-config: " << args.size()
+                  << " files or folders came at once, and qav-config checks one file at a time.\n";
+    printWhatADropTakes(std::cerr);
+    return UsageError;
+}
+
+// Arguments that all name files or folders, as a drop gives them.
+bool allExist(const std::vector<std::string>& args)
+{
+    std::error_code error;
+    return std::all_of(args.begin(), args.end(),
+                       [&](const std::string& arg) { return std::filesystem::exists(pathFromUtf8(arg), error); });
 }
 
 int runCommand(std::vector<std::string> args)
 {
-    if (args.empty())
-        return usageError("no command");
+    if (args.empty()) {
+        std::cout << VersionLine;
+        printWhatADropTakes(std::cout);
+        return UsageError;
+    }
     const std::string name = args.front();
     for (const Command& command : Commands)
         if (command.name != nullptr && name == command.name)
             return command.run({args.begin() + 1, args.end()});
-    if (isLoneFile(args))
-        return Commands[0].run(args);  // the row of a dropped file
+    if (allExist(args))
+        return Commands[0].run(args);  // the row of a drop
     return usageError("unknown command " + name);
 }
 

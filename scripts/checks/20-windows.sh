@@ -113,6 +113,24 @@ missing="$("$wine" "$qav_sim" --plugin missing.dll - </dev/null 2>&1 | tr -d '\r
 grep -qF '(Windows error 126). Check that the file is there' <<<"$missing" || { echo "$missing"; fail "no advice for a plugin that does not load"; }
 echo "Wine: qav-sim.exe's help lists only its build's options; a configuration, a UTF-16 script and a missing plugin are named as such"
 
+# The system's names of the help, and the version in the help's first line and by --version.
+for program in "$qav_sim" "$qav_config"; do
+  name="$(basename "$program" .exe)"
+  for switch in '/?' /help -? --help; do
+    first="$("$wine" "$program" "$switch" | tr -d '\r' | head -1)"
+    [ "$first" = "$name $plugin_version" ] || fail "$name.exe $switch begins with \"$first\", not \"$name $plugin_version\""
+  done
+  [ "$("$wine" "$program" --version | tr -d '\r')" = "$name $plugin_version" ] || fail "$name.exe --version"
+done
+# A game folder dropped on qav-sim.exe is played on a fresh copy; the folder keeps its files.
+game=build-windows/wine-dropped
+rm -rf "$game"; cp -r examples/game "$game"; cp -r "$game" "$game-kept"
+dropped_game="$(printf 'frame\npress Wide jaw\n' | "$wine" "$qav_sim" "$game" | tr -d '\r')"
+grep -qF 'Writing to Save successfully' <<<"$dropped_game" || { echo "$dropped_game"; fail "the dropped game folder was not played"; }
+grep -qF "note: qav-sim plays a fresh copy of the game folder $game" <<<"$dropped_game" || { echo "$dropped_game"; fail "no note of the copy"; }
+diff -r "$game-kept" "$game" || fail "a game folder dropped on qav-sim.exe was changed"
+echo "Wine: /?, /help, -? and --help show the help under the version line in both programs, --version prints it; a dropped game folder is played on a copy"
+
 # No false lost-change note for a player's file rewritten within a second, in a game folder
 # of about 300 characters (named by --game: Wine itself starts in no working folder that long).
 long="$PWD/build-windows/wine-long/$(printf 'a-folder-of-fifty-characters-in-a-long-path-------/%.0s' 1 2 3 4 5)"

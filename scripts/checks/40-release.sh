@@ -188,11 +188,18 @@ expect_line() {  # $1 what the output must hold as a whole line, $2 the output
 # The bundled demo plays without an error on a copy of the example game folder.
 cp -r example-game demo-game
 run ./qav-sim.exe --game demo-game demo.qav >demo.txt || { tail -20 demo.txt; echo "demo.qav failed"; exit 1; }
-# Started in its own folder, which has no Data\ (as by a double-click), qav-sim.exe plays the
-# example game folder beside it.
-double_click="$(printf 'frame\nlog\n' | run ./qav-sim.exe -)"
-grep -qF "so qav-sim plays the example game folder beside it" <<<"$double_click" || { echo "$double_click" | head; echo "no example game folder"; exit 1; }
-expect_line "  log     | Config conversion successfully" "$double_click"
+# Started in its own folder, which has no Data\ (as by a double-click), qav-sim.exe plays a
+# fresh copy of the example game folder beside it, which stays as shipped: the demo's changes
+# land in the copy, and a second run starts afresh.
+for run_number in 1 2; do
+  double_click="$(run ./qav-sim.exe demo.qav)" || { echo "$double_click" | tail -20; echo "the demo failed on the example's copy"; exit 1; }
+  grep -qF "so qav-sim plays a fresh copy of the example game folder beside it" <<<"$double_click" || { echo "$double_click" | head; echo "no copy of the example game folder"; exit 1; }
+  expect_line "  log     | Config conversion successfully" "$double_click"
+  expect_line "  log     | E001 Storage not found!" "$double_click"
+  grep -qF "note: the files of this run are in " <<<"$double_click" || { echo "$double_click" | tail -3; echo "no closing note on the copy"; exit 1; }
+done
+unzip -q "$OLDPWD/$authoring_archive" 'example-game/*' -d shipped
+diff -r shipped/example-game example-game || { echo "a double-clicked qav-sim.exe changed example-game"; exit 1; }
 
 # A configuration from a template, and one fault put into it. The game folder's name is not ASCII either.
 preview_game="Vorschau für José"

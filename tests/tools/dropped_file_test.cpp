@@ -1,0 +1,79 @@
+// What a file dropped on qav-config is: by its name as the plugin has it, then by content.
+#include "dropped_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "file_kinds.h"
+
+using namespace qav_config;
+
+namespace {
+
+TEST(FileKindByName, KnowsThePluginsFilesInAnyLetterCase)
+{
+    const struct {
+        const char* path;
+        FileKind kind;
+    } cases[] = {
+        {"Config_QAV.txt", FileKind::Configuration},
+        {"/games/Data/SFSE/Plugins/QAV/CONFIG_QAV.TXT", FileKind::Configuration},
+        {"game/Data/SFSE/Plugins/QAV/language.txt", FileKind::Language},
+        {"Language.TXT", FileKind::Language},
+        {"Save_QAV.txt", FileKind::Values},
+        {"uSave3_QAV.txt", FileKind::Values},
+        {"0005A3E4_QAV.txt", FileKind::Values},
+        {"demo.qav", FileKind::Script},
+        {"Vorschau für José.QAV", FileKind::Script},
+        {"uSave4_QAV.txt", FileKind::Other},  // the panel has three presets
+        {"0005A3E_QAV.txt", FileKind::Other},
+        {"language.txt.bak", FileKind::Other},
+        {"my-language.txt", FileKind::Other},
+        {"Deutsch.txt", FileKind::Other},
+    };
+    for (const auto& file : cases)
+        EXPECT_EQ(fileKindByName(file.path), file.kind) << file.path;
+}
+
+FileStart lines(size_t count, const std::string& line)
+{
+    FileStart file;
+    file.readable = true;
+    file.lines.assign(count, line);
+    return file;
+}
+
+TEST(DroppedFileContent, TellsATranslationAndAValueFileFromAConfiguration)
+{
+    EXPECT_TRUE(holdsLanguage(lines(113, "Spieler wählen")));
+    EXPECT_TRUE(holdsLanguage(lines(100, "Spieler wählen")));  // cut short: still checked as one
+    EXPECT_FALSE(holdsLanguage(lines(427, "0")));
+    EXPECT_FALSE(holdsLanguage(lines(0, "")));
+
+    EXPECT_TRUE(holdsValues(lines(116, "-12")));
+    EXPECT_FALSE(holdsValues(lines(115, "0")));
+    EXPECT_FALSE(holdsValues(lines(116, "")));
+    FileStart mixed = lines(116, "7");
+    mixed.lines[40] = "Wangen";
+    EXPECT_FALSE(holdsValues(mixed));
+}
+
+TEST(DroppedFileContent, ReadsTheFirstLinesWithoutTheirLineEnds)
+{
+    const auto path = std::filesystem::temp_directory_path() / "qav-dropped-file-test.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (int i = 0; i < 1000; i++)
+            file << i << "\r\n";
+    }
+    const FileStart start = readFileStart(path.string());
+    std::filesystem::remove(path);
+    EXPECT_TRUE(start.readable);
+    ASSERT_EQ(start.lines.size(), 428u);  // a configuration's length and one line more
+    EXPECT_EQ(start.lines[0], "0");
+    EXPECT_FALSE(readFileStart((path.string() + ".missing")).readable);
+}
+
+}  // namespace
