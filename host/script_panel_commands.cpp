@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "panel_labels.h"
 #include "panel_text.h"
 #include "script_commands.h"
 #include "script_text.h"
@@ -52,6 +53,8 @@ void failUnpicked(ScriptSession& session, const std::vector<NamedWidget>& named,
         fail(session, "no " + what + " shows \"" + text + "\"; did you mean: " + joined(alike) + "?");
     else if (named.empty())
         fail(session, "the panel shows no " + what + " at the moment");
+    else if (const std::string note = sliders ? "" : translatedLabelNote(text); !note.empty())
+        fail(session, "no " + what + " shows \"" + text + "\": " + note);
     else
         fail(session, "no " + what + " shows \"" + text + "\" (type 'panel' to see what the panel shows)");
 }
