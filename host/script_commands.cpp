@@ -121,7 +121,7 @@ const SimCommand SimCommands[] = {
     {"log", "log", "print the whole log", runLog, false},
     {"console", "console", "print every console line the game received", runConsole, false},
     {"game", "game", "print what those lines did: the picked reference and each one's look", runGame, false},
-    {"help", "help", "this text", runHelp, false},
+    {"help", "help", "print these commands and the rules of a script", runHelp, false},
     {"quit", "quit", "end the session", runQuit, false},
     {"exit", "", "", runQuit, false},
 };

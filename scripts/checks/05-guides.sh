@@ -7,10 +7,11 @@
 # language file with its default text and its note from the label table, and wherever the
 # guides and README give the number of labels, it is the table's. The codes, the companions
 # and the label rows come from the built qav-config, which prints them from the plugin's tables.
+# README.md lists qav-sim's commands as its help does, from the one table of its commands.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 guides=(docs/user-guide.md docs/authoring-guide.md)
-scripts/build.sh native qav-config >/dev/null
+scripts/build.sh native QAV qav-sim qav-config >/dev/null
 tool=build/qav-config
 codes="$("$tool" codes | awk -F '\t' '$2 ~ /^plugin / { print $1 }')"
 companions="$("$tool" companions)"
@@ -60,6 +61,19 @@ label_rows="$("$tool" language 2>&1 >/dev/null | awk '
   number != "" && /^    / { print "| " number " | " text " | " substr($0, 5) " |"; number = "" }')"
 label_count="$(grep -c . <<<"$label_rows")"
 guide_rows="$(grep -E '^\| [0-9]+ \| "' docs/authoring-guide.md || true)"
+# qav-sim's commands: the block after the README's marker, and the help's list between its
+# heading and the paragraph after it. The help is asked in an empty folder: no frame is
+# drawn, so the plugin reads and writes nothing.
+empty_game="$(mktemp -d)"
+help_commands="$(printf 'help\n' | build/qav-sim --plugin build/QAV.so --game "$empty_game" - |
+  awk '/^Commands, one per line:$/ { on = 1; next } /^After each command/ { on = 0 } on')"
+rm -rf "$empty_game"
+readme_commands="$(awk '/^<!-- qav-sim.s commands, as its help lists them -->$/ { marked = 1; next }
+  marked && /^```$/ { if (on) exit; on = 1; next } on' README.md)"
+if [ -z "$help_commands" ] || [ "$readme_commands" != "$help_commands" ]; then
+  diff <(echo "$help_commands") <(echo "$readme_commands") | head -20 || true
+  wrong+=("README.md, after \"<!-- qav-sim's commands, as its help lists them -->\", does not list qav-sim's commands as its help does (< help, > README)")
+fi
 if [ "$guide_rows" != "$label_rows" ]; then
   diff <(echo "$label_rows") <(echo "$guide_rows") | head -20 || true
   wrong+=("docs/authoring-guide.md, \"What each line is for\", does not list the language file's lines as the label table has them (< table, > guide)")
@@ -75,4 +89,4 @@ if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ] || [ ${#wrong[@]} -gt 0 ]; the
   for item in "${wrong[@]}"; do echo "$item"; done
   exit 1
 fi
-echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes, $(grep -c . <<<"$companions") companions and the $label_count language lines covered"
+echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes, $(grep -c . <<<"$companions") companions and the $label_count language lines covered; README lists qav-sim's $(grep -c '^  [a-z]' <<<"$help_commands") commands as its help does"
