@@ -77,7 +77,24 @@ cp "$out/template-o.txt" "$dropped/Config_QAV.txt"
 report="$("$wine" "$qav_config" "$dropped/Config_QAV.txt" | tr -d '\r')" || true
 grep -qF "$dropped/Config_QAV.txt: clean" <<<"$report" || { echo "$report"; fail "a dropped configuration was not checked"; }
 "$wine" "$qav_config" '/?' | grep -q '^usage:' || fail "qav-config.exe /? shows no help"
-echo "Wine: a configuration dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", is checked; /? shows the help"
+# A language file dropped on it is checked as one, also a translation under another name; a
+# folder, two files and a double-click (no argument) say what a drop takes.
+cp examples/game/Data/SFSE/Plugins/QAV/language.txt "$dropped/language.txt"
+cp examples/game/Data/SFSE/Plugins/QAV/languages/de/language.txt "$dropped/Deutsch.txt"
+report="$("$wine" "$qav_config" "$dropped/language.txt" | tr -d '\r')" || fail "a dropped language.txt: $report"
+grep -qE "^$dropped/language.txt: [0-9]+ lines, complete$" <<<"$report" || { echo "$report" | head; fail "a dropped language.txt was not checked as one"; }
+report="$("$wine" "$qav_config" "$dropped/Deutsch.txt" | tr -d '\r')" || fail "a dropped translation: $report"
+grep -qF "$dropped/Deutsch.txt: taken as a language file" <<<"$report" || { echo "$report" | head; fail "a renamed translation was not taken as one"; }
+takes_no_drop() {  # the arguments of a drop that is not one file
+  local status=0 said
+  said="$("$wine" "$qav_config" "$@" 2>&1 | tr -d '\r')" || status=$?
+  [ "$status" = 2 ] && grep -qF "Drop a file on qav-config to check it: a configuration (Config_QAV.txt) or a language file" <<<"$said" ||
+    { echo "$said"; fail "qav-config.exe with $# arguments did not say what a drop takes"; }
+}
+takes_no_drop "$dropped"
+takes_no_drop "$dropped/language.txt" "$dropped/Deutsch.txt"
+takes_no_drop
+echo "Wine: a configuration and a language file dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", are checked as what they are; a folder, two files and no argument say what a drop takes; /? shows the help"
 
 # The plugin's file calls take UTF-8 paths as UTF-16: a move of stored looks, its backup and
 # its journal in a folder named outside every ANSI code page.
@@ -117,14 +134,15 @@ echo "Wine: qav-sim.exe's help lists only its build's options; a configuration, 
 for program in "$qav_sim" "$qav_config"; do
   name="$(basename "$program" .exe)"
   for switch in '/?' /help -? --help; do
-    first="$("$wine" "$program" "$switch" | tr -d '\r' | head -1)"
+    first="$("$wine" "$program" "$switch" | tr -d '\r')"
+    first="${first%%$'\n'*}"
     [ "$first" = "$name $plugin_version" ] || fail "$name.exe $switch begins with \"$first\", not \"$name $plugin_version\""
   done
   [ "$("$wine" "$program" --version | tr -d '\r')" = "$name $plugin_version" ] || fail "$name.exe --version"
 done
 # A game folder dropped on qav-sim.exe is played on a fresh copy; the folder keeps its files.
 game=build-windows/wine-dropped
-rm -rf "$game"; cp -r examples/game "$game"; cp -r "$game" "$game-kept"
+rm -rf "$game" "$game-kept"; cp -r examples/game "$game"; cp -r "$game" "$game-kept"
 dropped_game="$(printf 'frame\npress Wide jaw\n' | "$wine" "$qav_sim" "$game" | tr -d '\r')"
 grep -qF 'Writing to Save successfully' <<<"$dropped_game" || { echo "$dropped_game"; fail "the dropped game folder was not played"; }
 grep -qF "note: qav-sim plays a fresh copy of the game folder $game" <<<"$dropped_game" || { echo "$dropped_game"; fail "no note of the copy"; }
