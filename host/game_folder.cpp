@@ -20,7 +20,7 @@ fs::path newFolderIn(const fs::path& base, std::error_code& error)
     std::mt19937 numbers(seed());
     constexpr int Attempts = 100;
     for (int attempt = 0; attempt < Attempts; attempt++) {
-        const fs::path folder = base / ("qav-sim-game-" + std::to_string(numbers() % 1000000000));
+        fs::path folder = base / ("qav-sim-game-" + std::to_string(numbers() % 1000000000));
         if (fs::create_directory(folder, error))
             return folder;
         if (error)

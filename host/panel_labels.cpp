@@ -42,9 +42,12 @@ std::string translatedLabelNote(const std::string& text)
         std::string translated;
         if (text != label.english || !languageLine(label.line, translated) || translated == text)
             continue;
-        return "\"" + text + "\" is the English text of line " + std::to_string(label.line) +
-               " of the language file, and the game folder's " QAV_SHOWN_PLUGIN_FOLDER "language.txt gives \"" +
-               translated + "\" there: the panel shows that, so write press " + translated;
+        std::string note = "\"" + text + "\" is the English text of line " + std::to_string(label.line);
+        note += " of the language file, and the game folder's " QAV_SHOWN_PLUGIN_FOLDER "language.txt gives \"";
+        note += translated;
+        note += "\" there: the panel shows that, so write press ";
+        note += translated;
+        return note;
     }
     return "";
 }
