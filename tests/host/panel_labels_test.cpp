@@ -20,10 +20,12 @@ TEST(PanelLabels, AreThePluginsDefaultsOnTheirLines)
         EXPECT_STREQ(label.english, qav::LabelRows[label.line - 1].text) << "line " << label.line;
 }
 
-// A game folder, entered for the test, whose language file gives `lines`.
+// A game folder, entered for the test, whose language file holds what `write` gives; one for
+// each test, as ctest runs them at once.
 struct TranslatedGame : testing::Test {
     fs::path before = fs::current_path();
-    fs::path game = fs::temp_directory_path() / "qav-panel-labels-test";
+    fs::path game = fs::temp_directory_path() /
+                    (std::string("qav-panel-labels-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     void write(const std::string& bytes)
     {
         fs::create_directories(game / "Data" / "SFSE" / "Plugins" / "QAV");
