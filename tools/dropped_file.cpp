@@ -5,6 +5,7 @@
 #include "base/text_lines.h"
 #include "config/config_buffer.h"
 #include "language/label_table.h"
+#include "line_scan.h"
 #include "storage/value_record.h"
 
 using namespace qav;
@@ -13,8 +14,9 @@ namespace qav_config {
 
 namespace {
 
-// More lines than a configuration has tell nothing more.
-constexpr size_t LinesRead = ExpectedConfigLength + 1;
+// More lines than a configuration has tell nothing more, nor a line longer than a value.
+constexpr size_t LinesKept = ExpectedConfigLength + 1;
+constexpr size_t LineBytesKept = 16;
 
 bool isInteger(const std::string& line)
 {
@@ -31,9 +33,10 @@ FileStart readFileStart(const std::string& path)
     if (file == nullptr)
         return start;
     start.readable = true;
-    std::string line;
-    while (start.lines.size() < LinesRead && readTextLine(file, line))
-        start.lines.push_back(line);
+    start.lineCount = scanLines(file, LineBytesKept, [&](int, std::string_view kept, size_t bytes) {
+                          if (start.lines.size() < LinesKept)
+                              start.lines.push_back(std::string(kept) + (bytes > kept.size() ? "\n" : ""));
+                      }).lines;
     std::fclose(file);
     return start;
 }
@@ -41,12 +44,12 @@ FileStart readFileStart(const std::string& path)
 bool holdsLanguage(const FileStart& file)
 {
     // Nearer to the label table's length than to a configuration's.
-    return !file.lines.empty() && file.lines.size() * 2 < size_t{LabelCount} + ExpectedConfigLength;
+    return file.lineCount > 0 && file.lineCount * 2 < LabelCount + ExpectedConfigLength;
 }
 
 bool holdsValues(const FileStart& file)
 {
-    return file.lines.size() == ValueCount && std::all_of(file.lines.begin(), file.lines.end(), isInteger);
+    return file.lineCount == ValueCount && std::all_of(file.lines.begin(), file.lines.end(), isInteger);
 }
 
 }  // namespace qav_config

@@ -7,9 +7,12 @@
 
 namespace qav_config {
 
-// The file's first lines, as the plugin's reader splits them; enough to tell the kinds apart.
+// The file's lines, as the plugin's reader splits them, counted, and the first of them kept
+// in short, enough to tell the kinds apart: a line longer than a value's is cut, and then
+// ends in an LF, which no line holds.
 struct FileStart {
     std::vector<std::string> lines;
+    int lineCount = 0;
     bool readable = false;
 };
 

@@ -388,7 +388,7 @@ int runDroppedFile(const std::string& path)
     const FileStart start = readFileStart(path);
     for (const DroppedKind& kind : DroppedKinds)
         if (kind.holds != nullptr && kind.holds(start)) {
-            std::cout << path << ": taken as " << kind.what << " by its content (" << start.lines.size()
+            std::cout << path << ": taken as " << kind.what << " by its content (" << start.lineCount
                       << " lines); qav-config check " << path << " checks it as a configuration\n";
             return kind.run(path);
         }

@@ -42,6 +42,7 @@ FileStart lines(size_t count, const std::string& line)
     FileStart file;
     file.readable = true;
     file.lines.assign(count, line);
+    file.lineCount = static_cast<int>(count);
     return file;
 }
 
@@ -58,21 +59,26 @@ TEST(DroppedFileContent, TellsATranslationAndAValueFileFromAConfiguration)
     FileStart mixed = lines(116, "7");
     mixed.lines[40] = "Wangen";
     EXPECT_FALSE(holdsValues(mixed));
+    mixed.lines[40] = "12345678901234567\n";  // cut short: too long for a value
+    EXPECT_FALSE(holdsValues(mixed));
 }
 
-TEST(DroppedFileContent, ReadsTheFirstLinesWithoutTheirLineEnds)
+TEST(DroppedFileContent, CountsEveryLineAndKeepsTheFirstInShort)
 {
     const auto path = std::filesystem::temp_directory_path() / "qav-dropped-file-test.txt";
     {
         std::ofstream file(path, std::ios::binary);
-        for (int i = 0; i < 1000; i++)
+        file << std::string(100000, 'x') << "\n";
+        for (int i = 1; i < 1000; i++)
             file << i << "\r\n";
     }
     const FileStart start = readFileStart(path.string());
     std::filesystem::remove(path);
     EXPECT_TRUE(start.readable);
+    EXPECT_EQ(start.lineCount, 1000);
     ASSERT_EQ(start.lines.size(), 428u);  // a configuration's length and one line more
-    EXPECT_EQ(start.lines[0], "0");
+    EXPECT_EQ(start.lines[0], std::string(16, 'x') + "\n");
+    EXPECT_EQ(start.lines[1], "1");
     EXPECT_FALSE(readFileStart((path.string() + ".missing")).readable);
 }
 
