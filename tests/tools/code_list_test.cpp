@@ -42,7 +42,7 @@ TEST(CodeList, EveryMessageAndCheckCodeHasOneLineWithItsKindAndMeaning)
         EXPECT_FALSE(fields[1].empty() || fields[2].empty()) << fields[0];
     }
     const std::vector<std::string> expected[] = {
-        {"E001", "plugin file", "a value file cannot be opened for reading"},
+        {"E001", "plugin file", "a value file to be read does not exist, or a folder stands in its place"},
         {"C011", "plugin conversion", "a button name line is empty"},
         {"A003", "plugin check", "the button amount is above the button count"},
         {"utf-16", "checker fault", checkCodeRow(CheckCode::Utf16).meaning},
