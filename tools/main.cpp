@@ -200,6 +200,7 @@ int runList(const std::vector<std::string>& args, const char* command, void (*pr
 
 int runCodes(const std::vector<std::string>& args) { return runList(args, "codes", printCodes); }
 int runCompanions(const std::vector<std::string>& args) { return runList(args, "companions", printCompanions); }
+int runLayout(const std::vector<std::string>& args) { return runList(args, "layout", printConfigLayout); }
 
 int runHelp(const std::vector<std::string>& args);
 
@@ -286,6 +287,11 @@ const Command Commands[] = {
      "      Lists the companions the panel can select, one a line: the form id, the name and the\n"
      "      file of the companion's look, apart by tabs.\n",
      runCompanions},
+    {"layout",
+     "  qav-config layout\n"
+     "      Lists the " + std::to_string(ExpectedConfigLength) + " lines of a configuration, numbered as an editor counts them: what each\n"
+     "      line or block of lines is for and what it should hold.\n",
+     runLayout},
     {"--help", "", runHelp},
     {"-h", "", runHelp},
     {"help", "", runHelp},
