@@ -182,13 +182,13 @@ bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maxim
 }
 
 // A scrolling view of the buffer that the player can scroll; the plugin's flag scrolls
-// it to the end in this frame, as the host's does.
+// it to the end in this frame, as the host's does. As in the host, the view takes all the
+// height left in its pane, so what is drawn under it (the input box) lies below the pane's
+// fold: the pane scrolls by that much, and the wheel over a full log scrolls the log.
 void showLog(uint32_t log, bool scrollToEnd)
 {
     const std::vector<LogBuffer>& logs = gui.host->logs;
-    const float height = ImGui::GetContentRegionAvail().y - ImGui::GetFrameHeightWithSpacing();
-    ImGui::BeginChild("##log", ImVec2(0, std::max(height, ImGui::GetTextLineHeight() * 3)), true,
-                      ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::BeginChild("##log", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
     if (log >= 1 && log <= logs.size()) {
         for (const std::string& line : logs[log - 1].lines)
             ImGui::TextUnformatted(line.c_str());
