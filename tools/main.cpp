@@ -184,6 +184,9 @@ int runLanguage(const std::vector<std::string>& args)
             return CheckUnreadable;
         }
         findLabelsEqualToCaptions(configCheck.panel.widgets, check);
+        findRowsTooWide(configCheck.panel, check);
+    } else if (check.readable) {
+        findRowsTooWide(templatePanel(checked), check);
     }
     printLanguageCheck(check, checked, std::cout);
     return languageCheckStatus(check);
@@ -271,7 +274,9 @@ const Command Commands[] = {
      "      characters), warnings for a file read as UTF-16 or after a UTF-8 byte-order mark and for\n"
      "      texts that show otherwise than meant (a label\n"
      "      another widget has, with --config also a caption of that configuration; a label that shows\n"
-     "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?')\n"
+     "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?';\n"
+     "      line 27 not as long as line 28; a button row wider than its pane in qav-sim's desktop\n"
+     "      window at its default size, on CONFIG's panel or the template's)\n"
      "      and the lines that differ from the defaults.\n"
      "      Exit status: 0 for " + std::to_string(LabelCount) +
      " lines that all show (warnings allowed), 1 for any other count, a text that\n"

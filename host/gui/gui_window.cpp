@@ -1,6 +1,7 @@
 #include "gui_window.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,16 +14,15 @@
 #include <imgui.h>
 #include <stb_image_write.h>
 
+#include "desktop_layout.h"
 #include "game_console.h"
 
 namespace qav_sim {
 
 namespace {
 
-constexpr int WindowWidth = 1280;
-constexpr int WindowHeight = 900;
-constexpr float PanelShare = 0.64f;  // of the window's width; the game pane takes the rest
-constexpr float SplitterThickness = 6.0f;
+constexpr float PanelShare = DesktopPanelShare;
+constexpr float SplitterThickness = DesktopSplitterThickness;
 constexpr int ConsoleKey = GLFW_KEY_F12;  // closes and opens the console window
 
 // A split that the plugin has begun and not yet ended.
@@ -198,19 +198,12 @@ void showLog(uint32_t log, bool scrollToEnd)
     ImGui::EndChild();
 }
 
-float buttonWidth(const char* label)
-{
-    return ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
-}
-
 // A row that wraps is named once on standard error with the room it lacks, so that a
 // translator previewing the panel sees which texts to shorten. The transcript on standard
 // output stays the headless one.
 void noteRowTooWide(const char* const* labels, uint32_t count, float room)
 {
-    float needed = ImGui::GetStyle().ItemSpacing.x * static_cast<float>(count - 1);
-    for (uint32_t i = 0; i < count; i++)
-        needed += buttonWidth(labels[i]);
+    const float needed = hostButtonRowWidth({labels, labels + count});
     if (needed <= room)
         return;
     std::string row;
@@ -233,7 +226,7 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
     if (count > 0)
         noteRowTooWide(labels, count, right - ImGui::GetCursorScreenPos().x);
     for (uint32_t i = 0; i < count; i++) {
-        const float width = buttonWidth(labels[i]);
+        const float width = hostButtonWidth(labels[i]);
         if (i > 0 && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= right)
             ImGui::SameLine();
         ImGui::PushID(static_cast<int>(i));
@@ -372,6 +365,32 @@ void endFrame(RecordingHost& host)
 
 void noteGlfwError(int, const char* description) { gui.glfwError = description; }
 
+// The window measures its rows by the host's default font and style (desktop_layout.h), as the
+// tools do: a widget library whose defaults differ would draw another panel than it measures.
+std::string defaultsDiffer()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Build();  // the default font, which the renderer would build at the first frame
+    const ImFont* font = io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
+    std::string sample = "\t\xC4\x99";  // a tab, and a character the font draws as '?'
+    for (char32_t c = 0x20; c <= 0xFF; c++) {
+        if (c < 0x80) {
+            sample += static_cast<char>(c);
+        } else {
+            sample += static_cast<char>(0xC0 | (c >> 6));
+            sample += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    const ImGuiStyle& style = ImGui::GetStyle();
+    if (font == nullptr || font->FontSize != HostFontSize ||
+        font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, sample.c_str()).x != hostTextWidth(sample))
+        return "its widget library's default font is not the host's";
+    if (style.WindowPadding.x != HostWindowPadding || style.FramePadding.x != HostFramePaddingX ||
+        style.ItemSpacing.x != HostItemSpacingX)
+        return "its widget library's default style is not the host's";
+    return {};
+}
+
 }  // namespace
 
 bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& error)
@@ -382,7 +401,7 @@ bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& er
         return false;
     }
     const std::string title = "qav-sim: " + (host.modName.empty() ? std::string("plugin") : host.modName);
-    gui.window = glfwCreateWindow(WindowWidth, WindowHeight, title.c_str(), nullptr, nullptr);
+    gui.window = glfwCreateWindow(DesktopWindowWidth, DesktopWindowHeight, title.c_str(), nullptr, nullptr);
     if (gui.window == nullptr) {
         error = "cannot open an OpenGL window (" + gui.glfwError + ")";
         glfwTerminate();
@@ -396,6 +415,14 @@ bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& er
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the window writes nothing into the game folder
     ImGui::StyleColorsDark();
+    if (const std::string differs = defaultsDiffer(); !differs.empty()) {
+        error = "cannot open the desktop window: " + differs;
+        ImGui::DestroyContext();
+        glfwDestroyWindow(gui.window);
+        glfwTerminate();
+        gui = GuiWindow{};
+        return false;
+    }
     ImGui_ImplGlfw_InitForOpenGL(gui.window, true);
     ImGui_ImplOpenGL3_Init("#version 130");
 
