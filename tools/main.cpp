@@ -101,8 +101,12 @@ int runCheck(const std::vector<std::string>& args)
         return CheckUnreadable;
     const ConfigCheck check = checkConfigFile(read.files[0], languagePath);
     printConfigCheck(check, read.files[0], std::cout);
-    const bool languageFaulty =
-        !languagePath.empty() && printLanguageFindings(checkLanguageFile(languagePath), languagePath, std::cout);
+    bool languageFaulty = false;
+    if (!languagePath.empty()) {
+        LanguageCheck translation = checkLanguageFile(languagePath);
+        findRowsTooWide(check.panel, translation);
+        languageFaulty = printLanguageFindings(translation, languagePath, std::cout);
+    }
     if (against != read.options.end() && check.readable) {
         std::cout << "\nAgainst " << against->second << ":\n";
         LookLayout before;

@@ -21,8 +21,6 @@ namespace qav_sim {
 
 namespace {
 
-constexpr float PanelShare = DesktopPanelShare;
-constexpr float SplitterThickness = DesktopSplitterThickness;
 constexpr int ConsoleKey = GLFW_KEY_F12;  // closes and opens the console window
 
 // A split that the plugin has begun and not yet ended.
@@ -122,8 +120,8 @@ void beginSplit(bool sideBySide, float fraction, float minimum)
     gui.splits.push_back(split);
     // The plugin's fraction is where the split starts; after that the user's drag rules.
     const float shared = ImGui::GetStateStorage()->GetFloat(split.id, fraction);
-    const ImVec2 first = sideBySide ? ImVec2(split.area.x * shared - SplitterThickness / 2, split.area.y)
-                                    : ImVec2(split.area.x, split.area.y * shared - SplitterThickness / 2);
+    const ImVec2 first = sideBySide ? ImVec2(split.area.x * shared - DesktopSplitterThickness / 2, split.area.y)
+                                    : ImVec2(split.area.x, split.area.y * shared - DesktopSplitterThickness / 2);
     ImGui::BeginChild(sideBySide ? "##splitA first" : "##splitB first", first);
 }
 
@@ -138,8 +136,8 @@ void nextSplit()
     if (split.sideBySide)
         ImGui::SameLine(0, 0);
     ImGui::InvisibleButton(split.sideBySide ? "##splitA bar" : "##splitB bar",
-                           split.sideBySide ? ImVec2(SplitterThickness, split.area.y)
-                                            : ImVec2(split.area.x, SplitterThickness));
+                           split.sideBySide ? ImVec2(DesktopSplitterThickness, split.area.y)
+                                            : ImVec2(split.area.x, DesktopSplitterThickness));
     if (ImGui::IsItemHovered() || ImGui::IsItemActive())
         ImGui::SetMouseCursor(split.sideBySide ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
     if (ImGui::IsItemActive() && extent > 0) {
@@ -286,7 +284,7 @@ void beginFrame(RecordingHost& host)
     gui.unnamedWidgets = 0;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(screen.x * PanelShare, screen.y));
+    ImGui::SetNextWindowSize(ImVec2(screen.x * DesktopPanelShare, screen.y));
     const std::string title = (host.modName.empty() ? std::string("Plugin") : host.modName) + " panel";
     ImGui::Begin(title.c_str(), nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
@@ -300,8 +298,8 @@ void beginFrame(RecordingHost& host)
 void drawGamePane(RecordingHost& host)
 {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(screen.x * PanelShare, 0));
-    ImGui::SetNextWindowSize(ImVec2(screen.x * (1 - PanelShare), screen.y));
+    ImGui::SetNextWindowPos(ImVec2(screen.x * DesktopPanelShare, 0));
+    ImGui::SetNextWindowSize(ImVec2(screen.x * (1 - DesktopPanelShare), screen.y));
     ImGui::Begin("Game", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     if (ImGui::Button(host.consoleOpen ? "Close the console (F12)" : "Open the console (F12)"))
         toggleConsole(host);
