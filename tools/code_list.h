@@ -11,6 +11,11 @@ namespace qav_config {
 // a checker code's is "checker fault" or "checker warning".
 void printCodes(std::ostream& out);
 
+// The configuration file's lines from the layout table, as an editor numbers them: each fixed
+// line, and each block of controls as its range, the first block's lines and the range of the
+// rest, with what each line is for and what it should hold.
+void printConfigLayout(std::ostream& out);
+
 // Every companion the panel can select: its form id, its name and the file of its look.
 void printCompanions(std::ostream& out);
 

@@ -100,6 +100,7 @@ ConfigCheck checkConfigFile(const std::string& path, const std::string& language
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     check.panel = summarizePanel(*plugin, drawn.controls);
     check.panel.widgets = std::move(drawn.widgets);
+    check.panel.rowWidths = std::move(drawn.rowWidths);
     return check;
 }
 

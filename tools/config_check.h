@@ -54,6 +54,14 @@ struct PanelWidget {
 // their IDs apart, so both work; labels that differ only after "##" were set apart on purpose.
 bool labelsLookAlike(const PanelWidget& a, const PanelWidget& b);
 
+// A button row of the panel in the simulator's desktop window at its default size: the width
+// its buttons need in the host's default font, and the room its pane gives it. The window
+// wraps a row that needs more.
+struct PanelRowWidth {
+    float needed = 0;
+    float room = 0;
+};
+
 // What the panel shows after the conversion, faulty or not.
 struct PanelSummary {
     std::string name;
@@ -66,6 +74,7 @@ struct PanelSummary {
     std::vector<ShownSlider> sliders;
     std::vector<PanelWidget>
         widgets;  // as the plugin's first frame drew them, with the default texts or the language file's
+    std::vector<PanelRowWidth> rowWidths;  // by PanelWidget::row
 };
 
 struct ConfigCheck {

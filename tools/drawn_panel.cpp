@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "desktop_layout.h"
 #include "line_roles.h"
 #include "plugin/panel_preview.h"
 #include "recording_host.h"
@@ -128,6 +129,8 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
                              reader.add(drawnKind(widget.kind), widget.labelPointer, -1);
                          }
                      }
+                     for (const ButtonRowRoom& row : desktopButtonRows(*host))
+                         drawn.rowWidths.push_back({row.needed, row.room});
                  });
     return drawn;
 }

@@ -25,6 +25,7 @@ struct DrawnControls {
 struct DrawnPanel {
     std::vector<PanelWidget> widgets;
     DrawnControls controls;
+    std::vector<PanelRowWidth> rowWidths;  // by PanelWidget::row
 };
 
 // Runs the plugin's start-up and first frame on the files through the recording host, and

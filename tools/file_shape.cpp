@@ -153,4 +153,15 @@ void copyAsUtf8(const std::string& path, TextEncoding encoding, TemporaryCopy& c
     writeTemporaryCopy(copy, [&](const std::string& to) { return writeUtf8Copy(path, encoding, to); });
 }
 
+void writeTemporaryFile(const std::string& content, TemporaryCopy& copy)
+{
+    writeTemporaryCopy(copy, [&](const std::string& to) {
+        std::FILE* out = openFileUtf8(to, "wb");
+        if (out == nullptr)
+            return false;
+        const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
+        return std::fclose(out) == 0 && written;
+    });
+}
+
 }  // namespace qav_config

@@ -50,6 +50,10 @@ struct BoundedCopy : TemporaryCopy {
 // folder; `bounded` keeps an empty path when the file is short enough or the copy fails.
 void boundFirstLine(const std::string& path, const FileShape& file, BoundedCopy& bounded);
 
+// Writes `content` into a file of the temporary folder, held by `copy`, whose path stays empty
+// when there is no temporary folder or the write fails.
+void writeTemporaryFile(const std::string& content, TemporaryCopy& copy);
+
 // A file the plugin reads as UTF-16 holds the same texts for it as their UTF-8 copy, so the
 // checker, which reads a file's bytes, checks that copy: written into `copy`, whose path stays
 // empty for a file read as bytes or when the copy fails.

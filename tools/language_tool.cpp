@@ -1,6 +1,7 @@
 #include "language_tool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -11,6 +12,9 @@
 #include "config/config_layout.h"
 #include "config/conversion_report.h"
 #include "config_check.h"
+#include "config_template.h"
+#include "desktop_layout.h"
+#include "file_shape.h"
 #include "language/label_table.h"
 #include "line_scan.h"
 #include "log/message_log.h"
@@ -41,6 +45,13 @@ const char* lineProblem(const std::string& text)
 }
 
 std::string quotedText(const std::string& text) { return "\"" + visibleText(text) + "\""; }
+
+void sortWarningsByLine(LanguageCheck& check)
+{
+    std::stable_sort(
+        check.warnings.begin(), check.warnings.end(),
+        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
+}
 
 // How much of a UTF-16 file's first line the report shows.
 constexpr size_t Utf16SampleBytes = 24;
@@ -251,6 +262,28 @@ void warnCharactersOutsideFont(const std::vector<std::string>& entries, Language
     }
 }
 
+// The texts before the selected actor's name and before the loaded slot stand one above the
+// other, so that the two values after them start in the same column: the texts must be as wide.
+void warnUnequalValueTexts(const std::vector<std::string>& entries, LanguageCheck& check)
+{
+    const std::string& selected = entries[LabelSelected];
+    const std::string& loaded = entries[LabelLoadedPreset];
+    if (selected.empty() || loaded.empty())
+        return;  // named as empty already
+    const float selectedWidth = qav_sim::hostTextWidth(selected);
+    const float loadedWidth = qav_sim::hostTextWidth(loaded);
+    if (selectedWidth == loadedWidth)
+        return;
+    const int columns =
+        static_cast<int>(std::lround(std::fabs(selectedWidth - loadedWidth) / qav_sim::HostFontAdvance));
+    check.warnings.push_back(entryFinding(
+        entries, LabelSelected,
+        "is " + std::string(selectedWidth > loadedWidth ? "longer" : "shorter") + " than line " +
+            std::to_string(LabelLoadedPreset + 1) + " " + quotedText(loaded) +
+            ", so the name and the slot number after them stand " + std::to_string(columns) +
+            (columns == 1 ? " column" : " columns") + " apart: make the two as long, counting their blanks"));
+}
+
 }  // namespace
 
 std::vector<std::string> defaultLanguageLines() { return {DefaultLabelTexts.begin(), DefaultLabelTexts.end()}; }
@@ -303,9 +336,8 @@ LanguageCheck checkLanguageFile(const std::string& path)
     warnWidgetLabels(entries, check);
     warnLinesCutInTheLog(entries, check);
     warnCharactersOutsideFont(entries, check);
-    std::stable_sort(
-        check.warnings.begin(), check.warnings.end(),
-        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
+    warnUnequalValueTexts(entries, check);
+    sortWarningsByLine(check);
     return check;
 }
 
@@ -322,9 +354,52 @@ void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, Language
                 {{label.labelId + 1, label.label, DefaultLabelTexts[label.labelId]},
                  "is " + caption->what + " of the configuration too, so two widgets show the same text"});
     }
-    std::stable_sort(
-        check.warnings.begin(), check.warnings.end(),
-        [](const LanguageLineProblem& a, const LanguageLineProblem& b) { return a.place.line < b.place.line; });
+    sortWarningsByLine(check);
+}
+
+namespace {
+
+std::string buttonRowText(const PanelSummary& panel, int row)
+{
+    std::string text;
+    for (const PanelWidget& widget : panel.widgets)
+        if (widget.row == row)
+            text += (text.empty() ? "" : ", ") + quotedText(widget.label);
+    return text;
+}
+
+}  // namespace
+
+void findRowsTooWide(const PanelSummary& panel, LanguageCheck& check)
+{
+    for (size_t row = 0; row < panel.rowWidths.size(); row++) {
+        const PanelRowWidth& width = panel.rowWidths[row];
+        const PanelWidget* widest = nullptr;
+        for (const PanelWidget& widget : panel.widgets)
+            if (widget.row == static_cast<int>(row) && widget.labelId >= 0 &&
+                (widest == nullptr || qav_sim::hostButtonWidth(widget.label) > qav_sim::hostButtonWidth(widest->label)))
+                widest = &widget;
+        if (widest == nullptr || width.needed <= width.room)
+            continue;
+        char figures[96];
+        std::snprintf(figures, sizeof figures, "needs %.0f pixels and its pane has %.0f",
+                      static_cast<double>(width.needed), static_cast<double>(width.room));
+        check.warnings.push_back({{widest->labelId + 1, widest->label, DefaultLabelTexts[widest->labelId]},
+                                  "is in the button row " + buttonRowText(panel, static_cast<int>(row)) + ", which " +
+                                      figures +
+                                      " in the simulator's desktop window at its default size: the row wraps onto "
+                                      "more lines, so shorten its texts"});
+    }
+    sortWarningsByLine(check);
+}
+
+PanelSummary templatePanel(const std::string& languagePath)
+{
+    TemporaryCopy config;
+    writeTemporaryFile(joinFileLines(templateLines({})), config);
+    if (config.path.empty())
+        return {};
+    return checkConfigFile(config.path, languagePath).panel;
 }
 
 int languageCheckStatus(const LanguageCheck& check)

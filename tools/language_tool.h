@@ -12,6 +12,7 @@
 
 namespace qav_config {
 
+struct PanelSummary;
 struct PanelWidget;
 
 struct LanguageLineDifference {
@@ -50,6 +51,14 @@ LanguageCheck checkLanguageFile(const std::string& path);
 // Adds a warning for each of the panel's own labels that a configuration's caption equals:
 // `widgets` are those of a configuration checked with this language file.
 void findLabelsEqualToCaptions(const std::vector<PanelWidget>& widgets, LanguageCheck& check);
+// Adds a warning for each button row of `panel` that holds a label of the file and needs more
+// room than its pane gives it in the simulator's desktop window at its default size, where the
+// row wraps: on the row's widest label of the file. `panel` is that of a configuration checked
+// with this language file.
+void findRowsTooWide(const PanelSummary& panel, LanguageCheck& check);
+// The panel a language file gives on the template's configuration, which shows every row of the
+// panel's own buttons, "Select actor" included; empty when no temporary file can be written.
+PanelSummary templatePanel(const std::string& languagePath);
 // 0 for a file of exactly LabelCount lines without a problem (warnings allowed), 1 for any other
 // length, a problem or a file saved as UTF-16, 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);

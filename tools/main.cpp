@@ -104,8 +104,12 @@ int runCheck(const std::vector<std::string>& args)
         return CheckUnreadable;
     const ConfigCheck check = checkConfigFile(read.files[0], languagePath);
     printConfigCheck(check, read.files[0], std::cout);
-    const bool languageFaulty =
-        !languagePath.empty() && printLanguageFindings(checkLanguageFile(languagePath), languagePath, std::cout);
+    bool languageFaulty = false;
+    if (!languagePath.empty()) {
+        LanguageCheck translation = checkLanguageFile(languagePath);
+        findRowsTooWide(check.panel, translation);
+        languageFaulty = printLanguageFindings(translation, languagePath, std::cout);
+    }
     if (against != read.options.end() && check.readable) {
         std::cout << "\nAgainst " << against->second << ":\n";
         LookLayout before;
@@ -187,6 +191,9 @@ int runLanguage(const std::vector<std::string>& args)
             return CheckUnreadable;
         }
         findLabelsEqualToCaptions(configCheck.panel.widgets, check);
+        findRowsTooWide(configCheck.panel, check);
+    } else if (check.readable) {
+        findRowsTooWide(templatePanel(checked), check);
     }
     printLanguageCheck(check, checked, std::cout);
     return languageCheckStatus(check);
@@ -203,6 +210,7 @@ int runList(const std::vector<std::string>& args, const char* command, void (*pr
 
 int runCodes(const std::vector<std::string>& args) { return runList(args, "codes", printCodes); }
 int runCompanions(const std::vector<std::string>& args) { return runList(args, "companions", printCompanions); }
+int runLayout(const std::vector<std::string>& args) { return runList(args, "layout", printConfigLayout); }
 
 int runHelp(const std::vector<std::string>& args);
 int runDropped(const std::vector<std::string>& args);
@@ -288,7 +296,9 @@ const Command Commands[] = {
      "      characters), warnings for a file read as UTF-16 or after a UTF-8 byte-order mark and for\n"
      "      texts that show otherwise than meant (a label\n"
      "      another widget has, with --config also a caption of that configuration; a label that shows\n"
-     "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?')\n"
+     "      nothing; a text the minilog cuts; characters the game's font lacks, which it shows as '?';\n"
+     "      line 27 not as long as line 28; a button row wider than its pane in qav-sim's desktop\n"
+     "      window at its default size, on CONFIG's panel or the template's)\n"
      "      and the lines that differ from the defaults.\n"
      "      Exit status: 0 for " + std::to_string(LabelCount) +
      " lines that all show (warnings allowed), 1 for any other count, a text that\n"
@@ -304,6 +314,11 @@ const Command Commands[] = {
      "      Lists the companions the panel can select, one a line: the form id, the name and the\n"
      "      file of the companion's look, apart by tabs.\n",
      runCompanions},
+    {"layout",
+     "  qav-config layout\n"
+     "      Lists the " + std::to_string(ExpectedConfigLength) + " lines of a configuration, numbered as an editor counts them: what each\n"
+     "      line or block of lines is for and what it should hold.\n",
+     runLayout},
     {"--version",
      "  qav-config --version\n"
      "      Prints the version.\n",

@@ -1,6 +1,7 @@
 #include "gui_window.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,16 +14,13 @@
 #include <imgui.h>
 #include <stb_image_write.h>
 
+#include "desktop_layout.h"
 #include "game_console.h"
 
 namespace qav_sim {
 
 namespace {
 
-constexpr int WindowWidth = 1280;
-constexpr int WindowHeight = 900;
-constexpr float PanelShare = 0.64f;  // of the window's width; the game pane takes the rest
-constexpr float SplitterThickness = 6.0f;
 constexpr int ConsoleKey = GLFW_KEY_F12;  // closes and opens the console window
 
 // A split that the plugin has begun and not yet ended.
@@ -122,8 +120,8 @@ void beginSplit(bool sideBySide, float fraction, float minimum)
     gui.splits.push_back(split);
     // The plugin's fraction is where the split starts; after that the user's drag rules.
     const float shared = ImGui::GetStateStorage()->GetFloat(split.id, fraction);
-    const ImVec2 first = sideBySide ? ImVec2(split.area.x * shared - SplitterThickness / 2, split.area.y)
-                                    : ImVec2(split.area.x, split.area.y * shared - SplitterThickness / 2);
+    const ImVec2 first = sideBySide ? ImVec2(split.area.x * shared - DesktopSplitterThickness / 2, split.area.y)
+                                    : ImVec2(split.area.x, split.area.y * shared - DesktopSplitterThickness / 2);
     ImGui::BeginChild(sideBySide ? "##splitA first" : "##splitB first", first);
 }
 
@@ -138,8 +136,8 @@ void nextSplit()
     if (split.sideBySide)
         ImGui::SameLine(0, 0);
     ImGui::InvisibleButton(split.sideBySide ? "##splitA bar" : "##splitB bar",
-                           split.sideBySide ? ImVec2(SplitterThickness, split.area.y)
-                                            : ImVec2(split.area.x, SplitterThickness));
+                           split.sideBySide ? ImVec2(DesktopSplitterThickness, split.area.y)
+                                            : ImVec2(split.area.x, DesktopSplitterThickness));
     if (ImGui::IsItemHovered() || ImGui::IsItemActive())
         ImGui::SetMouseCursor(split.sideBySide ? ImGuiMouseCursor_ResizeEW : ImGuiMouseCursor_ResizeNS);
     if (ImGui::IsItemActive() && extent > 0) {
@@ -182,13 +180,13 @@ bool intSlider(const char* label, int32_t* value, int32_t minimum, int32_t maxim
 }
 
 // A scrolling view of the buffer that the player can scroll; the plugin's flag scrolls
-// it to the end in this frame, as the host's does.
+// it to the end in this frame, as the host's does. As in the host, the view takes all the
+// height left in its pane, so what is drawn under it (the input box) lies below the pane's
+// fold: the pane scrolls by that much, and the wheel over a full log scrolls the log.
 void showLog(uint32_t log, bool scrollToEnd)
 {
     const std::vector<LogBuffer>& logs = gui.host->logs;
-    const float height = ImGui::GetContentRegionAvail().y - ImGui::GetFrameHeightWithSpacing();
-    ImGui::BeginChild("##log", ImVec2(0, std::max(height, ImGui::GetTextLineHeight() * 3)), true,
-                      ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::BeginChild("##log", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
     if (log >= 1 && log <= logs.size()) {
         for (const std::string& line : logs[log - 1].lines)
             ImGui::TextUnformatted(line.c_str());
@@ -198,19 +196,12 @@ void showLog(uint32_t log, bool scrollToEnd)
     ImGui::EndChild();
 }
 
-float buttonWidth(const char* label)
-{
-    return ImGui::CalcTextSize(label, nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
-}
-
 // A row that wraps is named once on standard error with the room it lacks, so that a
 // translator previewing the panel sees which texts to shorten. The transcript on standard
 // output stays the headless one.
 void noteRowTooWide(const char* const* labels, uint32_t count, float room)
 {
-    float needed = ImGui::GetStyle().ItemSpacing.x * static_cast<float>(count - 1);
-    for (uint32_t i = 0; i < count; i++)
-        needed += buttonWidth(labels[i]);
+    const float needed = hostButtonRowWidth({labels, labels + count});
     if (needed <= room)
         return;
     std::string row;
@@ -233,7 +224,7 @@ int32_t buttonRow(const char* const* labels, uint32_t count)
     if (count > 0)
         noteRowTooWide(labels, count, right - ImGui::GetCursorScreenPos().x);
     for (uint32_t i = 0; i < count; i++) {
-        const float width = buttonWidth(labels[i]);
+        const float width = hostButtonWidth(labels[i]);
         if (i > 0 && ImGui::GetItemRectMax().x + style.ItemSpacing.x + width <= right)
             ImGui::SameLine();
         ImGui::PushID(static_cast<int>(i));
@@ -293,7 +284,7 @@ void beginFrame(RecordingHost& host)
     gui.unnamedWidgets = 0;
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(screen.x * PanelShare, screen.y));
+    ImGui::SetNextWindowSize(ImVec2(screen.x * DesktopPanelShare, screen.y));
     const std::string title = (host.modName.empty() ? std::string("Plugin") : host.modName) + " panel";
     ImGui::Begin(title.c_str(), nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
@@ -307,8 +298,8 @@ void beginFrame(RecordingHost& host)
 void drawGamePane(RecordingHost& host)
 {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(screen.x * PanelShare, 0));
-    ImGui::SetNextWindowSize(ImVec2(screen.x * (1 - PanelShare), screen.y));
+    ImGui::SetNextWindowPos(ImVec2(screen.x * DesktopPanelShare, 0));
+    ImGui::SetNextWindowSize(ImVec2(screen.x * (1 - DesktopPanelShare), screen.y));
     ImGui::Begin("Game", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     if (ImGui::Button(host.consoleOpen ? "Close the console (F12)" : "Open the console (F12)"))
         toggleConsole(host);
@@ -372,6 +363,32 @@ void endFrame(RecordingHost& host)
 
 void noteGlfwError(int, const char* description) { gui.glfwError = description; }
 
+// The window measures its rows by the host's default font and style (desktop_layout.h), as the
+// tools do: a widget library whose defaults differ would draw another panel than it measures.
+std::string defaultsDiffer()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Build();  // the default font, which the renderer would build at the first frame
+    const ImFont* font = io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
+    std::string sample = "\t\xC4\x99";  // a tab, and a character the font draws as '?'
+    for (char32_t c = 0x20; c <= 0xFF; c++) {
+        if (c < 0x80) {
+            sample += static_cast<char>(c);
+        } else {
+            sample += static_cast<char>(0xC0 | (c >> 6));
+            sample += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    const ImGuiStyle& style = ImGui::GetStyle();
+    if (font == nullptr || font->FontSize != HostFontSize ||
+        font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, sample.c_str()).x != hostTextWidth(sample))
+        return "its widget library's default font is not the host's";
+    if (style.WindowPadding.x != HostWindowPadding || style.FramePadding.x != HostFramePaddingX ||
+        style.ItemSpacing.x != HostItemSpacingX)
+        return "its widget library's default style is not the host's";
+    return {};
+}
+
 }  // namespace
 
 bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& error)
@@ -382,7 +399,7 @@ bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& er
         return false;
     }
     const std::string title = "qav-sim: " + (host.modName.empty() ? std::string("plugin") : host.modName);
-    gui.window = glfwCreateWindow(WindowWidth, WindowHeight, title.c_str(), nullptr, nullptr);
+    gui.window = glfwCreateWindow(DesktopWindowWidth, DesktopWindowHeight, title.c_str(), nullptr, nullptr);
     if (gui.window == nullptr) {
         error = "cannot open an OpenGL window (" + gui.glfwError + ")";
         glfwTerminate();
@@ -396,6 +413,14 @@ bool openGuiWindow(RecordingHost& host, const GameConsole& game, std::string& er
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // the window writes nothing into the game folder
     ImGui::StyleColorsDark();
+    if (const std::string differs = defaultsDiffer(); !differs.empty()) {
+        error = "cannot open the desktop window: " + differs;
+        ImGui::DestroyContext();
+        glfwDestroyWindow(gui.window);
+        glfwTerminate();
+        gui = GuiWindow{};
+        return false;
+    }
     ImGui_ImplGlfw_InitForOpenGL(gui.window, true);
     ImGui_ImplOpenGL3_Init("#version 130");
 

@@ -8,7 +8,8 @@
 # Then the same with a language file that is empty or cut to 10 lines, whose missing
 # lines leave labels empty: the window must draw, press and type as headless.
 # Last, the demo in each shipped translation: as headless, and with every button row
-# on one line at the window's default size (the window names a row wider than its pane).
+# on one line at the window's default size (the window names a row wider than its pane, and
+# language --check measures it alike).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh native
@@ -105,6 +106,10 @@ printf 'frame\n' > "$out/one-frame.qav"
 window --game "$out/wide-row" "$out/one-frame.qav" > /dev/null 2> "$out/wide-row-notes.txt"
 grep -q '^note: the button row "Save the current look to slot 1", "Safe 2", "Safe 3" needs [0-9]* pixels and its pane has [0-9]*: it wraps' \
   "$out/wide-row-notes.txt" || { cat "$out/wide-row-notes.txt"; echo "the window did not name a button row wider than its pane"; exit 1; }
+# The checker measures without a window, as the window does: language --check gives the same figures.
+figures="$(grep -o 'needs [0-9]* pixels and its pane has [0-9]*' "$out/wide-row-notes.txt")"
+build/qav-config language --check "$out/wide-row/Data/SFSE/Plugins/QAV/language.txt" | grep -qF "$figures" ||
+  { build/qav-config language --check "$out/wide-row/Data/SFSE/Plugins/QAV/language.txt"; echo "language --check does not measure the row as the window does ($figures)"; exit 1; }
 for code in $(translations); do
   for side in gui headless; do
     cp -r examples/game "$out/$code-$side"

@@ -20,7 +20,7 @@ namespace qav {
 // wording (`FaultWording`).
 // clang-format off
 #define QAV_FILE_MESSAGES(X) \
-    X(StorageNotFound,        "E001 ", File, LabelStorageNotFound,                 "a value file cannot be opened for reading") \
+    X(StorageNotFound,        "E001 ", File, LabelStorageNotFound,                 "a value file to be read does not exist, or a folder stands in its place") \
     X(StorageNotCreated,      "E002 ", File, LabelStorageNotCreated,               "a value file cannot be opened for writing; also after E018 and E019") \
     X(WritingPreset1Fails,    "E006 ", File, LabelWritingToUSave1Fails,            "writing preset slot 1 fails") \
     X(WritingPreset2Fails,    "E007 ", File, LabelWritingToUSave2Fails,            "writing preset slot 2 fails") \
@@ -33,7 +33,7 @@ namespace qav {
     X(ReadingConfigFails,     "E018 ", File, LabelReadingFromConfigFails,          "the configuration file cannot be opened") \
     X(ReadingLanguageFails,   "E019 ", File, LabelReadingFromLanguageFails,        "the language file cannot be opened") \
     X(ReadingComparisonFails, "E020 ", File, LabelReadingErrorForPresetComparison, "reading a preset file for comparison fails") \
-    X(ComparisonNotFound,     "E021 ", File, LabelStorageForComparisonNotFound,    "a preset file for comparison cannot be opened") \
+    X(ComparisonNotFound,     "E021 ", File, LabelStorageForComparisonNotFound,    "a preset file for comparison does not exist, or a folder stands in its place") \
     X(LooksNotMoved,          "E022 ", File, LabelCount,                           "the looks cannot be moved to a new configuration")
 #define QAV_CONVERSION_FAULTS(X) \
     X(NameEmpty,              "C000 ", Conversion, LabelConfigConversionAborted, "configuration line 0 (the name) is empty",                       LabelErrorIn,                  LabelLine0) \

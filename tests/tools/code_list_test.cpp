@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "check_codes.h"
 #include "code_list.h"
+#include "config/config_buffer.h"
 #include "log/message_log.h"
 #include "storage/companion_table.h"
 
@@ -42,7 +44,7 @@ TEST(CodeList, EveryMessageAndCheckCodeHasOneLineWithItsKindAndMeaning)
         EXPECT_FALSE(fields[1].empty() || fields[2].empty()) << fields[0];
     }
     const std::vector<std::string> expected[] = {
-        {"E001", "plugin file", "a value file cannot be opened for reading"},
+        {"E001", "plugin file", "a value file to be read does not exist, or a folder stands in its place"},
         {"C011", "plugin conversion", "a button name line is empty"},
         {"A003", "plugin check", "the button amount is above the button count"},
         {"utf-16", "checker fault", checkCodeRow(CheckCode::Utf16).meaning},
@@ -67,4 +69,32 @@ TEST(CodeList, CompanionsWithTheirFormIdsAndFiles)
     EXPECT_EQ(rows.front(), (std::vector<std::string>{"00005788", "Barrett", "00005788_QAV.txt"}));
     for (int i = 0; i < CompanionCount; i++)
         EXPECT_EQ(rows[i][2], rows[i][0] + "_QAV.txt") << rows[i][1];
+}
+
+// The map's unindented entries are the file's lines and blocks in order: each starts where the
+// one before ends, and the last is the end mark on the file's last line.
+TEST(CodeList, TheLayoutCoversEveryLineOnceInOrder)
+{
+    std::ostringstream out;
+    printConfigLayout(out);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "A configuration has " + std::to_string(ExpectedConfigLength) + " lines:");
+    int next = 1;
+    std::string last;
+    while (std::getline(lines, line)) {
+        if (line.rfind("  ", 0) == 0)
+            continue;  // a line of a block
+        int first = 0;
+        int end = 0;
+        const int read = std::sscanf(line.c_str(), "%d-%d", &first, &end);
+        ASSERT_GE(read, 1) << line;
+        EXPECT_EQ(first, next) << line;
+        next = (read == 2 ? end : first) + 1;
+        last = line;
+    }
+    EXPECT_EQ(next, ExpectedConfigLength + 1);
+    EXPECT_NE(last.find("the end mark: # alone"), std::string::npos) << last;
+    EXPECT_NE(out.str().find("\n24 "), std::string::npos) << "the free line stands alone";
 }

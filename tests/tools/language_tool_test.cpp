@@ -154,6 +154,14 @@ TEST(LanguageTool, TextsThatShowOtherwiseThanMeantAreWarnings)
          "holds characters the game's font lacks: character 1: the game shows '?' for \xE2\x80\x9C (U+201C); character "
          "6"},
         {1, "\xEF\xBB\xBFSpiel", ""},  // the plugin drops the byte-order mark
+        // The texts before the selected actor and the loaded slot stand one above the other.
+        {27, "Selected:     ",
+         "is shorter than line 28 \"Loaded Preset: \", so the name and the slot number after "
+         "them stand 1 column apart"},
+        {27, "Selected:        ",
+         "is longer than line 28 \"Loaded Preset: \", so the name and the slot number "
+         "after them stand 2 columns apart"},
+        {27, "Gew\xC3\xA4hlt:       ", ""},  // as many characters, though not as many bytes
     };
     GameFolder folder;
     for (const auto& c : cases) {
@@ -271,6 +279,43 @@ TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
               "is slider 1's name on line 27 of the configuration too, so two widgets show the same text");
     EXPECT_EQ(check.warnings[1].place.line, 25);
     EXPECT_EQ(languageCheckStatus(check), 0) << "both widgets work";
+}
+
+// A row of buttons wider than its pane in the desktop window at its default size wraps there:
+// named on its widest text of the file, with the window's figures, on the template's panel.
+TEST(LanguageTool, ButtonRowsWiderThanTheirPane)
+{
+    const struct {
+        LabelId label;
+        std::string text;
+        std::string what;  // the start of the warning, or "" for none
+    } cases[] = {
+        {LabelSave1, "Save the current look to slot 1",
+         "is in the button row \"Save the current look to slot 1\", \"Safe 2\", \"Safe 3\", which needs 341 pixels "
+         "and its pane has 319 in the simulator's desktop window at its default size"},
+        {LabelSave1, std::string(27, 'x'), ""},  // 28 pixels narrower: the row fits
+        {LabelResetAllMorphs, std::string(100, 'x'),
+         "is in the button row \"Pause game\", \"Select player\", "
+         "\"Select actor\", \"" +
+             std::string(100, 'x') + "\", which needs 1001 pixels and its pane has 803"},
+        {LabelResetAllMorphs, "Reset all morphs##a very long tag that does not show", ""},
+    };
+    GameFolder folder;
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = defaultLanguageLines();
+        lines[c.label] = c.text;
+        const std::string path = writeLanguage(folder, lines);
+        LanguageCheck check = checkLanguageFile(path);
+        findRowsTooWide(templatePanel(path), check);
+        if (c.what.empty()) {
+            EXPECT_TRUE(check.warnings.empty()) << check.warnings[0].what;
+            continue;
+        }
+        ASSERT_EQ(check.warnings.size(), 1u) << c.text;
+        EXPECT_EQ(check.warnings[0].place.line, c.label + 1);
+        EXPECT_EQ(check.warnings[0].what.rfind(c.what, 0), 0u) << check.warnings[0].what;
+        EXPECT_EQ(languageCheckStatus(check), 0) << "a warning leaves the status";
+    }
 }
 
 // The guide for translators names every line with its default text and what it is for.
