@@ -60,8 +60,11 @@ void resetAllMorphs(Appearance& appearance)
     for (int i = 0; i < SliderCount; i++)
         current.values[ValueIndex::FirstSlider + i] = 0;
     // The stored values now match what was sent. They are saved like any other change,
-    // and they no longer match a loaded preset.
+    // and they no longer match a loaded preset. The look keeps no number of a morph
+    // that the configuration lacks.
     markValuesChanged(appearance.values);
+    appearance.values.lookKept.entries.clear();
+    appearance.values.lookKeptPending = true;
 }
 
 }  // namespace qav

@@ -1,8 +1,11 @@
 #include "sections/presets.h"
 
+#include <cstring>
+
 #include "commands/appearance.h"
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
+#include "storage/file_paths.h"
 
 namespace qav {
 
@@ -16,9 +19,20 @@ void savePreset(Appearance& appearance, int slot)
         logValueFailure(appearance.log, preset.write, NoCompanion);
         return;
     }
+    // The slot takes the actor's look whole, its kept numbers with it.
+    const char* slotFile = preset.path + std::strlen(PluginFolder);
+    const KeptNumbers look =
+        values.lookKeptPending ? values.lookKept : keptLookOf(actorFileName(values.selectedActor), slotFile);
+    std::string keptBefore;
+    if (!giveKeptNumbers(slotFile, look, keptBefore)) {
+        logValueFailure(appearance.log, preset.write, NoCompanion);
+        return;
+    }
     if (transferValues(appearance.log, ValueTransfer::Write, values.currentValues, preset.write, preset.path,
                        NoCompanion) == ValueFileOutcome::Done)
         values.loadedPreset[values.selectedActor] = slot;
+    else
+        restoreKeptNumbers(keptBefore);
 }
 
 void loadPreset(Appearance& appearance, int slot)
@@ -34,6 +48,8 @@ void loadPreset(Appearance& appearance, int slot)
         return;
     shiftToDrawnLayout(values, read);
     values.currentValues = read;
+    values.lookKept = keptLookOf(preset.path + std::strlen(PluginFolder), actorFileName(values.selectedActor));
+    values.lookKeptPending = true;
     applyAllValues(appearance);
     // After "Select actor" the values go to the actor picked in the game, while the panel
     // still names the actor selected before, whose look and file stay as they were. So

@@ -1,9 +1,11 @@
 #include "storage/actor_storage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "log/message_log.h"
 #include "storage/file_paths.h"
+#include "storage/replace_file.h"
 
 namespace qav {
 
@@ -27,6 +29,44 @@ const char* actorValuePath(int selectedActor)
     return selectedActor == 0 ? FilePath::Save : CompanionTable[selectedActor - 1].valuePath;
 }
 
+const char* actorFileName(int selectedActor) { return actorValuePath(selectedActor) + std::strlen(PluginFolder); }
+
+bool giveKeptNumbers(const char* file, const KeptNumbers& look, std::string& before)
+{
+    before.clear();
+    // Most looks keep nothing, in a folder without kept numbers: that costs no open.
+    if (look.entries.empty() && !keptNumbersAt(FilePath::Kept))
+        return true;
+    const ValueFileOutcome outcome = readWholeFile(FilePath::Kept, before);
+    KeptNumbers kept;
+    if (outcome == ValueFileOutcome::Done ? !parseKeptNumbers(before, kept) : outcome != ValueFileOutcome::Missing)
+        return false;
+    const KeptNumbers was = kept;
+    replaceKeptNumbers(kept, file, look);
+    // Nothing to write when the file keeps what it kept: most looks keep nothing.
+    if (keptNumbersText(kept) == keptNumbersText(was))
+        return true;
+    return writeKeptNumbers(PluginFolder, kept) == ValueFileOutcome::Done;
+}
+
+void restoreKeptNumbers(const std::string& before)
+{
+    if (before.empty())
+        removeFile(FilePath::Kept);
+    else
+        writeWholeFile(FilePath::Kept, before.data(), before.size());
+}
+
+KeptNumbers keptLookOf(const char* from, const char* as)
+{
+    KeptNumbers kept;
+    if (!keptNumbersAt(FilePath::Kept))
+        return kept;
+    std::string ignored;
+    readKeptNumbers(PluginFolder, kept, ignored);
+    return keptNumbersOf(kept, from, as);
+}
+
 ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int selection)
 {
     ValueRecord read = values.currentValues;
@@ -41,6 +81,7 @@ ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int select
     values.valuesChanged = false;
     values.saveFailed = false;
     values.framesSinceChange = 0;
+    values.lookKeptPending = false;
     return outcome;
 }
 
@@ -53,8 +94,10 @@ static void keepWaiting(ValueStore& values)
 
 bool saveActorValues(ValueStore& values, MessageLog& log)
 {
-    if (values.closestActorPicked)
+    if (values.closestActorPicked) {
+        values.lookKeptPending = false;  // the look went to another actor
         return true;
+    }
     if (values.actorFileUnread || values.looksUnmoved) {
         if (!values.unreadFileTold)
             logValueFailure(log, ActorWrite, values.selectedActor - 1);
@@ -62,9 +105,20 @@ bool saveActorValues(ValueStore& values, MessageLog& log)
         keepWaiting(values);
         return false;
     }
+    // The kept numbers first, so that a failure leaves the file and its kept numbers as they were.
+    std::string keptBefore;
+    if (values.lookKeptPending && !giveKeptNumbers(actorFileName(values.selectedActor), values.lookKept, keptBefore)) {
+        logValueFailure(log, ActorWrite, values.selectedActor - 1);
+        keepWaiting(values);
+        return false;
+    }
     if (transferValues(log, ValueTransfer::Write, values.currentValues, ActorWrite,
-                       actorValuePath(values.selectedActor), values.selectedActor - 1) == ValueFileOutcome::Done)
+                       actorValuePath(values.selectedActor), values.selectedActor - 1) == ValueFileOutcome::Done) {
+        values.lookKeptPending = false;
         return true;
+    }
+    if (values.lookKeptPending)
+        restoreKeptNumbers(keptBefore);
     keepWaiting(values);
     return false;
 }

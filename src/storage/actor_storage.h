@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "storage/companion_table.h"
+#include "storage/kept_numbers.h"
 #include "storage/look_layout.h"
 #include "storage/value_files.h"
 #include "storage/value_record.h"
@@ -48,6 +49,11 @@ struct ValueStore {
     bool filesShifted = false;
     LookLayout filesLayout;
     LookPlan filesToDrawn;
+    // A look that replaced the actor's as a whole (a preset load, "Reset all morphs")
+    // brings its own kept numbers: they replace those of the actor's file when the values
+    // are written there, and go when another selection is read.
+    bool lookKeptPending = false;
+    KeptNumbers lookKept;  // entries named as the actor's file
 };
 
 struct PresetSlot {
@@ -60,6 +66,16 @@ extern const PresetSlot PresetSlots[PresetSlotCount];
 
 // The value file of the selected actor: the Save file or a companion's file.
 const char* actorValuePath(int selectedActor);
+// Its name in the plugin's folder, as the kept numbers name it.
+const char* actorFileName(int selectedActor);
+// Makes the kept numbers of the plugin's folder give `file` those of `look`, and returns
+// the file's text from before, for a way back. False when the file cannot be read or written.
+bool giveKeptNumbers(const char* file, const KeptNumbers& look, std::string& before);
+// Puts the kept numbers' file back to the text giveKeptNumbers returned.
+void restoreKeptNumbers(const std::string& before);
+// The kept numbers of the plugin's folder for `from`, named as those of `as`; none when
+// the file cannot be read.
+KeptNumbers keptLookOf(const char* from, const char* as);
 
 // Reads the file of selection 0..27 into the current values, with the Save file's
 // messages. A change whose save failed stops waiting, since the values now belong to

@@ -20,6 +20,7 @@ inline constexpr const char* Save = QAV_FOLDER "Save_QAV.txt";
 inline constexpr const char* USave1 = QAV_FOLDER "uSave1_QAV.txt";
 inline constexpr const char* USave2 = QAV_FOLDER "uSave2_QAV.txt";
 inline constexpr const char* USave3 = QAV_FOLDER "uSave3_QAV.txt";
+inline constexpr const char* Kept = QAV_FOLDER "Kept_QAV.txt";  // the kept numbers, storage/kept_numbers.h
 }  // namespace FilePath
 
 }  // namespace qav

@@ -44,6 +44,8 @@ bool parseKeptNumbers(std::string_view text, KeptNumbers& kept);
 // Reads the kept numbers of `folder` (which ends in a separator). A missing file holds none.
 // Sets `why` on a file that cannot be read or is not a list of kept numbers.
 bool readKeptNumbers(const std::string& folder, KeptNumbers& kept, std::string& why);
+// Whether a kept numbers' file stands at `path`, by a look at the folder rather than an open.
+bool keptNumbersAt(const char* path);
 // Writes them whole or not at all, as every value file is written.
 ValueFileOutcome writeKeptNumbers(const std::string& folder, const KeptNumbers& kept);
 
@@ -53,8 +55,8 @@ void keepNumber(KeptNumbers& kept, std::string_view file, MorphKind kind, std::s
 // The number kept for a morph of `file`, or 0.
 int32_t keptNumber(const KeptNumbers& kept, std::string_view file, MorphKind kind, std::string_view morph,
                    int32_t occurrence);
-// The entries of `from`, as a look carries them: their `file` is left as it is.
-KeptNumbers keptNumbersOf(const KeptNumbers& kept, std::string_view from);
+// The entries of `from`, each named as an entry of `as`: what a look carries from one file to another.
+KeptNumbers keptNumbersOf(const KeptNumbers& kept, std::string_view from, std::string_view as);
 // The entries of `file` become those of `look` (whatever file they name): a look that
 // replaces a file's whole brings its own kept numbers. An empty `look` leaves `file` none.
 void replaceKeptNumbers(KeptNumbers& kept, std::string_view file, const KeptNumbers& look);

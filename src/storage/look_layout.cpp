@@ -31,15 +31,25 @@ int pairedPosition(const LookLayout& before, const LookLayout& after, int at)
 {
     const KindRange& kind = kindOf(at);
     const std::string& morph = after.morphs[at];
-    int rank = 0;
-    for (int j = kind.first; j < at; j++)
-        rank += after.morphs[j] == morph ? 1 : 0;
+    int rank = occurrenceAt(after, at) - 1;
     for (int i = kind.first; i < kind.end; i++)
         if (before.morphs[i] == morph && rank-- == 0)
             return i;
     return -1;
 }
 
+}  // namespace
+
+int occurrenceAt(const LookLayout& layout, int position)
+{
+    const KindRange& kind = kindOf(position);
+    int occurrence = 1;
+    for (int j = kind.first; j < position; j++)
+        occurrence += layout.morphs[j] == layout.morphs[position] ? 1 : 0;
+    return occurrence;
+}
+
+namespace {
 bool holdsMorph(const LookLayout& layout, const KindRange& kind, const std::string& morph)
 {
     return std::find(layout.morphs.begin() + kind.first, layout.morphs.begin() + kind.end, morph) !=

@@ -21,6 +21,9 @@ struct LookLayout {
 
 bool sameLayout(const LookLayout& a, const LookLayout& b);
 bool isSliderPosition(int position);
+// Which occurrence of its morph text a position is among the positions of its kind: 1 for
+// the first. The move pairs the old and the new occurrences by it.
+int occurrenceAt(const LookLayout& layout, int position);
 // The highest position of a slider with this divider; a divider outside 1..10 is held
 // at the nearer end.
 int32_t sliderTopOf(int32_t divider);

@@ -40,6 +40,14 @@ struct FileFault {
     std::string why;
 };
 
+// The kept numbers as they were before the move, and what the move makes of them.
+struct HeldKept {
+    bool existed = false;
+    std::string bytes;
+    KeptNumbers numbers;
+    bool rewrite = false;
+};
+
 std::string reasonOf(ValueFileOutcome outcome, int error)
 {
     if (outcome == ValueFileOutcome::Failed)
@@ -76,6 +84,35 @@ bool writeText(const std::string& path, const std::string& text, FileFault& faul
         return true;
     fault = {path, errno != 0 ? std::strerror(errno) : "it cannot be written"};
     return false;
+}
+
+// Reads the kept numbers that stand in `from`; a missing file holds none.
+bool readHeldKept(const std::string& from, HeldKept& kept, FileFault& fault)
+{
+    const std::string path = from + KeptNumbersName;
+    errno = 0;
+    const ValueFileOutcome outcome = readWholeFile(path.c_str(), kept.bytes);
+    kept.existed = outcome != ValueFileOutcome::Missing;
+    if (!kept.existed)
+        return true;
+    if (outcome != ValueFileOutcome::Done) {
+        fault = {path, reasonOf(outcome, errno)};
+        return false;
+    }
+    if (parseKeptNumbers(kept.bytes, kept.numbers))
+        return true;
+    fault = {path, "it is not a list of kept numbers"};
+    return false;
+}
+
+// Puts the kept numbers back as they were: the file that stood there, or none.
+bool restoreKept(const std::string& folder, const HeldKept& kept)
+{
+    FileFault ignored;
+    const std::string path = folder + KeptNumbersName;
+    if (kept.existed)
+        return writeText(path, kept.bytes, ignored);
+    return removeFile(path.c_str()) || errno == ENOENT;
 }
 
 // A new folder named by the local date and time, with a number after it when a folder
@@ -115,12 +152,12 @@ MigrationResult stopped(const FileFault& fault)
     return result;
 }
 
-// Writes the moved files and the new record. A write that fails puts the old record back,
-// and the files from their held bytes: those written before it, or, for a move taken up
-// again, every file, since the move cut short may have written any of them. Then the journal
-// goes, so that the folder is as it was.
-bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& held, const LookLayout& after,
-                     const std::string& recordBytes, bool resumed, FileFault& fault)
+// Writes the moved files, the kept numbers and the new record. A write that fails puts the
+// old record and kept numbers back, and the files from their held bytes: those written
+// before it, or, for a move taken up again, every file, since the move cut short may have
+// written any of them. Then the journal goes, so that the folder is as it was.
+bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& held, const HeldKept& kept,
+                     const LookLayout& after, const std::string& recordBytes, bool resumed, FileFault& fault)
 {
     size_t written = 0;
     for (; written < held.size(); written++) {
@@ -132,12 +169,16 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
             break;
         }
     }
-    if (written == held.size() &&
-        writeText(folder + LayoutRecordName, layoutRecordText(after), fault, FolderFlush::Later))
+    // The kept numbers go after the value files, before the record.
+    const bool keptWritten =
+        written == held.size() && (!kept.rewrite || writeText(folder + KeptNumbersName, keptNumbersText(kept.numbers),
+                                                              fault, FolderFlush::Later));
+    if (keptWritten && writeText(folder + LayoutRecordName, layoutRecordText(after), fault, FolderFlush::Later))
         return true;
     FileFault ignored;
     // A move taken up again may find the new record already written by the one cut short.
     bool restored = recordBytes.empty() || writeText(folder + LayoutRecordName, recordBytes, ignored);
+    restored = (!kept.rewrite || restoreKept(folder, kept)) && restored;
     const size_t restoring = resumed ? held.size() : written;
     for (size_t i = 0; i < restoring; i++)
         if (held[i].rewrite)
@@ -146,6 +187,32 @@ bool writeMovedFiles(const std::string& folder, const std::vector<HeldFile>& hel
     if (restored)
         removeFile((folder + MigrationJournalName).c_str());
     return false;
+}
+
+// Moves each file's numbers and the kept numbers, and counts what changes.
+void planHeldFiles(MigrationResult& result, std::vector<HeldFile>& held, HeldKept& kept, const LookLayout& after,
+                   bool resumed)
+{
+    const LookLayout& before = result.before;
+    result.plan = planLookMove(before, after);
+    result.kept = kept.numbers;
+    for (HeldFile& file : held) {
+        result.numbersReturned += moveWithKeptNumbers(result.plan, before, after, valueFileName(file.index),
+                                                      file.values, file.moved, kept.numbers);
+        // A move taken up again writes every file: the one cut short may have written
+        // some, under a configuration that may since have changed.
+        file.rewrite = resumed || file.moved.values != file.values.values;
+        if (file.moved.values == file.values.values)
+            continue;
+        result.filesChanged++;
+        for (int at = 0; at < LayoutPositions; at++)
+            result.numbersMoved += result.plan.source[at] == PositionSource::Moved && file.moved.values[at] != 0;
+    }
+    forgetHeldMorphs(kept.numbers, after);
+    const bool keptChanged = kept.existed ? keptNumbersText(kept.numbers) != kept.bytes : !kept.numbers.entries.empty();
+    kept.rewrite = keptChanged || (resumed && (kept.existed || !kept.numbers.entries.empty()));
+    result.outcome = result.filesChanged == 0 && !keptChanged && !resumed ? MigrationOutcome::RecordWritten
+                                                                          : MigrationOutcome::Moved;
 }
 
 // A file that a move replaces beside the looks, as it stood before.
@@ -180,9 +247,10 @@ void putBackReplaced(const std::string& folder, const ReplacedFile& replaced, co
         removeFile(path.c_str());
 }
 
-// Copies the files and the record into a new backup folder, puts a replaced file in place,
-// then writes the journal that names the folder. Returns the folder, or nothing.
-std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFile>& held,
+// Copies the files, the kept numbers and the record into a new backup folder, puts a
+// replaced file in place, then writes the journal that names the folder. Returns the
+// folder, or nothing.
+std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFile>& held, const HeldKept& kept,
                             const std::string& recordBytes, const ReplacedFile* replaced, OldFile& old,
                             FileFault& fault)
 {
@@ -192,6 +260,8 @@ std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFil
     for (const HeldFile& file : held)
         if (!writeText(backupFolder + valueFileName(file.index), file.bytes, fault, FolderFlush::Later))
             return {};
+    if (kept.existed && !writeText(backupFolder + KeptNumbersName, kept.bytes, fault, FolderFlush::Later))
+        return {};
     if (!recordBytes.empty() && !writeText(backupFolder + LayoutRecordName, recordBytes, fault, FolderFlush::Later))
         return {};
     if (replaced != nullptr && !replaceAlong(folder, backupFolder, *replaced, old, fault))
@@ -209,41 +279,31 @@ std::string backUpHeldFiles(const std::string& folder, const std::vector<HeldFil
     return backupFolder;
 }
 
-MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& held, const LookLayout& before,
-                              const LookLayout& after, std::string backupFolder, const std::string& recordBytes,
-                              bool dryRun, const ReplacedFile* replaced = nullptr)
+MigrationResult moveHeldFiles(const std::string& folder, std::vector<HeldFile>& held, HeldKept& kept,
+                              const LookLayout& before, const LookLayout& after, std::string backupFolder,
+                              const std::string& recordBytes, bool dryRun, const ReplacedFile* replaced = nullptr)
 {
     MigrationResult result;
     result.before = before;
-    result.plan = planLookMove(before, after);
     const bool resumed = !backupFolder.empty();
-    for (HeldFile& file : held) {
-        file.moved = moveLook(result.plan, before, after, file.values);
-        // A move taken up again writes every file: the one cut short may have written
-        // some, under a configuration that may since have changed.
-        file.rewrite = resumed || file.moved.values != file.values.values;
-        if (file.moved.values == file.values.values)
-            continue;
-        result.filesChanged++;
-        for (int at = 0; at < LayoutPositions; at++)
-            result.numbersMoved += result.plan.source[at] == PositionSource::Moved && file.moved.values[at] != 0;
-    }
-    result.outcome = held.empty() ? MigrationOutcome::RecordWritten : MigrationOutcome::Moved;
+    planHeldFiles(result, held, kept, after, resumed);
     if (dryRun)
         return result;
     FileFault fault;
-    if (held.empty() && replaced == nullptr) {
+    // A move that changes no file writes the record alone: no backup, no journal. A file
+    // put in place with the move still gets its backup.
+    if (result.outcome == MigrationOutcome::RecordWritten && replaced == nullptr) {
         writeText(folder + LayoutRecordName, layoutRecordText(after), fault);
         return result;
     }
     OldFile old;
     if (backupFolder.empty()) {
-        backupFolder = backUpHeldFiles(folder, held, recordBytes, replaced, old, fault);
+        backupFolder = backUpHeldFiles(folder, held, kept, recordBytes, replaced, old, fault);
         if (backupFolder.empty())
             return stopped(fault);
     }
     result.backupFolder = backupFolder;
-    if (!writeMovedFiles(folder, held, after, recordBytes, resumed, fault)) {
+    if (!writeMovedFiles(folder, held, kept, after, recordBytes, resumed, fault)) {
         if (replaced != nullptr)
             putBackReplaced(folder, *replaced, old);
         return stopped(fault);
@@ -289,8 +349,9 @@ MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& bef
                                 bool dryRun, const ReplacedFile* replaced)
 {
     std::vector<HeldFile> held;
+    HeldKept kept;
     FileFault fault;
-    if (!readHeldFiles(folder, held, fault))
+    if (!readHeldFiles(folder, held, fault) || !readHeldKept(folder, kept, fault))
         return stopped(fault);
     const std::string recordPath = folder + LayoutRecordName;
     std::string recordBytes;
@@ -304,7 +365,7 @@ MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& bef
         if (!writeText(recordPath, recordBytes, fault))
             return stopped(fault);
     }
-    return moveHeldFiles(folder, held, before, after, {}, recordBytes, dryRun, replaced);
+    return moveHeldFiles(folder, held, kept, before, after, {}, recordBytes, dryRun, replaced);
 }
 
 // Whether a file or folder stands at `path`, by a look at the folder rather than an open.
@@ -326,12 +387,13 @@ MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffer
         std::string recordBytes;
         LookLayout before;
         std::vector<HeldFile> held;
+        HeldKept kept;
         if (backupFolder.empty())
             return stopped({buffers.path, "it does not name a backup folder"});
         if (!readRecord(backupFolder + LayoutRecordName, recordBytes, before, fault) ||
-            !readHeldFiles(backupFolder, held, fault))
+            !readHeldFiles(backupFolder, held, fault) || !readHeldKept(backupFolder, kept, fault))
             return stopped(fault);
-        return moveHeldFiles(std::string(folder), held, before, current, backupFolder, recordBytes, false);
+        return moveHeldFiles(std::string(folder), held, kept, before, current, backupFolder, recordBytes, false);
     }
     buffers.path.assign(folder).append(LayoutRecordName);
     errno = 0;
@@ -379,7 +441,9 @@ void logMigration(MessageLog& log, const MigrationResult& result)
         return;
     const LookPlan& plan = result.plan;
     const std::string line = "Looks moved to the new configuration: " + std::to_string(result.filesChanged) +
-                             " files changed, " + std::to_string(result.numbersMoved) + " numbers moved, " +
+                             (result.filesChanged == 1 ? " file changed, " : " files changed, ") +
+                             std::to_string(result.numbersMoved) + " numbers moved, " +
+                             std::to_string(result.numbersReturned) + " numbers returned, " +
                              std::to_string(plan.newMorphs) + " morphs new, " + std::to_string(plan.droppedMorphs) +
                              " dropped. The old files are in " + result.backupFolder;
     logText(log, line.c_str());

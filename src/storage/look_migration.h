@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "storage/kept_numbers.h"
 #include "storage/look_layout.h"
 
 namespace qav {
@@ -24,7 +25,7 @@ const char* valueFileName(int index);
 
 enum class MigrationOutcome {
     NothingToDo,    // the record holds the current layout
-    RecordWritten,  // no record yet, or no value file to move: the record now holds the layout
+    RecordWritten,  // no record yet, or no file that the move changes: the record now holds the layout
     Moved,          // the files hold the new layout (for a dry run: would hold)
     Stopped,        // a file could not be read or written: every file is as it was
 };
@@ -35,6 +36,8 @@ struct MigrationResult {
     LookPlan plan;
     int filesChanged = 0;
     int numbersMoved = 0;      // numbers other than 0 that now stand at another place, in all files
+    int numbersReturned = 0;   // kept numbers of morphs that came back, in all files
+    KeptNumbers kept;          // the kept numbers as they were before the move
     std::string backupFolder;  // where the old files are
     std::string failedPath;    // for Stopped: the file, and why
     std::string failure;
@@ -77,7 +80,7 @@ MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& bef
 // Whether a journal waits in the folder: its files may be a mix of both layouts.
 bool migrationInterrupted(const std::string& folder);
 
-// One line about a move or a stop; nothing for the other outcomes.
+// One line about a move that changed a file, or a stop; nothing for the other outcomes.
 void logMigration(MessageLog& log, const MigrationResult& result);
 
 }  // namespace qav

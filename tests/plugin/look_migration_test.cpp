@@ -120,9 +120,10 @@ TEST_F(StoredLooks, ASwapMovesEveryFileWithItsMorphsAfterABackup)
     EXPECT_EQ(storedValue(rig, Sam, ValueIndex::HairColor), 4);
     const std::vector<std::string> folders = backups(rig);
     ASSERT_EQ(folders.size(), 1U);
-    const std::string line = "Looks moved to the new configuration: 3 files changed, 4 numbers moved, 0 morphs new, "
-                             "0 dropped. The old files are in Data/SFSE/Plugins/QAV/" +
-                             folders[0] + "/";
+    const std::string line =
+        "Looks moved to the new configuration: 3 files changed, 4 numbers moved, 0 numbers returned, "
+        "0 morphs new, 0 dropped. The old files are in Data/SFSE/Plugins/QAV/" +
+        folders[0] + "/";
     EXPECT_EQ(std::count(rig.log().begin(), rig.log().end(), line), 1);
     for (const auto& [name, content] : before) {
         if (name != "Config_QAV.txt") {
@@ -188,7 +189,7 @@ TEST_F(StoredLooks, AChangeWaitingForItsSaveIsWrittenFirstAndMovesWithTheRest)
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 1), 55);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 3), 80);
     EXPECT_TRUE(logHas(rig.log(), "Looks moved to the new configuration: 3 files changed, 5 numbers moved, "
-                                  "1 morphs new, 1 dropped."));
+                                  "0 numbers returned, 1 morphs new, 1 dropped."));
 }
 
 TEST_F(StoredLooks, AFileThatCannotBeReadStopsTheMoveAndHoldsBackEverySave)

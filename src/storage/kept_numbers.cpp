@@ -1,0 +1,209 @@
+#include "storage/kept_numbers.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "base/integers.h"
+
+namespace qav {
+
+static constexpr std::string_view KeptHeading = "QAV kept numbers 1";
+
+static std::string_view kindText(MorphKind kind) { return kind == MorphKind::Slider ? "slider" : "button"; }
+
+static MorphKind kindAt(int position) { return isSliderPosition(position) ? MorphKind::Slider : MorphKind::Button; }
+
+std::string keptNumbersText(const KeptNumbers& kept)
+{
+    std::string text(KeptHeading);
+    text += "\r\n";
+    for (const KeptNumber& entry : kept.entries) {
+        text += entry.file;
+        text += ' ';
+        text += kindText(entry.kind);
+        text += ' ';
+        text += numberText(entry.occurrence).view();
+        text += ' ';
+        text += numberText(entry.number).view();
+        text += ' ';
+        text += entry.morph;
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The next word of `line` and the blank after it.
+static bool takeWord(std::string_view& line, std::string_view& word)
+{
+    const size_t blank = line.find(' ');
+    if (blank == 0 || blank == std::string_view::npos)
+        return false;
+    word = line.substr(0, blank);
+    line.remove_prefix(blank + 1);
+    return true;
+}
+
+static bool wholeNumber(std::string_view word, int32_t& value)
+{
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+static bool parseKeptLine(std::string_view line, KeptNumber& entry)
+{
+    std::string_view file;
+    std::string_view kind;
+    std::string_view occurrence;
+    std::string_view number;
+    if (!takeWord(line, file) || !takeWord(line, kind) || !takeWord(line, occurrence) || !takeWord(line, number) ||
+        line.empty() || (kind != "slider" && kind != "button"))
+        return false;
+    entry.file.assign(file);
+    entry.kind = kind == "slider" ? MorphKind::Slider : MorphKind::Button;
+    entry.morph.assign(line);
+    return wholeNumber(occurrence, entry.occurrence) && entry.occurrence >= 1 && wholeNumber(number, entry.number) &&
+           entry.number != 0;
+}
+
+bool parseKeptNumbers(std::string_view text, KeptNumbers& kept)
+{
+    kept.entries.clear();
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    bool headingRead = false;
+    bool blankSeen = false;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty()) {
+            blankSeen = true;
+            continue;
+        }
+        KeptNumber entry;
+        if (blankSeen || (!headingRead && line != KeptHeading) || (headingRead && !parseKeptLine(line, entry)))
+            return false;
+        if (headingRead)
+            keepNumber(kept, entry.file, entry.kind, entry.morph, entry.occurrence, entry.number);
+        headingRead = true;
+    }
+    return headingRead;
+}
+
+static std::string keptPath(const std::string& folder) { return folder + KeptNumbersName; }
+
+bool readKeptNumbers(const std::string& folder, KeptNumbers& kept, std::string& why)
+{
+    std::string text;
+    errno = 0;
+    const ValueFileOutcome outcome = readWholeFile(keptPath(folder).c_str(), text);
+    kept.entries.clear();
+    if (outcome == ValueFileOutcome::Missing)
+        return true;
+    if (outcome != ValueFileOutcome::Done) {
+        why = errno != 0 ? std::strerror(errno) : "it cannot be read";
+        return false;
+    }
+    if (parseKeptNumbers(text, kept))
+        return true;
+    why = "it is not a list of kept numbers";
+    return false;
+}
+
+bool keptNumbersAt(const char* path)
+{
+    struct stat status;
+    return stat(path, &status) == 0;
+}
+
+ValueFileOutcome writeKeptNumbers(const std::string& folder, const KeptNumbers& kept)
+{
+    const std::string text = keptNumbersText(kept);
+    return writeWholeFile(keptPath(folder).c_str(), text.data(), text.size());
+}
+
+static bool sameMorph(const KeptNumber& entry, std::string_view file, MorphKind kind, std::string_view morph,
+                      int32_t occurrence)
+{
+    return entry.kind == kind && entry.occurrence == occurrence && entry.file == file && entry.morph == morph;
+}
+
+void keepNumber(KeptNumbers& kept, std::string_view file, MorphKind kind, std::string_view morph, int32_t occurrence,
+                int32_t number)
+{
+    std::vector<KeptNumber>& entries = kept.entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const KeptNumber& entry) {
+        return sameMorph(entry, file, kind, morph, occurrence);
+    });
+    if (found != entries.end() && number == 0)
+        entries.erase(found);
+    else if (found != entries.end())
+        found->number = number;
+    else if (number != 0)
+        entries.push_back({std::string(file), kind, std::string(morph), occurrence, number});
+}
+
+int32_t keptNumber(const KeptNumbers& kept, std::string_view file, MorphKind kind, std::string_view morph,
+                   int32_t occurrence)
+{
+    for (const KeptNumber& entry : kept.entries)
+        if (sameMorph(entry, file, kind, morph, occurrence))
+            return entry.number;
+    return 0;
+}
+
+KeptNumbers keptNumbersOf(const KeptNumbers& kept, std::string_view from, std::string_view as)
+{
+    KeptNumbers look;
+    for (const KeptNumber& entry : kept.entries)
+        if (entry.file == from)
+            look.entries.push_back({std::string(as), entry.kind, entry.morph, entry.occurrence, entry.number});
+    return look;
+}
+
+void replaceKeptNumbers(KeptNumbers& kept, std::string_view file, const KeptNumbers& look)
+{
+    std::vector<KeptNumber>& entries = kept.entries;
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [file](const KeptNumber& entry) { return entry.file == file; }),
+        entries.end());
+    for (const KeptNumber& entry : look.entries)
+        keepNumber(kept, file, entry.kind, entry.morph, entry.occurrence, entry.number);
+}
+
+int moveWithKeptNumbers(const LookPlan& plan, const LookLayout& before, const LookLayout& after, std::string_view file,
+                        const ValueRecord& record, ValueRecord& moved, KeptNumbers& kept)
+{
+    moved = moveLook(plan, before, after, record);
+    int returned = 0;
+    for (int at = 0; at < LayoutPositions; at++) {
+        if (plan.dropped[at])
+            keepNumber(kept, file, kindAt(at), before.morphs[at], occurrenceAt(before, at), record.values[at]);
+        if (plan.source[at] != PositionSource::New)
+            continue;
+        const int32_t number = keptNumber(kept, file, kindAt(at), after.morphs[at], occurrenceAt(after, at));
+        moved.values[at] = isSliderPosition(at) ? clampIndex(number, 0, sliderTopOf(after.dividers[at])) : number;
+        returned += moved.values[at] != 0 ? 1 : 0;
+    }
+    return returned;
+}
+
+void forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout)
+{
+    const auto held = [&layout](const KeptNumber& entry) {
+        const int first = entry.kind == MorphKind::Slider ? 0 : SliderCount;
+        const int end = entry.kind == MorphKind::Slider ? SliderCount : LayoutPositions;
+        const auto count =
+            std::count(layout.morphs.begin() + first, layout.morphs.begin() + end, std::string_view(entry.morph));
+        return count >= entry.occurrence;
+    };
+    kept.entries.erase(std::remove_if(kept.entries.begin(), kept.entries.end(), held), kept.entries.end());
+}
+
+}  // namespace qav
