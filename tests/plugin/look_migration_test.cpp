@@ -343,3 +343,88 @@ TEST(LookMigration, AChangeWhileTheFilesWaitStaysWithItsMorph)
         EXPECT_EQ(storedValue(rig, "uSave1_QAV.txt", 1), 55);
     }
 }
+
+namespace {
+// The configuration with slider 1 (MorphS1) a placeholder, as a configuration that lacks the morph.
+std::vector<std::string> withoutSlider1()
+{
+    std::vector<std::string> config = validConfigLines();
+    config[27] = "-";
+    return config;
+}
+}  // namespace
+
+// The player's file and slot 1 hold 55 for MorphS1 and Sam's file 70: a configuration that
+// lacks the morph keeps them, and the one that holds it again gives them back, also with
+// every backup deleted in between.
+TEST_F(StoredLooks, AConfigurationPutBackReturnsTheNumbersOfTheMorphsItDropped)
+{
+    restartWith(rig, withoutSlider1());
+    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 3 files changed, 0 numbers moved, "
+                                     "0 numbers returned, 0 morphs new, 1 dropped."));
+    EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);
+    EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\nSave_QAV.txt slider 1 55 MorphS1 \r\n"
+                                             "uSave1_QAV.txt slider 1 55 MorphS1 \r\n"
+                                             "0029D488_QAV.txt slider 1 70 MorphS1 \r\n");
+    for (const std::string& folder : backups(rig))
+        fs::remove_all(rig.folder.pluginFolder() / folder);
+
+    restartWith(rig, validConfigLines());
+    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 3 files changed, 0 numbers moved, "
+                                     "3 numbers returned, 1 morphs new, 0 dropped."));
+    EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 55);
+    EXPECT_EQ(storedValue(rig, "uSave1_QAV.txt", 0), 55);
+    EXPECT_EQ(storedValue(rig, Sam, 0), 70);
+    EXPECT_EQ(storedValue(rig, Sam, 1), 3);
+    EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\n");
+}
+
+// A kept number belongs to its look: "Reset all morphs" leaves the player's none, "Safe 2"
+// gives slot 2 the player's, and "Load 1" gives the player slot 1's.
+TEST_F(StoredLooks, AWholeLookBringsItsOwnKeptNumbers)
+{
+    restartWith(rig, withoutSlider1());
+    rig.press("Reset all morphs");
+    rig.frame(SaveDelayFrames);
+    rig.press("Safe 2");
+    restartWith(rig, validConfigLines());
+    EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);
+    EXPECT_EQ(storedValue(rig, "uSave2_QAV.txt", 0), 0);
+    EXPECT_EQ(storedValue(rig, "uSave1_QAV.txt", 0), 55);
+
+    restartWith(rig, withoutSlider1());
+    rig.press("Load 1");
+    rig.press("Safe 3");
+    restartWith(rig, validConfigLines());
+    for (const char* file : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave3_QAV.txt"}) {
+        EXPECT_EQ(storedValue(rig, file, 0), 55) << file;
+    }
+    EXPECT_EQ(storedValue(rig, "uSave2_QAV.txt", 0), 0);
+}
+
+// A rename in place changes no value file: the record alone follows it.
+TEST_F(StoredLooks, AMoveThatChangesNoFileWritesTheRecordAlone)
+{
+    std::vector<std::string> renamed = validConfigLines();
+    renamed[27] = "Renamed ";
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    restartWith(rig, renamed);
+    EXPECT_TRUE(backups(rig).empty());
+    EXPECT_FALSE(logHas(rig.newLog(), "Looks "));
+    EXPECT_NE(rig.readFile(LayoutRecordName).find("slider 1 10 Renamed \r\n"), std::string::npos);
+    std::map<std::string, std::string> now = folderFiles(rig);
+    for (const char* changed : {"Config_QAV.txt", LayoutRecordName})
+        now[changed] = before.at(changed);
+    EXPECT_EQ(now, before);
+}
+
+TEST(LookMigration, OneChangedFileIsOneFile)
+{
+    PluginRig rig;
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{0, 40}})));
+    rig.frame();
+    restartWith(rig, withSlidersSwapped(validConfigLines(), 1, 2));
+    EXPECT_TRUE(logHas(rig.log(), "Looks moved to the new configuration: 1 file changed, 1 numbers moved, "
+                                  "0 numbers returned, 0 morphs new, 0 dropped."));
+}

@@ -26,6 +26,7 @@
 
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
+#include "storage/kept_numbers.h"
 #include "storage/look_migration.h"
 #include "storage/value_files.h"
 #include "value_helpers.h"
@@ -137,21 +138,41 @@ std::map<std::string, std::string> oldFiles(const LookLayout& before)
         files[valueFileName(index)] = valueFileText(values);
     }
     files[LayoutRecordName] = layoutRecordText(before);
+    // Numbers kept from an earlier move for a morph that the new layout brings back.
+    KeptNumbers kept;
+    for (int index = 0; index < ValueFileCount; index += 2)
+        keepNumber(kept, valueFileName(index), MorphKind::Slider, "Back", 1, 40 + index);
+    files[KeptNumbersName] = keptNumbersText(kept);
     return files;
 }
 
-// Each value file's numbers once moved from `before` to `after`.
+// Every slider's morph three places on, one of them a morph whose numbers were kept and
+// another a placeholder: two old morphs are dropped, and one comes back.
+LookLayout movedLayout()
+{
+    LookLayout layout = numberedLayout(3);
+    layout.morphs[5] = "Back";
+    layout.morphs[10].clear();
+    return layout;
+}
+
+// Each value file's numbers once moved from `before` to `after`, and the kept numbers' text after it.
 std::map<std::string, ValueRecord> movedOnce(const std::map<std::string, std::string>& old, const LookLayout& before,
-                                             const LookLayout& after)
+                                             const LookLayout& after, std::string& keptText)
 {
     std::map<std::string, ValueRecord> moved;
     const LookPlan plan = planLookMove(before, after);
+    KeptNumbers kept;
+    EXPECT_TRUE(parseKeptNumbers(old.at(KeptNumbersName), kept));
     for (int index = 0; index < ValueFileCount; index++) {
         ValueRecord record;
         std::ofstream(FilePath::Save, std::ios::binary) << old.at(valueFileName(index));
         EXPECT_EQ(readValueFile(FilePath::Save, record), ValueFileOutcome::Done);
-        moved[valueFileName(index)] = moveLook(plan, before, after, record);
+        moveWithKeptNumbers(plan, before, after, valueFileName(index), record, moved[valueFileName(index)], kept);
     }
+    forgetHeldMorphs(kept, after);
+    EXPECT_GT(kept.entries.size(), static_cast<size_t>(ValueFileCount)) << "the dropped morphs' numbers";
+    keptText = keptNumbersText(kept);
     return moved;
 }
 
@@ -171,8 +192,10 @@ std::string fileText(const fs::path& path)
 
 // The folder holds the new set: every file moved once, the new record, no journal.
 ::testing::AssertionResult holdsMovedSet(const fs::path& plugin, const std::map<std::string, ValueRecord>& moved,
-                                         const LookLayout& after)
+                                         const std::string& kept, const LookLayout& after)
 {
+    if (fileText(plugin / KeptNumbersName) != kept)
+        return ::testing::AssertionFailure() << "the kept numbers are not those of the move";
     for (const auto& [name, record] : moved) {
         ValueRecord read;
         if (readValueFile((plugin / name).string().c_str(), read) != ValueFileOutcome::Done ||
@@ -211,9 +234,10 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
     GameFolder folder;
     const fs::path plugin = folder.pluginFolder();
     const LookLayout before = numberedLayout(0);
-    const LookLayout after = numberedLayout(3);  // every slider's morph three places on
+    const LookLayout after = movedLayout();
     const std::map<std::string, std::string> old = oldFiles(before);
-    const std::map<std::string, ValueRecord> expected = movedOnce(old, before, after);
+    std::string expectedKept;
+    const std::map<std::string, ValueRecord> expected = movedOnce(old, before, after, expectedKept);
     LookRecordBuffers buffers;
     buffers.current = after;
     std::mt19937 random(29);
@@ -236,7 +260,7 @@ TEST(KilledMigration, TheNextStartEndsWithTheNewSetAndTheBackupAHundredTimes)
 
         const MigrationResult restart = migrateFolder(PluginFolder, buffers);
         ASSERT_NE(restart.outcome, MigrationOutcome::Stopped) << restart.failedPath << ": " << restart.failure;
-        ASSERT_TRUE(holdsMovedSet(plugin, expected, after));
+        ASSERT_TRUE(holdsMovedSet(plugin, expected, expectedKept, after));
         // One backup at least holds the whole old set, byte for byte.
         const std::vector<fs::path> backups = backupFolders(plugin);
         EXPECT_TRUE(std::any_of(backups.begin(), backups.end(),
@@ -253,8 +277,9 @@ TEST(KilledMigration, AMoveTakenUpUnderTheOldConfigurationRewritesEveryFile)
     const fs::path plugin = folder.pluginFolder();
     const LookLayout before = numberedLayout(0);
     LookRecordBuffers buffers;
-    buffers.current = numberedLayout(3);
-    for (const auto& [name, content] : oldFiles(before))
+    buffers.current = movedLayout();
+    const std::map<std::string, std::string> old = oldFiles(before);
+    for (const auto& [name, content] : old)
         std::ofstream(plugin / name, std::ios::binary) << content;
     const MigrationResult moved = migrateFolder(PluginFolder, buffers);
     ASSERT_EQ(moved.outcome, MigrationOutcome::Moved);
@@ -273,6 +298,7 @@ TEST(KilledMigration, AMoveTakenUpUnderTheOldConfigurationRewritesEveryFile)
                   ValueFileOutcome::Done);
         EXPECT_EQ(now.values, was.values) << valueFileName(index);
     }
+    EXPECT_EQ(fileText(plugin / KeptNumbersName), old.at(KeptNumbersName));
     EXPECT_FALSE(fs::exists(plugin / MigrationJournalName));
 }
 
@@ -286,13 +312,14 @@ TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesO
     GameFolder folder;
     const fs::path plugin = folder.pluginFolder();
     const LookLayout before = numberedLayout(0);
-    const LookLayout after = numberedLayout(3);
+    const LookLayout after = movedLayout();
     const std::map<std::string, std::string> old = oldFiles(before);
-    const std::map<std::string, ValueRecord> moved = movedOnce(old, before, after);
+    std::string movedKept;
+    const std::map<std::string, ValueRecord> moved = movedOnce(old, before, after, movedKept);
     LookRecordBuffers buffers;
     buffers.current = after;
-    // The start's writes: the 31 files, then the record, and one past them.
-    constexpr int StartWrites = ValueFileCount + 1;
+    // The start's writes: the 31 files, the kept numbers, then the record, and one past them.
+    constexpr int StartWrites = ValueFileCount + 2;
     // What fails, and how many in a row: a second failed rename is the first file put back.
     constexpr std::pair<FaultCall, int> Faults[] = {
         {FaultCall::Rename, 1}, {FaultCall::Rename, 2}, {FaultCall::Flush, 1}};
@@ -323,14 +350,14 @@ TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesO
                 const MigrationResult faulted = migrateFolder(PluginFolder, buffers);
                 faults = FaultPlan{};
                 if (faulted.outcome != MigrationOutcome::Stopped) {
-                    ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
+                    ASSERT_TRUE(holdsMovedSet(plugin, moved, movedKept, after));
                 } else if (!fs::exists(plugin / MigrationJournalName)) {
                     ASSERT_TRUE(holdsOldSet(plugin, old)) << "the journal went, but not every old file came back";
                 }
 
                 const MigrationResult next = migrateFolder(PluginFolder, buffers);
                 ASSERT_NE(next.outcome, MigrationOutcome::Stopped) << next.failedPath << ": " << next.failure;
-                ASSERT_TRUE(holdsMovedSet(plugin, moved, after));
+                ASSERT_TRUE(holdsMovedSet(plugin, moved, movedKept, after));
                 for (const fs::path& backup : backupFolders(plugin))
                     ASSERT_TRUE(holdsOldSet(backup, old)) << backup << " is not the old set";
                 // Every write of that start flushed its data, and its folder in time.
