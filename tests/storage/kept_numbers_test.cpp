@@ -1,0 +1,118 @@
+// The numbers of dropped morphs: kept by file, kind, text and occurrence, and given back
+// where the morph returns.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "storage/kept_numbers.h"
+
+using namespace qav;
+
+namespace {
+LookLayout layoutOf(const std::vector<std::string>& sliders, const std::vector<std::string>& buttons = {},
+                    const std::vector<int>& dividers = {})
+{
+    LookLayout layout;
+    layout.dividers.fill(10);
+    for (size_t i = 0; i < sliders.size(); i++)
+        layout.morphs[i] = sliders[i];
+    for (size_t i = 0; i < dividers.size(); i++)
+        layout.dividers[i] = dividers[i];
+    for (size_t n = 0; n < buttons.size(); n++)
+        layout.morphs[SliderCount + n] = buttons[n];
+    return layout;
+}
+
+// Moves one file through the layouts in turn, with one store of kept numbers.
+ValueRecord throughLayouts(const std::vector<LookLayout>& layouts, ValueRecord record, KeptNumbers& kept, int& returned)
+{
+    returned = 0;
+    for (size_t i = 1; i < layouts.size(); i++) {
+        const LookPlan plan = planLookMove(layouts[i - 1], layouts[i]);
+        ValueRecord moved;
+        returned += moveWithKeptNumbers(plan, layouts[i - 1], layouts[i], "Save_QAV.txt", record, moved, kept);
+        forgetHeldMorphs(kept, layouts[i]);
+        record = moved;
+    }
+    return record;
+}
+
+struct RoundTrip {
+    const char* what;
+    std::vector<LookLayout> layouts;
+    std::vector<std::pair<int, int>> stored;  // position, number in the first layout
+    std::vector<std::pair<int, int>> expected;
+    int returned;
+    size_t keptAfter;
+};
+}  // namespace
+
+TEST(KeptNumbers, ADroppedMorphsNumberReturnsWithTheMorph)
+{
+    const int B1 = SliderCount;
+    // clang-format off
+    const RoundTrip cases[] = {
+        {"dropped and put back", {layoutOf({"A", "B"}), layoutOf({"A", ""}), layoutOf({"A", "B"})},
+         {{0, 10}, {1, 20}}, {{0, 10}, {1, 20}}, 1, 0},
+        {"put back elsewhere", {layoutOf({"A", "B"}), layoutOf({"A"}), layoutOf({"B", "C", "A"})},
+         {{0, 10}, {1, 20}}, {{0, 20}, {2, 10}}, 1, 0},
+        {"the second occurrence", {layoutOf({"A", "A"}), layoutOf({"", "A"}), layoutOf({"A", "A"})},
+         {{0, 10}, {1, 20}}, {{0, 10}, {1, 20}}, 1, 0},
+        {"a zero is not kept", {layoutOf({"A", "B"}), layoutOf({"A"}), layoutOf({"A", "B"})},
+         {{0, 10}}, {{0, 10}}, 0, 0},
+        {"still lacking after A, B, C", {layoutOf({"A", "B"}), layoutOf({"A"}), layoutOf({"A", "", "C"})},
+         {{1, 20}}, {}, 0, 1},
+        {"kept across a change of kind", {layoutOf({"A"}, {"P"}), layoutOf({"A", "P"}), layoutOf({"A"}, {"P"})},
+         {{0, 10}, {B1, 1}}, {{0, 10}, {B1, 1}}, 1, 0},
+        {"held within the new top", {layoutOf({"A", "B"}), layoutOf({"A"}), layoutOf({"A", "B"}, {}, {10, 5})},
+         {{0, 10}, {1, 80}}, {{0, 10}, {1, 50}}, 1, 0},
+        {"a rename takes the place: the kept number goes",
+         {layoutOf({"A", "B"}), layoutOf({"B", "C"}), layoutOf({"B", "A"})},
+         {{0, 10}, {1, 20}}, {{0, 20}}, 0, 0},
+    };
+    // clang-format on
+    for (const RoundTrip& trip : cases) {
+        SCOPED_TRACE(trip.what);
+        ValueRecord record;
+        for (const auto& [at, number] : trip.stored)
+            record.values[static_cast<size_t>(at)] = number;
+        KeptNumbers kept;
+        int returned = 0;
+        const ValueRecord moved = throughLayouts(trip.layouts, record, kept, returned);
+        ValueRecord expected;
+        for (const auto& [at, number] : trip.expected)
+            expected.values[static_cast<size_t>(at)] = number;
+        EXPECT_EQ(moved.values, expected.values);
+        EXPECT_EQ(returned, trip.returned);
+        EXPECT_EQ(kept.entries.size(), trip.keptAfter);
+    }
+}
+
+TEST(KeptNumbers, TheFileReadsAsTheRecordDoesAndRefusesWhatIsNotAList)
+{
+    KeptNumbers kept;
+    keepNumber(kept, "Save_QAV.txt", MorphKind::Slider, "JawDepth ", 1, 80);
+    keepNumber(kept, "uSave2_QAV.txt", MorphKind::Button, "Wide ", 2, -1);
+    const std::string text = keptNumbersText(kept);
+    EXPECT_EQ(text, "QAV kept numbers 1\r\nSave_QAV.txt slider 1 80 JawDepth \r\nuSave2_QAV.txt button 2 -1 Wide \r\n");
+    std::string lf = text;
+    for (size_t at = lf.find('\r'); at != std::string::npos; at = lf.find('\r'))
+        lf.erase(at, 1);
+    for (const std::string& same :
+         {text, "\xEF\xBB\xBF" + text, lf, text + "\r\n\r\n", text.substr(0, text.size() - 2)}) {
+        KeptNumbers read;
+        ASSERT_TRUE(parseKeptNumbers(same, read)) << same;
+        EXPECT_EQ(keptNumbersText(read), text);
+    }
+    for (const char* bad :
+         {"", "QAV kept numbers 2\r\n", "QAV kept numbers 1\r\nSave_QAV.txt knob 1 80 Jaw\r\n",
+          "QAV kept numbers 1\r\nSave_QAV.txt slider 0 80 Jaw\r\n",
+          "QAV kept numbers 1\r\nSave_QAV.txt slider 1 0 Jaw\r\n", "QAV kept numbers 1\r\nSave_QAV.txt slider 1 80\r\n",
+          "QAV kept numbers 1\r\n\r\nSave_QAV.txt slider 1 8 J\r\n"}) {
+        KeptNumbers read;
+        EXPECT_FALSE(parseKeptNumbers(bad, read)) << bad;
+    }
+    keepNumber(kept, "Save_QAV.txt", MorphKind::Slider, "JawDepth ", 1, 0);
+    EXPECT_EQ(keptNumber(kept, "Save_QAV.txt", MorphKind::Slider, "JawDepth ", 1), 0);
+    EXPECT_EQ(keptNumber(kept, "uSave2_QAV.txt", MorphKind::Button, "Wide ", 2), -1);
+}
