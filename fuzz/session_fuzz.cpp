@@ -115,13 +115,6 @@ void runAction(FuzzSession& session, ActionStream& stream)
 
 }  // namespace
 
-// A session allocates little but often: about 250 KB in 470 blocks. The allocator keeps
-// 4 MB of freed blocks poisoned (over ten sessions' worth, so a use after free is still
-// caught) instead of 256 MB of ever-fresh pages, which keeps the pages warm, and records
-// 5 frames where a block was allocated or freed instead of 30; the faulting access keeps
-// its whole stack. ASAN_OPTIONS overrides both when replaying a finding.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=5"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const InGameFolder folder;

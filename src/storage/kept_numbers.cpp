@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -35,6 +37,36 @@ std::string keptNumbersText(const KeptNumbers& kept)
     }
     return text;
 }
+
+namespace {
+// The entries stand in the order of this key, so that a move of many files finds each in
+// a few steps.
+struct MorphKey {
+    std::string_view file;
+    MorphKind kind;
+    std::string_view morph;
+    int32_t occurrence;
+};
+
+bool lessThan(const KeptNumber& entry, const MorphKey& key)
+{
+    const std::string_view file = entry.file;
+    const std::string_view morph = entry.morph;
+    return std::tie(file, entry.kind, morph, entry.occurrence) <
+           std::tie(key.file, key.kind, key.morph, key.occurrence);
+}
+
+bool sameMorph(const KeptNumber& entry, const MorphKey& key)
+{
+    return entry.kind == key.kind && entry.occurrence == key.occurrence && entry.file == key.file &&
+           entry.morph == key.morph;
+}
+
+std::vector<KeptNumber>::const_iterator placeOf(const std::vector<KeptNumber>& entries, const MorphKey& key)
+{
+    return std::lower_bound(entries.begin(), entries.end(), key, lessThan);
+}
+}  // namespace
 
 // The next word of `line` and the blank after it.
 static bool takeWord(std::string_view& line, std::string_view& word)
@@ -89,7 +121,11 @@ bool parseKeptNumbers(std::string_view text, KeptNumbers& kept)
         KeptNumber entry;
         if (blankSeen || (!headingRead && line != KeptHeading) || (headingRead && !parseKeptLine(line, entry)))
             return false;
-        if (headingRead)
+        // A file the plugin wrote stands in order: each entry goes at the end.
+        if (headingRead && (kept.entries.empty() ||
+                            lessThan(kept.entries.back(), {entry.file, entry.kind, entry.morph, entry.occurrence})))
+            kept.entries.push_back(std::move(entry));
+        else if (headingRead)
             keepNumber(kept, entry.file, entry.kind, entry.morph, entry.occurrence, entry.number);
         headingRead = true;
     }
@@ -128,34 +164,27 @@ ValueFileOutcome writeKeptNumbers(const std::string& folder, const KeptNumbers& 
     return writeWholeFile(keptPath(folder).c_str(), text.data(), text.size());
 }
 
-static bool sameMorph(const KeptNumber& entry, std::string_view file, MorphKind kind, std::string_view morph,
-                      int32_t occurrence)
-{
-    return entry.kind == kind && entry.occurrence == occurrence && entry.file == file && entry.morph == morph;
-}
-
 void keepNumber(KeptNumbers& kept, std::string_view file, MorphKind kind, std::string_view morph, int32_t occurrence,
                 int32_t number)
 {
     std::vector<KeptNumber>& entries = kept.entries;
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const KeptNumber& entry) {
-        return sameMorph(entry, file, kind, morph, occurrence);
-    });
-    if (found != entries.end() && number == 0)
-        entries.erase(found);
-    else if (found != entries.end())
-        found->number = number;
+    const MorphKey key{file, kind, morph, occurrence};
+    const auto place = entries.begin() + (placeOf(entries, key) - entries.begin());
+    const bool found = place != entries.end() && sameMorph(*place, key);
+    if (found && number == 0)
+        entries.erase(place);
+    else if (found)
+        place->number = number;
     else if (number != 0)
-        entries.push_back({std::string(file), kind, std::string(morph), occurrence, number});
+        entries.insert(place, {std::string(file), kind, std::string(morph), occurrence, number});
 }
 
 int32_t keptNumber(const KeptNumbers& kept, std::string_view file, MorphKind kind, std::string_view morph,
                    int32_t occurrence)
 {
-    for (const KeptNumber& entry : kept.entries)
-        if (sameMorph(entry, file, kind, morph, occurrence))
-            return entry.number;
-    return 0;
+    const MorphKey key{file, kind, morph, occurrence};
+    const auto place = placeOf(kept.entries, key);
+    return place != kept.entries.end() && sameMorph(*place, key) ? place->number : 0;
 }
 
 KeptNumbers keptNumbersOf(const KeptNumbers& kept, std::string_view from, std::string_view as)
@@ -177,33 +206,70 @@ void replaceKeptNumbers(KeptNumbers& kept, std::string_view file, const KeptNumb
         keepNumber(kept, file, entry.kind, entry.morph, entry.occurrence, entry.number);
 }
 
+// Keeps the numbers of the morphs the plan drops from one file: found in the entries as they
+// were, or added after them and merged in at the end, so that a move of many files and
+// morphs costs a search each rather than a shift of the entries.
+static void keepDroppedNumbers(const LookPlan& plan, const LookLayout& before, std::string_view file,
+                               const ValueRecord& record, KeptNumbers& kept)
+{
+    std::vector<KeptNumber>& entries = kept.entries;
+    const size_t sorted = entries.size();
+    for (int at = 0; at < LayoutPositions; at++) {
+        if (!plan.dropped[at])
+            continue;
+        const MorphKey key{file, kindAt(at), before.morphs[at], plan.oldOccurrence[at]};
+        const auto place =
+            std::lower_bound(entries.begin(), entries.begin() + static_cast<ptrdiff_t>(sorted), key, lessThan);
+        if (place != entries.begin() + static_cast<ptrdiff_t>(sorted) && sameMorph(*place, key))
+            place->number = record.values[at];
+        else if (record.values[at] != 0)
+            entries.push_back({std::string(file), key.kind, before.morphs[at], key.occurrence, record.values[at]});
+    }
+    const auto order = [](const KeptNumber& a, const KeptNumber& b) {
+        return lessThan(a, {b.file, b.kind, b.morph, b.occurrence});
+    };
+    std::sort(entries.begin() + static_cast<ptrdiff_t>(sorted), entries.end(), order);
+    std::inplace_merge(entries.begin(), entries.begin() + static_cast<ptrdiff_t>(sorted), entries.end(), order);
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [](const KeptNumber& entry) { return entry.number == 0; }),
+        entries.end());
+}
+
 int moveWithKeptNumbers(const LookPlan& plan, const LookLayout& before, const LookLayout& after, std::string_view file,
                         const ValueRecord& record, ValueRecord& moved, KeptNumbers& kept)
 {
     moved = moveLook(plan, before, after, record);
     int returned = 0;
+    // A returning morph is one the old layout lacks, a dropped one one the new layout
+    // lacks: the two never name the same entry.
     for (int at = 0; at < LayoutPositions; at++) {
-        if (plan.dropped[at])
-            keepNumber(kept, file, kindAt(at), before.morphs[at], occurrenceAt(before, at), record.values[at]);
         if (plan.source[at] != PositionSource::New)
             continue;
-        const int32_t number = keptNumber(kept, file, kindAt(at), after.morphs[at], occurrenceAt(after, at));
+        const int32_t number = keptNumber(kept, file, kindAt(at), after.morphs[at], plan.newOccurrence[at]);
         moved.values[at] = isSliderPosition(at) ? clampIndex(number, 0, sliderTopOf(after.dividers[at])) : number;
         returned += moved.values[at] != 0 ? 1 : 0;
     }
+    keepDroppedNumbers(plan, before, file, record, kept);
     return returned;
 }
 
 void forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout)
 {
-    const auto held = [&layout](const KeptNumber& entry) {
-        const int first = entry.kind == MorphKind::Slider ? 0 : SliderCount;
-        const int end = entry.kind == MorphKind::Slider ? SliderCount : LayoutPositions;
-        const auto count =
-            std::count(layout.morphs.begin() + first, layout.morphs.begin() + end, std::string_view(entry.morph));
-        return count >= entry.occurrence;
+    if (kept.entries.empty())
+        return;
+    // Each morph of the layout with its kind, once for each occurrence: an entry is held
+    // when its morph's count reaches its occurrence.
+    std::vector<std::pair<MorphKind, std::string_view>> held;
+    for (int at = 0; at < LayoutPositions; at++)
+        if (!layout.morphs[at].empty())
+            held.emplace_back(kindAt(at), layout.morphs[at]);
+    std::sort(held.begin(), held.end());
+    const auto isHeld = [&held](const KeptNumber& entry) {
+        const std::pair<MorphKind, std::string_view> morph{entry.kind, entry.morph};
+        const auto [first, end] = std::equal_range(held.begin(), held.end(), morph);
+        return end - first >= entry.occurrence;
     };
-    kept.entries.erase(std::remove_if(kept.entries.begin(), kept.entries.end(), held), kept.entries.end());
+    kept.entries.erase(std::remove_if(kept.entries.begin(), kept.entries.end(), isHeld), kept.entries.end());
 }
 
 }  // namespace qav

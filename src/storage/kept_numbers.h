@@ -29,7 +29,9 @@ struct KeptNumber {
 };
 
 struct KeptNumbers {
-    std::vector<KeptNumber> entries;  // at most one for each file, kind, morph and occurrence
+    // At most one for each file, kind, morph and occurrence, in that order: keep them
+    // through keepNumber and replaceKeptNumbers.
+    std::vector<KeptNumber> entries;
 };
 
 // The file: a first line `QAV kept numbers 1`, then one line an entry,

@@ -25,17 +25,41 @@ constexpr KindRange Buttons{SliderCount, LayoutPositions};
 const KindRange& kindOf(int position) { return isSliderPosition(position) ? Sliders : Buttons; }
 const KindRange& otherKindOf(int position) { return isSliderPosition(position) ? Buttons : Sliders; }
 
-// The old position that the new position `at` pairs with: the occurrence of the same
-// morph of the same rank within the kind, or -1.
-int pairedPosition(const LookLayout& before, const LookLayout& after, int at)
+// A layout's positions of each kind in the order of their morph texts, the positions of
+// one text in their own order, and each position's occurrence of its text: a move finds
+// a morph's partner by a search rather than by a pass over the kind for every position.
+struct SortedMorphs {
+    std::array<int16_t, LayoutPositions> order{};
+    std::array<int16_t, LayoutPositions> occurrence{};
+};
+
+void sortMorphs(const LookLayout& layout, SortedMorphs& sorted)
 {
-    const KindRange& kind = kindOf(at);
-    const std::string& morph = after.morphs[at];
-    int rank = occurrenceAt(after, at) - 1;
-    for (int i = kind.first; i < kind.end; i++)
-        if (before.morphs[i] == morph && rank-- == 0)
-            return i;
-    return -1;
+    for (int at = 0; at < LayoutPositions; at++)
+        sorted.order[at] = static_cast<int16_t>(at);
+    for (const KindRange& kind : {Sliders, Buttons}) {
+        std::stable_sort(sorted.order.begin() + kind.first, sorted.order.begin() + kind.end,
+                         [&layout](int16_t a, int16_t b) { return layout.morphs[a] < layout.morphs[b]; });
+        for (int i = kind.first; i < kind.end; i++) {
+            const int at = sorted.order[i];
+            const bool repeat = i > kind.first && layout.morphs[at] == layout.morphs[sorted.order[i - 1]];
+            sorted.occurrence[at] = static_cast<int16_t>(repeat ? sorted.occurrence[sorted.order[i - 1]] + 1 : 1);
+        }
+    }
+}
+
+// The position of a kind that holds a morph's given occurrence (from 1), or -1.
+int positionOf(const LookLayout& layout, const SortedMorphs& sorted, const KindRange& kind, const std::string& morph,
+               int occurrence)
+{
+    const auto end = sorted.order.begin() + kind.end;
+    const auto first =
+        std::lower_bound(sorted.order.begin() + kind.first, end, morph,
+                         [&layout](int16_t at, const std::string& text) { return layout.morphs[at] < text; });
+    if (end - first < occurrence)
+        return -1;
+    const int at = *(first + (occurrence - 1));
+    return layout.morphs[at] == morph ? at : -1;
 }
 
 }  // namespace
@@ -50,12 +74,6 @@ int occurrenceAt(const LookLayout& layout, int position)
 }
 
 namespace {
-bool holdsMorph(const LookLayout& layout, const KindRange& kind, const std::string& morph)
-{
-    return std::find(layout.morphs.begin() + kind.first, layout.morphs.begin() + kind.end, morph) !=
-           layout.morphs.begin() + kind.end;
-}
-
 int32_t dividerAt(const LookLayout& layout, int position)
 {
     return isSliderPosition(position) ? layout.dividers[position] : 0;
@@ -65,6 +83,12 @@ int32_t dividerAt(const LookLayout& layout, int position)
 LookPlan planLookMove(const LookLayout& before, const LookLayout& after)
 {
     LookPlan plan;
+    SortedMorphs old;
+    SortedMorphs now;
+    sortMorphs(before, old);
+    sortMorphs(after, now);
+    plan.oldOccurrence = old.occurrence;
+    plan.newOccurrence = now.occurrence;
     std::array<bool, LayoutPositions> taken{};
     for (int at = 0; at < LayoutPositions; at++) {
         plan.from[at] = static_cast<int16_t>(at);
@@ -72,7 +96,7 @@ LookPlan planLookMove(const LookLayout& before, const LookLayout& after)
             plan.source[at] = before.morphs[at].empty() ? PositionSource::Kept : PositionSource::Cleared;
             continue;
         }
-        const int from = pairedPosition(before, after, at);
+        const int from = positionOf(before, old, kindOf(at), after.morphs[at], now.occurrence[at]);
         if (from >= 0) {
             plan.source[at] = from == at ? PositionSource::Kept : PositionSource::Moved;
             plan.from[at] = static_cast<int16_t>(from);
@@ -85,7 +109,7 @@ LookPlan planLookMove(const LookLayout& before, const LookLayout& after)
     // old morph went nowhere and the new one comes from no place of the other kind.
     for (int at = 0; at < LayoutPositions; at++) {
         if (plan.source[at] != PositionSource::New || taken[at] || before.morphs[at].empty() ||
-            holdsMorph(before, otherKindOf(at), after.morphs[at]))
+            positionOf(before, old, otherKindOf(at), after.morphs[at], 1) >= 0)
             continue;
         plan.source[at] = PositionSource::Renamed;
         taken[at] = true;

@@ -42,7 +42,11 @@ struct LookPlan {
     std::array<int16_t, LayoutPositions> from{};   // the old position, for Kept, Moved and Renamed
     std::array<bool, LayoutPositions> dropped{};   // an old position whose morph's number goes nowhere
     std::array<bool, LayoutPositions> rescaled{};  // a slider whose number comes from under another divider
-    int moved = 0;                                 // positions whose number comes from another place
+    // Which occurrence of its morph text each position is among its kind, in the old
+    // layout and in the new one (occurrenceAt), for the numbers kept of dropped morphs.
+    std::array<int16_t, LayoutPositions> oldOccurrence{};
+    std::array<int16_t, LayoutPositions> newOccurrence{};
+    int moved = 0;  // positions whose number comes from another place
     int newMorphs = 0;
     int droppedMorphs = 0;
     int renamed = 0;

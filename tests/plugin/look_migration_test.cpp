@@ -363,9 +363,9 @@ TEST_F(StoredLooks, AConfigurationPutBackReturnsTheNumbersOfTheMorphsItDropped)
     EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 3 files changed, 0 numbers moved, "
                                      "0 numbers returned, 0 morphs new, 1 dropped."));
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);
-    EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\nSave_QAV.txt slider 1 55 MorphS1 \r\n"
-                                             "uSave1_QAV.txt slider 1 55 MorphS1 \r\n"
-                                             "0029D488_QAV.txt slider 1 70 MorphS1 \r\n");
+    EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\n0029D488_QAV.txt slider 1 70 MorphS1 \r\n"
+                                             "Save_QAV.txt slider 1 55 MorphS1 \r\n"
+                                             "uSave1_QAV.txt slider 1 55 MorphS1 \r\n");
     for (const std::string& folder : backups(rig))
         fs::remove_all(rig.folder.pluginFolder() / folder);
 
