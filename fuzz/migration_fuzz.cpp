@@ -39,7 +39,7 @@ struct Bytes {
 // Few morph texts, so that morphs repeat, move and change kind; the last one a placeholder.
 const char* const Morphs[] = {"Cheeks ", "BrowHeight ", "Jaw ", "Nose ", "Lips ", "Chin ", "EyeDepth ", "-"};
 constexpr int MorphTexts = 8;
-constexpr int MostLayouts = 6;
+constexpr int MostLayouts = 5;
 
 struct Configuration {
     std::array<uint8_t, LayoutPositions> morph{};  // index into Morphs
