@@ -100,8 +100,11 @@ void printMigration(const MigrationResult& result, bool dryRun, std::ostream& ou
     case MigrationOutcome::Moved:
         break;
     }
-    out << result.filesChanged << (dryRun ? " files would change, " : " files changed, ") << result.numbersMoved
-        << " numbers moved.\n";
+    const bool one = result.filesChanged == 1;
+    out << result.filesChanged
+        << (dryRun ? (one ? " file would change, " : " files would change, ")
+                   : (one ? " file changed, " : " files changed, "))
+        << result.numbersMoved << " numbers moved, " << result.numbersReturned << " numbers returned.\n";
     if (dryRun)
         out << "Dry run: nothing written. Add --apply to move the files, after a backup of them.\n";
     else
