@@ -202,7 +202,8 @@ TEST(FolderMigration, ADryRunWritesNothing)
         const auto before = folder.files();
         std::string report;
         EXPECT_EQ(folder.migrate(true, false, &report), 0);
-        EXPECT_NE(report.find("2 files would change, 4 numbers moved, 0 numbers returned.\nDry run: nothing written."), std::string::npos)
+        EXPECT_NE(report.find("2 files would change, 4 numbers moved, 0 numbers returned.\nDry run: nothing written."),
+                  std::string::npos)
             << report;
         EXPECT_NE(report.find("With --apply, " + folder.newPath + " also becomes"), std::string::npos) << report;
         EXPECT_EQ(folder.files(), before);
