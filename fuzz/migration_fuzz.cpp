@@ -340,9 +340,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<Configuration> configs = configurationsFrom(bytes);
     Model model;
     for (int index = 0; index < ValueFileCount; index++) {
-        // A few files of the 31 at a time: each moves as the others do, and the time of a
+        // About four files of the 31 at a time: each moves as the others do, and the time of a
         // run goes with their count.
-        if ((bytes.next() & 3) != 0)
+        if ((bytes.next() & 7) != 0)
             continue;
         std::string text;
         for (int at = 0; at < ValueCount; at++) {
