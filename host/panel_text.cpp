@@ -149,7 +149,7 @@ void putStructure(PanelWriter& out, const Widget& widget)
 // of widget shows as the kind it acts like.
 void putWidget(PanelWriter& out, PanelNames& names, const RecordingHost& host, const Widget& widget)
 {
-    if (takesAction(widget.kind, UserAction::Press) && widgetKindRow(widget.kind).labels == WidgetLabels::Row) {
+    if (takesAction(widget.kind, UserAction::Press) && widgetKindRow(widget.kind).labels == LabelsTaken::Row) {
         std::string row;
         for (size_t i = 0; i < widget.labels.size(); i++)
             row += (row.empty() ? "" : " ") + buttonText(out, names);

@@ -120,12 +120,12 @@ DrawnPanel recordFirstFrame(const std::string& path, const std::string& language
                      PanelReader reader{sources, conversion, drawn};
                      int rows = 0;
                      for (const Widget& widget : host->frameWidgets) {
-                         const WidgetLabels labels = widgetKindRow(widget.kind).labels;
-                         if (labels == WidgetLabels::Row) {
+                         const LabelsTaken labels = widgetKindRow(widget.kind).labels;
+                         if (labels == LabelsTaken::Row) {
                              for (const char* label : widget.labelPointers)
                                  reader.add(DrawnKind::RowButton, label, rows);
                              rows++;
-                         } else if (labels == WidgetLabels::One) {
+                         } else if (labels == LabelsTaken::One) {
                              reader.add(drawnKind(widget.kind), widget.labelPointer, -1);
                          }
                      }

@@ -67,7 +67,7 @@ Widget& beginWidget(RecordingHost& host, WidgetKind kind)
     widget.kind = kind;
     widget.label.clear();
     widget.labelPointer = nullptr;
-    if (widgetKindRow(kind).labels != WidgetLabels::Row) {  // a row reuses its labels' room
+    if (widgetKindRow(kind).labels != LabelsTaken::Row) {  // a row reuses its labels' room
         widget.labels.clear();
         widget.labelPointers.clear();
     }

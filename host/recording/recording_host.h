@@ -55,7 +55,7 @@ void forEachLabelTaking(const Widget& widget, UserAction::Kind action, Visit vis
 {
     if (!takesAction(widget.kind, action))
         return;
-    if (widgetKindRow(widget.kind).labels == WidgetLabels::Row) {
+    if (widgetKindRow(widget.kind).labels == LabelsTaken::Row) {
         for (const std::string& label : widget.labels)
             visit(label);
     } else {

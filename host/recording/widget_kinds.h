@@ -46,9 +46,9 @@ struct UserAction {
     int occurrence = 0;
 };
 
-// A widget's labels: none (a text's words are no label: they give no ID and hide nothing),
-// one, or a row of them, each a button of its own.
-enum class WidgetLabels : uint8_t { None, One, Row };
+// How many labels a widget kind takes: none (a text's words are no label: they give no ID
+// and hide nothing), one, or a row of them, each a button of its own.
+enum class LabelsTaken : uint8_t { None, One, Row };
 
 // The arguments of one drawing call, each in the field of its kind.
 struct DrawCall {
@@ -71,7 +71,7 @@ struct WidgetKindRow {
     void (*call)(const HostDrawApi& draw, DrawCall& arguments);  // the kind's slot in `draw`
     UserAction::Kind action = UserAction::None;                  // the user's action it takes
     UserAction::Kind alsoAction = UserAction::None;              // and a second one
-    WidgetLabels labels = WidgetLabels::None;
+    LabelsTaken labels = LabelsTaken::None;
 };
 
 inline constexpr WidgetKindRow WidgetKinds[] = {
@@ -80,12 +80,12 @@ inline constexpr WidgetKindRow WidgetKinds[] = {
     {.kind = WidgetKind::Button,
      .call = [](const HostDrawApi& draw, DrawCall& call) { draw.button(call.label); },
      .action = UserAction::Press,
-     .labels = WidgetLabels::One},
+     .labels = LabelsTaken::One},
     {.kind = WidgetKind::InputText,
      .call = [](const HostDrawApi& draw,
                 DrawCall& call) { draw.inputText(call.label, call.buffer, call.size, call.flag); },
      .action = UserAction::Type,
-     .labels = WidgetLabels::One},
+     .labels = LabelsTaken::One},
     {.kind = WidgetKind::BeginSplitA,
      .call = [](const HostDrawApi& draw, DrawCall& call) { draw.beginSplitA(call.fraction, call.minimumFraction); }},
     {.kind = WidgetKind::NextSplitA, .call = [](const HostDrawApi& draw, DrawCall&) { draw.nextSplitA(); }},
@@ -99,14 +99,14 @@ inline constexpr WidgetKindRow WidgetKinds[] = {
                 DrawCall& call) { draw.intSlider(call.label, &call.value, call.minimum, call.maximum); },
      .action = UserAction::Slide,
      .alsoAction = UserAction::Key,
-     .labels = WidgetLabels::One},
+     .labels = LabelsTaken::One},
     {.kind = WidgetKind::ShowLog,
      .call = [](const HostDrawApi& draw, DrawCall& call) { draw.showLog(call.log, call.flag); },
      .action = UserAction::Scroll},
     {.kind = WidgetKind::ButtonRow,
      .call = [](const HostDrawApi& draw, DrawCall& call) { draw.buttonRow(call.labels, call.count); },
      .action = UserAction::Press,
-     .labels = WidgetLabels::Row},
+     .labels = LabelsTaken::Row},
     {.kind = WidgetKind::SameLine, .call = [](const HostDrawApi& draw, DrawCall&) { draw.sameLine(); }},
 };
 

@@ -62,10 +62,10 @@ TEST(WidgetKinds, EachRowCallsTheSlotOfItsKindWithItsArguments)
     for (const WidgetKindRow& row : WidgetKinds) {
         const Widget& widget = widgets[static_cast<size_t>(row.kind)];
         EXPECT_EQ(widget.kind, row.kind);
-        if (row.labels == WidgetLabels::One) {
+        if (row.labels == LabelsTaken::One) {
             EXPECT_EQ(widget.label, "label") << static_cast<int>(row.kind);
         }
-        EXPECT_EQ(widget.labels.size(), row.labels == WidgetLabels::Row ? 2u : 0u) << static_cast<int>(row.kind);
+        EXPECT_EQ(widget.labels.size(), row.labels == LabelsTaken::Row ? 2u : 0u) << static_cast<int>(row.kind);
     }
     EXPECT_EQ(widgets[static_cast<size_t>(WidgetKind::Text)].label, "label");
     const Widget& slider = widgets[static_cast<size_t>(WidgetKind::IntSlider)];
@@ -83,9 +83,9 @@ TEST(WidgetKinds, EveryActionOfARowLandsOnAWidgetOfItsKind)
             if (kind == UserAction::None)
                 continue;
             every.host.action.kind = kind;
-            every.host.action.label = row.labels == WidgetLabels::Row   ? "b"
-                                      : row.labels == WidgetLabels::One ? "label"
-                                                                        : "";
+            every.host.action.label = row.labels == LabelsTaken::Row   ? "b"
+                                      : row.labels == LabelsTaken::One ? "label"
+                                                                       : "";
             every.host.action.text = "5";
             every.host.action.value = 1;
             drawFrame(every.host);

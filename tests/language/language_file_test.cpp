@@ -17,18 +17,18 @@ static std::vector<std::string> defaultLanguageLines()
 }
 
 // Everything the second frame draws, as kind and labels, and the log without its first two lines.
-struct PanelSeen {
+struct SecondFrameSeen {
     std::vector<std::string> widgets;
     std::vector<std::string> log;
 };
 
-static PanelSeen panelWithLanguageFile(const std::string* content)
+static SecondFrameSeen panelWithLanguageFile(const std::string* content)
 {
     PluginRig rig;
     if (content != nullptr)
         rig.writeFile("language.txt", *content);
     rig.frame(2);
-    PanelSeen seen;
+    SecondFrameSeen seen;
     for (const Widget& widget : rig.host.frameWidgets) {
         std::string shown = std::to_string(static_cast<int>(widget.kind)) + ":" + widget.label;
         for (const std::string& label : widget.labels)
@@ -41,9 +41,9 @@ static PanelSeen panelWithLanguageFile(const std::string* content)
 
 TEST(LanguageFile, DefaultTextsChangeNothingVisible)
 {
-    const PanelSeen without = panelWithLanguageFile(nullptr);
+    const SecondFrameSeen without = panelWithLanguageFile(nullptr);
     const std::string defaults = joinLines(defaultLanguageLines());
-    const PanelSeen with = panelWithLanguageFile(&defaults);
+    const SecondFrameSeen with = panelWithLanguageFile(&defaults);
     EXPECT_EQ(with.widgets, without.widgets);
     ASSERT_EQ(with.log.front(), "Reading from language successfully");
     EXPECT_EQ(std::vector<std::string>(with.log.begin() + 1, with.log.end()),
@@ -155,7 +155,7 @@ TEST(LanguageFile, ByteOrderMarksReadAsTheUtf8File)
     lines[LabelSelectPlayer] = "Spieler w\xC3\xA4hlen";
     lines[LabelControls] = "Steuerung \xF0\x9F\x8E\xAE:";  // a pair of surrogates in UTF-16
     const std::string utf8 = joinLines(lines, "\r\n");
-    const PanelSeen expected = panelWithLanguageFile(&utf8);
+    const SecondFrameSeen expected = panelWithLanguageFile(&utf8);
     ASSERT_TRUE(std::any_of(expected.widgets.begin(), expected.widgets.end(), [](const std::string& widget) {
         return widget.find("|Spiel pausieren") != std::string::npos ||
                widget.find(":Spiel pausieren") != std::string::npos;
@@ -169,7 +169,7 @@ TEST(LanguageFile, ByteOrderMarksReadAsTheUtf8File)
         {"UTF-16 big-endian", savedAsUtf16(utf8, false)},
     };
     for (const auto& c : cases) {
-        const PanelSeen seen = panelWithLanguageFile(&c.content);
+        const SecondFrameSeen seen = panelWithLanguageFile(&c.content);
         EXPECT_EQ(seen.widgets, expected.widgets) << c.what;
         EXPECT_EQ(seen.log, expected.log) << c.what;
     }

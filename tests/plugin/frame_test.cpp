@@ -85,7 +85,7 @@ TEST(Frame, DrawsTheSectionsInLayoutOrder)
 // widget returns NothingPressed.
 TEST(Sections, ReturnTheWidgetTheUserActedOn)
 {
-    using Section = int32_t (*)(const SectionView&);
+    using SectionDrawer = int32_t (*)(const SectionView&);
     const auto action = [](UserAction::Kind kind, const char* label, int32_t value = 0, const char* text = "") {
         UserAction made;
         made.kind = kind;
@@ -99,7 +99,7 @@ TEST(Sections, ReturnTheWidgetTheUserActedOn)
     const auto slide = [&](const char* label, int32_t value) { return action(UserAction::Slide, label, value); };
     const UserAction typed = action(UserAction::Type, "Input", 0, "x");
     const struct {
-        Section section;
+        SectionDrawer section;
         const char* keyword;  // typed in the frame before, or nothing
         UserAction action;
         int32_t pressed;

@@ -76,7 +76,7 @@ void expectStillAnswering(PluginRig& rig)
     EXPECT_EQ(rig.newConsole(), std::vector<std::string>{"ToggleGamePause"});
 }
 
-struct FileFault {
+struct FileFaultCase {
     const char* name;
     std::function<void(PluginRig&)> arrange;  // before the first frame unless it draws one itself
     std::function<void(PluginRig&)> act;
@@ -86,7 +86,7 @@ struct FileFault {
 // clang-format on
 
 // clang-format off
-const FileFault FileFaults[] = {
+const FileFaultCase FileFaults[] = {
     {"folder missing at start",
      [](PluginRig& rig) { fs::remove_all(rig.folder.pluginFolder()); },
      [](PluginRig& rig) { rig.frame(); },
@@ -262,7 +262,7 @@ const FileFault FileFaults[] = {
 
 TEST(FileFaults, EachShowsItsMessageKeepsRunningAndKeepsStoredValues)
 {
-    for (const FileFault& fault : FileFaults) {
+    for (const FileFaultCase& fault : FileFaults) {
         SCOPED_TRACE(fault.name);
         PluginRig rig;
         fault.arrange(rig);
@@ -278,14 +278,14 @@ TEST(FileFaults, EachShowsItsMessageKeepsRunningAndKeepsStoredValues)
 
 TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
 {
-    struct Case {
+    struct PartWayWrite {
         const char* name;
         const char* file;
         std::function<void(PluginRig&)> write;
         std::vector<std::string> expectedLog;
     };
     // clang-format off
-    const Case cases[] = {
+    const PartWayWrite cases[] = {
         {"deferred save of the player", "Save_QAV.txt", editUntilSaved, {"E016 Writing to Save fails!"}},
         {"preset slot 2", "uSave2_QAV.txt", [](PluginRig& rig) { rig.press("Safe 2"); },
          {"E007 Writing to uSave2 fails!"}},
@@ -293,7 +293,7 @@ TEST(FileFaults, WriteFailingPartWayLeavesTheOldFile)
          {"E016 Writing to Save fails!", "0029D488"}},
     };
     // clang-format on
-    for (const Case& c : cases) {
+    for (const PartWayWrite& c : cases) {
         SCOPED_TRACE(c.name);
         PluginRig rig;
         start(rig);

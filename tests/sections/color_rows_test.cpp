@@ -19,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct RowCase {
+struct ColorRowCase {
     int number;  // 1..5, as in the button labels "-##1" to "+##5"
     const char* sliderLabel;
     int valueIndex;
@@ -29,7 +29,7 @@ struct RowCase {
     const char* firstStepUp;  // the line that "+" sends from 0, written out
 };
 
-const RowCase Rows[] = {
+const ColorRowCase Rows[] = {
     {1, "Skin tone", ValueIndex::SkinTone, "SetSkinTone ", DigitTexts, 8, "SetSkinTone 1"},
     {2, "Hair color", ValueIndex::HairColor, "SetHairColor ", HairColorNames, 22, "SetHairColor platinum"},
     {3, "Brow color", ValueIndex::BrowColor, "SetEyebrowColor ", HairColorNames, 22, "SetEyebrowColor platinum"},
@@ -38,8 +38,8 @@ const RowCase Rows[] = {
     {5, "Eye color", ValueIndex::EyeColor, "SetEyeColor ", EyeColorNames, 11, "SetEyeColor blue"},
 };
 
-std::string minus(const RowCase& row) { return "-##" + std::to_string(row.number); }
-std::string plus(const RowCase& row) { return "+##" + std::to_string(row.number); }
+std::string minus(const ColorRowCase& row) { return "-##" + std::to_string(row.number); }
+std::string plus(const ColorRowCase& row) { return "+##" + std::to_string(row.number); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ TEST(ColorRows, DefaultPanelShowsFiveRowsInOrderWithTheirRanges)
             (widget.kind == WidgetKind::IntSlider && widget.label.find("##") == std::string::npos))
             order.push_back(widget.label);
     Lines expected;
-    for (const RowCase& row : Rows) {
+    for (const ColorRowCase& row : Rows) {
         expected.insert(expected.end(), {minus(row), plus(row), row.sliderLabel});
         const Widget* slider = rig.findWidget(WidgetKind::IntSlider, row.sliderLabel);
         ASSERT_NE(slider, nullptr);
@@ -77,7 +77,7 @@ TEST(ColorRows, DefaultPanelShowsFiveRowsInOrderWithTheirRanges)
 
 TEST(ColorRows, StepsStopAtBothEndsWithoutSendingOrMarking)
 {
-    for (const RowCase& row : Rows) {
+    for (const ColorRowCase& row : Rows) {
         SCOPED_TRACE(row.sliderLabel);
         PluginRig rig;
         rig.frame();
@@ -128,7 +128,7 @@ TEST(ColorRows, EveryIndexSendsItsRowsPrefixAndName)
 
     PluginRig rig;
     rig.frame();
-    for (const RowCase& row : Rows) {
+    for (const ColorRowCase& row : Rows) {
         SCOPED_TRACE(row.sliderLabel);
         rig.slide(row.sliderLabel, row.top);
         rig.mark();

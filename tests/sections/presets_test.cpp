@@ -223,12 +223,12 @@ TEST(Presets, EmptySlotLoadAndFailedSafeChangeNothing)
 // the player only while that slot still holds the player's values.
 TEST(Presets, ANewStartShowsThePlayersPresetOnlyWhileItHolds)
 {
-    struct Case {
+    struct StartCase {
         const char* meanwhile;
         void (*act)(PluginRig& rig);
         const char* shown;
     };
-    const Case cases[] = {
+    const StartCase cases[] = {
         {"nothing", [](PluginRig&) {}, "1"},
         {"Sam saved to slot 1",
          [](PluginRig& rig) {
@@ -240,7 +240,7 @@ TEST(Presets, ANewStartShowsThePlayersPresetOnlyWhileItHolds)
          [](PluginRig& rig) { rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(2))); }, ""},
         {"slot 1 removed", [](PluginRig& rig) { rig.removeFile("uSave1_QAV.txt"); }, ""},
     };
-    for (const Case& c : cases) {
+    for (const StartCase& c : cases) {
         PluginRig rig;
         rig.writeFile("Save_QAV.txt", valueFileText(presetValues()));
         rig.writeFile("0029D488_QAV.txt", valueFileText(uniformValues(1)));

@@ -34,13 +34,13 @@ std::string reportedLines(const std::string& report)
 
 TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
 {
-    struct Case {
+    struct OptionsCase {
         std::vector<std::pair<const char*, const char*>> options;
         int buttons, sliders;
         bool companions, input;
     };
     // clang-format off
-    const Case cases[] = {
+    const OptionsCase cases[] = {
         {{}, 0, 0, true, true},
         {{{"--buttons", "5"}, {"--sliders", "100"}}, 5, 100, true, true},
         {{{"--buttons", "2"}, {"--sliders", "7"}, {"--companions", "0"}, {"--input", "0"}, {"--name", "Faces"}}, 2, 7,
@@ -49,7 +49,7 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
     };
     // clang-format on
     GameFolder folder;
-    for (const Case& c : cases) {
+    for (const OptionsCase& c : cases) {
         TemplateOptions options;
         for (const auto& [option, value] : c.options)
             ASSERT_EQ(setTemplateOption(options, option, value), "");
