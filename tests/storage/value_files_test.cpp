@@ -223,6 +223,61 @@ TEST(ValueFiles, MissingFolderLogsOnlyStorageNotCreated)
     }
 }
 
+// A folder where the file belongs holds no values: a read finds nothing, as for no file.
+TEST(ValueFiles, AFolderInTheFilesPlaceReadsAsNotFound)
+{
+    for (int companion : {NoCompanion, 0}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        fs::create_directory(rig.folder.pluginFolder() / fileName(companion));
+        const std::vector<int> values = mixedValues();
+        setRecord(rig.plugin->values.currentValues, values);
+        readSave(rig, companion);
+        EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "no form id for a file not found";
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+    }
+}
+
+// A write that cannot start logs only that the file was not created, with no form id
+// even for a companion, and leaves the player's file as it was and nothing beside it.
+static void expectOnlyNotCreated(const std::string& path, bool readOnly)
+{
+    for (int companion : {NoCompanion, 13}) {
+        SCOPED_TRACE(fileName(companion));
+        PluginRig rig;
+        const std::string old = valueFileText(uniformValues(7));
+        rig.writeFile("Save_QAV.txt", old);
+        if (readOnly)
+            fs::permissions(rig.folder.pluginFolder() / "Save_QAV.txt", fs::perms::owner_read);
+        transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
+                       ValueMessages{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully}, path.c_str(),
+                       companion);
+        EXPECT_EQ(rig.newLog(), Lines{"E002 Storage not created!"});
+        EXPECT_EQ(rig.readFile("Save_QAV.txt"), old);
+        EXPECT_FALSE(temporaryFileLeft(rig));
+    }
+}
+
+TEST(ValueFiles, APathTooLongLogsOnlyStorageNotCreated)
+{
+    const std::string save = FilePath::Save;
+    const std::string folder = save.substr(0, save.rfind('/') + 1);
+    // The writer holds a path in 512 bytes: 510 fit, but not with the suffix ".tmp".
+    for (size_t length : {size_t{510}, size_t{600}}) {
+        SCOPED_TRACE(length);
+        expectOnlyNotCreated(folder + std::string(length - folder.size(), 'a'), false);
+    }
+}
+
+// Root writes every file whatever its bits; scripts/checks/12-unprivileged.sh runs this
+// as an unprivileged user.
+TEST(ValueFiles, NoPermissionToWriteAReadOnlyFileLogsOnlyStorageNotCreated)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores permission bits";
+    expectOnlyNotCreated(FilePath::Save, true);
+}
+
 TEST(ValueFiles, WriteThatFailsPartWayLeavesTheOldFileByteForByte)
 {
     for (int companion : {NoCompanion, 0}) {
