@@ -76,12 +76,12 @@ bool readFolderLayout(const MigrateRequest& request, const LookLayout* given, Fo
     std::string text;
     errno = 0;
     const ValueFileOutcome outcome = readWholeFile(folder.source.c_str(), text);
-    if (outcome == ValueFileOutcome::Missing && given != nullptr) {
+    if (outcome == ValueFileOutcome::NotFound && given != nullptr) {
         folder.layout = *given;
         folder.source = request.oldPath;
         return true;
     }
-    if (outcome == ValueFileOutcome::Missing)
+    if (outcome == ValueFileOutcome::NotFound)
         out << folder.source
             << " is missing, so nothing tells which morph each stored number belongs to: name the configuration "
                "the files were saved with, as in qav-config migrate OLD NEW GAME_FOLDER. Nothing written.\n";

@@ -157,7 +157,7 @@ void selectCompanion(Appearance& appearance, int selection)
     values.loadedPreset[selection] = 0;
     // A companion's file that was not found is compared with nothing.
     const ValueFileOutcome ownFile = readActorValues(values, appearance.log, selection);
-    if (ownFile != ValueFileOutcome::Missing && ownFile != ValueFileOutcome::Unreadable)
+    if (ownFile != ValueFileOutcome::NotFound && ownFile != ValueFileOutcome::Unreadable)
         values.loadedPreset[selection] = presetOfSelection(appearance, ownFile);
 }
 

@@ -39,7 +39,7 @@ bool giveKeptNumbers(const char* file, const KeptNumbers& look, std::string& bef
         return true;
     const ValueFileOutcome outcome = readWholeFile(FilePath::Kept, before);
     KeptNumbers kept;
-    if (outcome == ValueFileOutcome::Done ? !parseKeptNumbers(before, kept) : outcome != ValueFileOutcome::Missing)
+    if (outcome == ValueFileOutcome::Done ? !parseKeptNumbers(before, kept) : outcome != ValueFileOutcome::NotFound)
         return false;
     const KeptNumbers was = kept;
     replaceKeptNumbers(kept, file, look);

@@ -140,7 +140,7 @@ bool readKeptNumbers(const std::string& folder, KeptNumbers& kept, std::string& 
     errno = 0;
     const ValueFileOutcome outcome = readWholeFile(keptPath(folder).c_str(), text);
     kept.entries.clear();
-    if (outcome == ValueFileOutcome::Missing)
+    if (outcome == ValueFileOutcome::NotFound)
         return true;
     if (outcome != ValueFileOutcome::Done) {
         why = errno != 0 ? std::strerror(errno) : "it cannot be read";

@@ -64,7 +64,7 @@ bool readHeldFiles(const std::string& from, std::vector<HeldFile>& held, FileFau
         HeldFile file{index, {}, {}, {}, false};
         errno = 0;
         ValueFileOutcome outcome = readWholeFile(path.c_str(), file.bytes);
-        if (outcome == ValueFileOutcome::Missing)
+        if (outcome == ValueFileOutcome::NotFound)
             continue;
         if (outcome == ValueFileOutcome::Done)
             outcome = readValueFile(path.c_str(), file.values);
@@ -92,7 +92,7 @@ bool readHeldKept(const std::string& from, HeldKept& kept, FileFault& fault)
     const std::string path = from + KeptNumbersName;
     errno = 0;
     const ValueFileOutcome outcome = readWholeFile(path.c_str(), kept.bytes);
-    kept.existed = outcome != ValueFileOutcome::Missing;
+    kept.existed = outcome != ValueFileOutcome::NotFound;
     if (!kept.existed)
         return true;
     if (outcome != ValueFileOutcome::Done) {
@@ -229,7 +229,7 @@ bool replaceAlong(const std::string& folder, const std::string& backupFolder, co
     errno = 0;
     const ValueFileOutcome outcome = readWholeFile(path.c_str(), old.bytes);
     old.existed = outcome == ValueFileOutcome::Done;
-    if (!old.existed && outcome != ValueFileOutcome::Missing) {
+    if (!old.existed && outcome != ValueFileOutcome::NotFound) {
         fault = {path, reasonOf(outcome, errno)};
         return false;
     }
@@ -320,7 +320,7 @@ bool readRecord(const std::string& path, std::string& bytes, LookLayout& layout,
     errno = 0;
     const ValueFileOutcome outcome = readWholeFile(path.c_str(), bytes);
     if (outcome != ValueFileOutcome::Done) {
-        fault = {path, outcome == ValueFileOutcome::Missing ? "it is missing" : reasonOf(outcome, errno)};
+        fault = {path, outcome == ValueFileOutcome::NotFound ? "it is missing" : reasonOf(outcome, errno)};
         return false;
     }
     if (!parseLayoutRecord(bytes, layout)) {
@@ -357,10 +357,10 @@ MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& bef
     std::string recordBytes;
     errno = 0;
     const ValueFileOutcome recordRead = readWholeFile(recordPath.c_str(), recordBytes);
-    if (recordRead != ValueFileOutcome::Done && recordRead != ValueFileOutcome::Missing)
+    if (recordRead != ValueFileOutcome::Done && recordRead != ValueFileOutcome::NotFound)
         return stopped({recordPath, reasonOf(recordRead, errno)});
     // A journal must name a backup with a record, or every start refuses to take up its move.
-    if (recordRead == ValueFileOutcome::Missing && !dryRun) {
+    if (recordRead == ValueFileOutcome::NotFound && !dryRun) {
         recordBytes = layoutRecordText(before);
         if (!writeText(recordPath, recordBytes, fault))
             return stopped(fault);
@@ -398,7 +398,7 @@ MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffer
     buffers.path.assign(folder).append(LayoutRecordName);
     errno = 0;
     const ValueFileOutcome outcome = readWholeFile(buffers.path.c_str(), buffers.text);
-    if (outcome == ValueFileOutcome::Missing) {
+    if (outcome == ValueFileOutcome::NotFound) {
         // The files were saved with the configuration in force: nothing moves.
         MigrationResult result;
         result.outcome = MigrationOutcome::RecordWritten;
@@ -422,7 +422,7 @@ StoredLayout readStoredLayout(std::string_view folder, LookRecordBuffers& buffer
         return StoredLayout::Unknown;
     buffers.path.assign(folder).append(LayoutRecordName);
     const ValueFileOutcome outcome = readWholeFile(buffers.path.c_str(), buffers.text);
-    if (outcome == ValueFileOutcome::Missing)
+    if (outcome == ValueFileOutcome::NotFound)
         return StoredLayout::Unrecorded;
     return outcome == ValueFileOutcome::Done && parseLayoutRecord(buffers.text, buffers.recorded)
                ? StoredLayout::Known

@@ -18,17 +18,17 @@ ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t si
     char target[512];
     char tempPath[512];
     if (!resolveLinks(path, target, sizeof(target)))
-        return ValueFileOutcome::Missing;
+        return ValueFileOutcome::PathTooLong;
     const int pathLength = std::snprintf(tempPath, sizeof(tempPath), "%s%s", target, TempSuffix);
     if (pathLength < 0 || static_cast<size_t>(pathLength) >= sizeof(tempPath))
-        return ValueFileOutcome::Missing;
+        return ValueFileOutcome::PathTooLong;
     // A file the player made read-only keeps its content, as an open for writing would
     // refuse it: the move below would replace it regardless.
     if (isReadOnlyFile(target))
-        return ValueFileOutcome::Missing;
+        return ValueFileOutcome::ReadOnly;
     std::FILE* file = openFileForWriting(tempPath);
     if (file == nullptr)
-        return ValueFileOutcome::Missing;
+        return ValueFileOutcome::NotCreated;
     bool written = std::fwrite(content, 1, size, file) == size;
     written = std::fflush(file) == 0 && written;
     // The data reaches the disk before the new name does: otherwise a power loss after the
@@ -93,7 +93,7 @@ ValueFileOutcome readValueFile(const char* path, ValueRecord& record)
 {
     std::FILE* file = openFileForReading(path);
     if (file == nullptr)
-        return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::Missing;
+        return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::NotFound;
     const ValueFileOutcome outcome = readValueStream(file, record);
     std::fclose(file);
     return outcome;
@@ -103,7 +103,7 @@ ValueFileOutcome readWholeFile(const char* path, std::string& content)
 {
     std::FILE* file = openFileForReading(path);
     if (file == nullptr)
-        return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::Missing;
+        return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::NotFound;
     content.clear();
     char chunk[4096];
     size_t count = 0;
@@ -132,11 +132,13 @@ ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueR
     const bool reading = direction == ValueTransfer::Read;
     const ValueFileOutcome outcome = reading ? readValueFile(path, record) : writeValueFile(path, record);
     switch (outcome) {
-    case ValueFileOutcome::Missing:
-        if (reading)
-            logCoded(log, MessageCode::StorageNotFound);
-        else
-            logCoded(log, MessageCode::StorageNotCreated);
+    case ValueFileOutcome::NotFound:
+        logCoded(log, MessageCode::StorageNotFound);
+        break;
+    case ValueFileOutcome::ReadOnly:
+    case ValueFileOutcome::PathTooLong:
+    case ValueFileOutcome::NotCreated:
+        logCoded(log, MessageCode::StorageNotCreated);
         break;
     case ValueFileOutcome::Unreadable:
     case ValueFileOutcome::Failed:
@@ -153,7 +155,7 @@ ValueFileOutcome transferValues(MessageLog& log, ValueTransfer direction, ValueR
 ValueFileOutcome readComparisonValues(MessageLog& log, ValueRecord& comparison, int companionNumber, const char* path)
 {
     const ValueFileOutcome outcome = readValueFile(path, comparison);
-    if (outcome == ValueFileOutcome::Missing) {
+    if (outcome == ValueFileOutcome::NotFound) {
         logCoded(log, MessageCode::ComparisonNotFound);
     } else if (outcome != ValueFileOutcome::Done) {
         logCoded(log, MessageCode::ReadingComparisonFails);

@@ -11,14 +11,20 @@
 
 namespace qav {
 
-// The outcome of moving a record to or from its file. For a read, `Missing` is a file
-// that does not exist, or a folder in its place; for a write, it is a file that cannot
-// be created, or one that is read-only. `Unreadable` is a file that exists but cannot be opened for reading, for
-// lack of permission or because another program holds it open. Its content is unknown,
-// so it must never be replaced on a guess. `Failed` is a write that failed part-way, or
-// a read that stopped at a missing or malformed value after taking some. `NoValue` is a
-// read that took no value at all: an empty file, or one whose first value is malformed.
-enum class ValueFileOutcome { Done, Missing, Unreadable, Failed, NoValue };
+// The outcome of moving a record to or from its file, named by what happened:
+// - `NotFound`: a read found no file, or a folder in its place (which holds no values);
+// - `ReadOnly`: a write met a file the player made read-only, which keeps its content;
+// - `PathTooLong`: a write's path, the path behind its links or that path with the
+//   temporary file's suffix is longer than the writer holds;
+// - `NotCreated`: a write could not create its temporary file (no folder, no permission);
+// - `Unreadable`: a file that exists but cannot be opened for reading, for lack of
+//   permission or because another program holds it open. Its content is unknown, so it
+//   must never be replaced on a guess;
+// - `Failed`: a write that failed part-way, or a read that stopped at a missing or
+//   malformed value after taking some;
+// - `NoValue`: a read that took no value at all: an empty file, or one whose first value
+//   is malformed.
+enum class ValueFileOutcome { Done, NotFound, ReadOnly, PathTooLong, NotCreated, Unreadable, Failed, NoValue };
 enum class ValueTransfer { Read, Write };
 
 // Whether a read took the file's values: all of them, or those before a bad one.
@@ -55,8 +61,8 @@ struct ValueMessages {
     LabelId success;
 };
 
-// Reads or writes a value file, and logs the outcome. A missing file logs
-// "E001 Storage not found!" for a read and "E002 Storage not created!" for a write.
+// Reads or writes a value file, and logs the outcome. A file not found logs
+// "E001 Storage not found!"; a write that cannot start, "E002 Storage not created!".
 // A failure, or a file that exists but cannot be read, logs the caller's code and text.
 // For a companion it then logs the companion's form id as a line of its own.
 // `companionNumber` is 0..26, or NoCompanion for the player and the presets.

@@ -22,11 +22,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void writeSave(PluginRig& rig, int companion = NoCompanion)
+ValueFileOutcome writeSave(PluginRig& rig, int companion = NoCompanion)
 {
     const char* path = companion < 0 ? FilePath::Save : CompanionTable[companion].valuePath;
-    transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
-                   ValueMessages{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully}, path, companion);
+    return transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
+                          ValueMessages{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully}, path,
+                          companion);
 }
 
 ValueFileOutcome readSave(PluginRig& rig, int companion = NoCompanion)
@@ -82,7 +83,7 @@ TEST(ValueFiles, WritesEveryLineWithCrLfAndReadsItBack)
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "the last line ends in CR LF too";
 
     setRecord(rig.plugin->values.currentValues, uniformValues(5));
-    EXPECT_NE(readSave(rig), ValueFileOutcome::Missing);
+    EXPECT_NE(readSave(rig), ValueFileOutcome::NotFound);
     EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
     EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     EXPECT_FALSE(temporaryFileLeft(rig));
@@ -119,7 +120,7 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
         SCOPED_TRACE(layout.name);
         PluginRig rig;
         rig.writeFile("Save_QAV.txt", layout.content);
-        EXPECT_NE(readSave(rig), ValueFileOutcome::Missing);
+        EXPECT_NE(readSave(rig), ValueFileOutcome::NotFound);
         EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     }
@@ -183,7 +184,7 @@ TEST(ValueFiles, MissingFileLogsNotFoundAndLeavesTheValuesExactly)
         PluginRig rig;
         const std::vector<int> values = mixedValues();
         setRecord(rig.plugin->values.currentValues, values);
-        EXPECT_EQ(readSave(rig, companion), ValueFileOutcome::Missing);
+        EXPECT_EQ(readSave(rig, companion), ValueFileOutcome::NotFound);
         EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "no form id for a missing file";
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     }
@@ -217,7 +218,7 @@ TEST(ValueFiles, MissingFolderLogsOnlyStorageNotCreated)
         SCOPED_TRACE(fileName(companion));
         PluginRig rig;
         fs::remove_all(rig.folder.pluginFolder());
-        writeSave(rig, companion);
+        EXPECT_EQ(writeSave(rig, companion), ValueFileOutcome::NotCreated);
         EXPECT_EQ(rig.newLog(), Lines{"E002 Storage not created!"});
         EXPECT_FALSE(fs::exists(rig.folder.pluginFolder()));
     }
@@ -232,7 +233,7 @@ TEST(ValueFiles, AFolderInTheFilesPlaceReadsAsNotFound)
         fs::create_directory(rig.folder.pluginFolder() / fileName(companion));
         const std::vector<int> values = mixedValues();
         setRecord(rig.plugin->values.currentValues, values);
-        readSave(rig, companion);
+        EXPECT_EQ(readSave(rig, companion), ValueFileOutcome::NotFound);
         EXPECT_EQ(rig.newLog(), Lines{"E001 Storage not found!"}) << "no form id for a file not found";
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
     }
@@ -240,18 +241,19 @@ TEST(ValueFiles, AFolderInTheFilesPlaceReadsAsNotFound)
 
 // A write that cannot start logs only that the file was not created, with no form id
 // even for a companion, and leaves the player's file as it was and nothing beside it.
-static void expectOnlyNotCreated(const std::string& path, bool readOnly)
+static void expectOnlyNotCreated(const std::string& path, ValueFileOutcome outcome)
 {
     for (int companion : {NoCompanion, 13}) {
         SCOPED_TRACE(fileName(companion));
         PluginRig rig;
         const std::string old = valueFileText(uniformValues(7));
         rig.writeFile("Save_QAV.txt", old);
-        if (readOnly)
+        if (outcome == ValueFileOutcome::ReadOnly)
             fs::permissions(rig.folder.pluginFolder() / "Save_QAV.txt", fs::perms::owner_read);
-        transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
-                       ValueMessages{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully}, path.c_str(),
-                       companion);
+        EXPECT_EQ(transferValues(rig.plugin->log, ValueTransfer::Write, rig.plugin->values.currentValues,
+                                 ValueMessages{MessageCode::WritingSaveFails, LabelWritingToSaveSuccessfully},
+                                 path.c_str(), companion),
+                  outcome);
         EXPECT_EQ(rig.newLog(), Lines{"E002 Storage not created!"});
         EXPECT_EQ(rig.readFile("Save_QAV.txt"), old);
         EXPECT_FALSE(temporaryFileLeft(rig));
@@ -265,7 +267,7 @@ TEST(ValueFiles, APathTooLongLogsOnlyStorageNotCreated)
     // The writer holds a path in 512 bytes: 510 fit, but not with the suffix ".tmp".
     for (size_t length : {size_t{510}, size_t{600}}) {
         SCOPED_TRACE(length);
-        expectOnlyNotCreated(folder + std::string(length - folder.size(), 'a'), false);
+        expectOnlyNotCreated(folder + std::string(length - folder.size(), 'a'), ValueFileOutcome::PathTooLong);
     }
 }
 
@@ -275,7 +277,7 @@ TEST(ValueFiles, NoPermissionToWriteAReadOnlyFileLogsOnlyStorageNotCreated)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root ignores permission bits";
-    expectOnlyNotCreated(FilePath::Save, true);
+    expectOnlyNotCreated(FilePath::Save, ValueFileOutcome::ReadOnly);
 }
 
 TEST(ValueFiles, WriteThatFailsPartWayLeavesTheOldFileByteForByte)

@@ -1,7 +1,7 @@
 // The plugin's file calls on a folder whose name lies outside every ANSI code page, for
 // the Windows build under Wine (scripts/checks/20-windows.sh): a move of the stored looks
 // reads, backs up, writes and replaces its files, makes its backup folder and removes its
-// journal there; a read-only file keeps its content and a missing one reads as missing.
+// journal there; a read-only file keeps its content and a missing one reads as not found.
 // Prints what failed and exits 1, or exits 0.
 #include <cstdio>
 #include <string>
@@ -68,7 +68,8 @@ int main()
     expect(pathKind(folder.c_str()) == PathKind::Folder, "the folder is not seen as one");
 
     const std::string missing = folder + valueFileName(1);
-    expect(readValueFile(missing.c_str(), kept) == ValueFileOutcome::Missing, "a missing file is not missing");
+    expect(readValueFile(missing.c_str(), kept) == ValueFileOutcome::NotFound,
+           "a missing file is not reported as not found");
     expect(!isReadOnlyFile(save.c_str()), "a plain file counts as read-only");
     expect(removeFile(save.c_str()) && pathKind(save.c_str()) == PathKind::Missing, "a file was not removed");
     return failures == 0 ? 0 : 1;
