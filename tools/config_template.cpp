@@ -28,7 +28,7 @@ bool readAmount(const std::string& text, int low, int high, int& value)
     return true;
 }
 
-// 1, then five digits of 0 or 1: the colour rows' switches.
+// 1, then a digit of 0 or 1 for each colour row: its switch.
 bool validColors(const std::string& text)
 {
     if (text.size() != static_cast<size_t>(ColorRowCount) + 1 || text[0] != '1')

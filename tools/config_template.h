@@ -22,7 +22,8 @@ struct TemplateOptions {
 bool isTemplateOption(const std::string& option);
 // Sets the option `option` from its text; returns an error text, empty when the value is valid.
 std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value);
-// The 427 lines, the end mark last.
+// Every line of a complete file, the end mark last, so that the plugin's read stops
+// exactly at the file's end.
 std::vector<std::string> templateLines(const TemplateOptions& options);
 // Where the template still waits for the author: the lines of the shown controls'
 // placeholder morphs, as a text editor counts them. Empty when the panel shows none.

@@ -18,7 +18,8 @@ inline constexpr const char* PlaceholderMorph = "-";
 
 LineRole lineRole(int line);
 std::string amountRange(int count);
-// The lines the plugin tests even after a fault, as an editor counts them: "2, 6, 8 and 26".
+// The lines the plugin still tests after a fault, as an editor counts them and joined for
+// a sentence ("2, 6 and 8"), taken from the rows' flags so that the report follows the layout.
 std::string linesTestedAfterFault();
 int buttonNameLine(int index);
 int sliderNameLine(int index);

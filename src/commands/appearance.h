@@ -29,7 +29,9 @@ void sendColorLine(Appearance& appearance, const ColorRowDef& row, int32_t value
 void toggleQuickMorph(Appearance& appearance, int buttonNumber);
 void sendButtonMorph(Appearance& appearance, int buttonNumber, int32_t state);
 void sendSliderMorph(Appearance& appearance, int sliderNumber, int32_t position);
-// Sends every shown button and slider and all five colours from the current values.
+// Sends every shown button and slider and every colour from the current values, so that
+// the game shows the look the values hold. A colour is sent even when its row is hidden:
+// the values hold one for every row.
 void applyAllValues(Appearance& appearance);
 // Sends 0 for every shown button and slider, sets their states and every slider's value
 // to 0 and marks the values changed. The colours stay as they are.

@@ -14,7 +14,8 @@ enum class ConfigReadOutcome { Read, NotFound };
 ConfigReadOutcome readConfigFile(ConfigBuffer& config, MessageLog& log, const char* path);
 // Empties every line of the buffer (the "initial" keyword).
 void emptyConfigLines(ConfigBuffer& config);
-// Logs "A001 " with the expected and the actual length, when the user asks for it.
+// The "configLength" keyword's report: a complete file's length beside the lines the last
+// read took, so that an author sees whether the end mark stands early, late or nowhere.
 void logConfigLengthReport(const ConfigBuffer& config, MessageLog& log);
 
 }  // namespace qav

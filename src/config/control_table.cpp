@@ -6,7 +6,12 @@
 
 namespace qav {
 
-static constexpr int FirstDefaultButtonNumber = 6;  // buttons are "-##6" to "-##10", after the sliders' "-##1".."-##5"
+// The placeholder captions are "-" and a tag. The colour rows' minus buttons own "-##1" to
+// "-##5"; the quick-morph buttons' defaults follow them, "-##6" to "-##10" (drawn as one
+// row, they never meet another ID). The sliders' count by slider, "-##1" to "-##100", so
+// the first five repeat the colour rows' tags in the same window, and the ID pass
+// (sections/widget_labels.h) gives those five a tag of their own.
+static constexpr int FirstDefaultButtonNumber = 6;
 
 void resetControlTable(ControlTable& table)
 {

@@ -44,18 +44,20 @@ void setSliderDef(ControlTable& table, int index, const std::string& name, const
 // table's size.
 int shownButtonCount(const ControlTable& table);
 int shownSliderCount(const ControlTable& table);
-// A slider's top position; a divider outside 1..10 is held at the nearer end.
+// A slider's top position. The conversion takes any number as a divider, so one out of
+// range is held at the nearer end rather than making a slider that cannot move.
 int32_t sliderTop(const SliderDef& slider);
 // What each stored position holds under this table: every slider's and button's morph,
-// shown or not, and a placeholder where the morph is "-".
+// shown or not, as the value file keeps a hidden control's number too, and a placeholder
+// where the configuration left the placeholder morph.
 // Filled in place, so that a layout refilled with equal texts allocates nothing.
 void fillLookLayout(const ControlTable& table, LookLayout& layout);
 
 // What the control check after a conversion found; each finding is logged as its code and text.
 struct ControlCheck {
-    bool noControls = false;      // A002: no switch on and both amounts 0
-    bool buttonsTooHigh = false;  // A003: a button amount above 5
-    bool slidersTooHigh = false;  // A004: a slider amount above 100
+    bool noControls = false;      // A002: every switch off and no button or slider: an empty panel
+    bool buttonsTooHigh = false;  // A003: more buttons asked for than the table holds; the rest never show
+    bool slidersTooHigh = false;  // A004: the same for the sliders
 };
 ControlCheck checkControls(const PanelSwitches& switches, const ControlTable& table, MessageLog& log);
 

@@ -49,7 +49,8 @@ int32_t drawSliderSection(const SectionView& view)
     return pressed;
 }
 
-// All hundred of the configuration's sliders, whatever the amount shows.
+// Every slider of the table, shown or not, as the control table points every slider's
+// caption at the labels built here.
 void declareSliderSectionWidgets(WidgetLabels& widgets, const ControlTable& controls)
 {
     for (int i = 0; i < SliderCount; i++) {

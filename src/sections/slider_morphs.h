@@ -1,4 +1,5 @@
-// Up to a hundred sliders, each setting a morph from 0 to 1 in tenths.
+// The sliders the amount shows, each setting its morph from 0 up to as many tenths as its
+// divider.
 #pragma once
 
 #include <cstdint>

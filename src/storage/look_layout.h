@@ -1,7 +1,7 @@
 // What each stored position holds. A value file keeps its numbers by position alone, so
 // when a new configuration inserts, removes or reorders morphs, this layout says where
-// each stored number now belongs: positions 0..99 are the sliders, 100..104 the
-// quick-morph buttons, each named by the morph text it sends.
+// each stored number now belongs. Only the positions of morphs move: the sliders' and then
+// the quick-morph buttons', in the value file's order, each named by the morph text it sends.
 #pragma once
 
 #include <array>
@@ -24,8 +24,8 @@ bool isSliderPosition(int position);
 // Which occurrence of its morph text a position is among the positions of its kind: 1 for
 // the first. The move pairs the old and the new occurrences by it.
 int occurrenceAt(const LookLayout& layout, int position);
-// The highest position of a slider with this divider; a divider outside 1..10 is held
-// at the nearer end.
+// The highest position of a slider with this divider. A configuration may hold any number
+// as a divider, so one out of range is held at the nearer end.
 int32_t sliderTopOf(int32_t divider);
 
 // Where a new position takes its number from.
@@ -57,7 +57,8 @@ struct LookPlan {
 // Pairs the old layout's morphs with the new one's, within each kind: the sliders among
 // the sliders and the buttons among the buttons. A morph's occurrences pair up in order.
 LookPlan planLookMove(const LookLayout& before, const LookLayout& after);
-// The record as it reads under the new layout. Positions 105..115 stay as they are.
+// The record as it reads under the new layout. The positions after the buttons' (the
+// colours and the spares) stay as they are: they belong to no morph.
 ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookLayout& after,
                      const ValueRecord& record);
 
@@ -65,7 +66,8 @@ ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookL
 inline constexpr const char* LayoutRecordName = "Positions_QAV.txt";
 std::string layoutRecordText(const LookLayout& layout);
 // Reads a record's text. Returns false, leaving `layout` unspecified, when the text is not
-// a record of 105 positions.
+// a record of LayoutPositions positions: a record of another layout cannot say where a
+// number stood.
 bool parseLayoutRecord(const std::string& text, LookLayout& layout);
 
 }  // namespace qav
