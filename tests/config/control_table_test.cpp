@@ -12,8 +12,6 @@ using namespace qav_sim;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 std::string configWith(std::initializer_list<std::pair<size_t, std::string>> changes,
                        const std::string& namePrefix = "")
 {

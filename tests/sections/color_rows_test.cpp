@@ -17,8 +17,6 @@ using namespace qav_sim;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 struct ColorRowCase {
     int number;  // 1..5, as in the button labels "-##1" to "+##5"
     const char* sliderLabel;

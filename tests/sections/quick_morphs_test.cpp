@@ -15,8 +15,6 @@ using namespace qav_sim;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 const Widget* quickMorphRow(const PluginRig& rig)
 {
     for (const Widget& widget : rig.host.frameWidgets)

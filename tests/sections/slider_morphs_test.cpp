@@ -17,8 +17,6 @@ using namespace qav_sim;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 bool isColorRowSlider(const std::string& label)
 {
     for (const ColorRowDef& row : ColorRows)

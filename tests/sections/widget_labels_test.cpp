@@ -17,8 +17,6 @@ using namespace qav_sim;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 Lines defaultLanguage() { return Lines(DefaultLabelTexts.begin(), DefaultLabelTexts.end()); }
 
 std::string joinedFaults(const RecordingHost& host)

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 const std::string WroteActor = "Writing to Save successfully";
 
 void startWithSave(PluginRig& rig, const std::vector<int>& values)

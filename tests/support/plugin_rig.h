@@ -11,6 +11,9 @@
 #include "plugin/plugin.h"
 #include "sim_host.h"
 
+// A log's, a console's or a button row's lines, as the tests compare them.
+using Lines = std::vector<std::string>;
+
 // A temporary game folder holding Data/SFSE/Plugins/QAV/, entered for the test's life.
 struct GameFolder {
     std::filesystem::path root;
