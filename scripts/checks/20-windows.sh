@@ -14,6 +14,42 @@ if [ "$exports" != "$expected" ]; then
 fi
 echo "QAV.dll exports exactly: $(echo $exports)"
 
+# Each file's version resource, read back from the built file, names the product and the
+# project's version, and its own file and what it is.
+. scripts/lib/version.sh
+read_version build-windows
+IFS=. read -r major minor patch <<<"$plugin_version"
+for file in QAV.dll qav-config.exe qav-sim.exe; do
+  resource="$(x86_64-w64-mingw32-windres -i "build-windows/$file" -O rc)"
+  for expected_line in " FILEVERSION $major, $minor, $patch, 0" " PRODUCTVERSION $major, $minor, $patch, 0" \
+      "      VALUE \"FileVersion\", \"$plugin_version\"" "      VALUE \"ProductVersion\", \"$plugin_version\"" \
+      "      VALUE \"ProductName\", \"QAV\"" "      VALUE \"OriginalFilename\", \"$file\""; do
+    grep -qxF "$expected_line" <<<"$resource" || { echo "$resource"; echo "$file: its version resource lacks '$expected_line'"; exit 1; }
+  done
+  grep -qE '^      VALUE "(FileDescription|LegalCopyright)", ".+"$' <<<"$resource" || { echo "$resource"; echo "$file: no description or copyright"; exit 1; }
+done
+echo "version resources: QAV.dll, qav-config.exe and qav-sim.exe say QAV $plugin_version"
+
+# The DLL ships stripped; its symbols and debug data are in QAV.dll.debug, which it names, and
+# a crash address (the DLL's base plus the offset a crash log gives) reads back as the
+# function it fell in and its line: here each exported function's address, read as itself.
+dll=build-windows/QAV.dll
+sections="$(x86_64-w64-mingw32-objdump -h "$dll")"
+! grep -q ' \.debug_' <<<"$sections" || { echo "QAV.dll ships with debug data"; exit 1; }
+grep -qx 'no symbols' <<<"$(x86_64-w64-mingw32-objdump -t "$dll")" || { echo "QAV.dll ships with its symbol table"; exit 1; }
+grep -qF 'QAV.dll.debug' <<<"$(x86_64-w64-mingw32-objdump -s -j .gnu_debuglink "$dll")" || { echo "QAV.dll does not name QAV.dll.debug"; exit 1; }
+headers="$(x86_64-w64-mingw32-objdump -p "$dll")"
+base="$(awk '$1 == "ImageBase" { print $2 }' <<<"$headers")"
+read_back="$(awk '/Export RVA$/ { print $(NF - 2) }' <<<"$headers" |
+  while read -r offset; do printf '0x%x\n' $((0x$base + 0x$offset)); done |
+  x86_64-w64-mingw32-addr2line -f -e build-windows/QAV.dll.debug | paste - - | grep -v '^??' | sort)"
+functions="$(printf '%s\n' BetterConsoleReceiver SFSEPlugin_Load)"  # SFSEPlugin_Version is the version record, data
+if [ "$(cut -f1 <<<"$read_back")" != "$functions" ] || grep -qv 'src/plugin/exports.cpp:[0-9]' <<<"$read_back"; then
+  echo "$read_back"; echo "QAV.dll.debug does not read the exported functions' addresses as themselves in src/plugin/exports.cpp"
+  exit 1
+fi
+echo "QAV.dll: stripped ($(stat -c %s "$dll") bytes); QAV.dll.debug reads its exported functions' addresses back as $(cut -f1 <<<"$read_back" | tr '\n' ' ')"
+
 # A plain cross configure, the toolchain file alone with CMake's defaults, must build too:
 # nothing of the build machine's (its window libraries, Google Benchmark) may slip in.
 plain=build-windows/plain
@@ -37,8 +73,6 @@ if [ "$native" != "$windows" ]; then
   echo "the Windows build under Wine printed something else than the native build"
   exit 1
 fi
-. scripts/lib/version.sh
-read_version build-windows
 echo "$windows" | grep -qF "$version_line"
 echo "Wine: QAV.dll loaded by qav-sim.exe; $(echo "$windows" | wc -l) lines of output identical to the native run"
 

@@ -51,6 +51,24 @@ for link in $(grep -o 'href="[^"]*"' "$game/Data/QAV-user-guide.html" | sed 's/^
 done
 grep -qF '<img src="panel.png"' "$plugin_folder/user-guide.html" || { echo "user-guide.html shows no panel.png"; exit 1; }
 grep -qF '<h2 id="choosing-the-language">' "$plugin_folder/user-guide.html" || { echo "user-guide.html has no anchors for its links"; exit 1; }
+# Each page, as its archive holds it, is cmark-gfm's rendering of its guide byte for byte,
+# but for the headings' ids: a page that renders any text otherwise (a stray ";" after an
+# entity, a line cut) fails here.
+page_body() {  # the page on standard input: what stands between <body> and </body>, without id attributes
+  sed -n '/^<body>$/,/^<\/body>$/p' | sed '1d;$d' | sed -E 's/ id="[^"]*"//g'
+}
+for page in "$archive:SFSE/Plugins/QAV/user-guide.html:user-guide" \
+    "build-windows/QAV-${version}-authoring-tools.zip:authoring-guide.html:authoring-guide"; do
+  IFS=: read -r page_archive page_file guide <<<"$page"
+  unzip -p "$page_archive" "$page_file" | page_body > "build-windows/$guide.body"
+  cmark-gfm --extension table --extension autolink --extension strikethrough "docs/$guide.md" > "build-windows/$guide.cmark"
+  if ! cmp -s "build-windows/$guide.body" "build-windows/$guide.cmark"; then
+    diff "build-windows/$guide.body" "build-windows/$guide.cmark" | head -20 || true
+    echo "$page_file in $(basename "$page_archive") is not cmark-gfm's rendering of docs/$guide.md (< page, > cmark-gfm)"
+    exit 1
+  fi
+done
+echo "guide pages: the body of user-guide.html and authoring-guide.html, without their ids, is cmark-gfm's rendering of their guides"
 
 # The installer. Its schema, where the shared folder holds it, is the published one, whose
 # one fault (a blank before the type of versionDependency's attribute) keeps xmllint from

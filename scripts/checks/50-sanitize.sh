@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh sanitize
-ctest --test-dir build-sanitize --output-on-failure -j2
+ctest --test-dir build-sanitize --output-on-failure -j "${QAV_JOBS:-$(nproc)}"
