@@ -4,6 +4,8 @@
 # run. It reads the build's compile_commands.json, so it runs after the native build; the
 # files go through clang-tidy in parallel, one process per core (QAV_JOBS to change that).
 # The fuzz targets are only in the fuzz build, and are left to its own check.
+# QAV_TIDY_SINCE=REF (scripts/test.sh fast sets main) takes only the sources changed since
+# the branch left REF, committed or not, and those that include a header so changed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/build.sh native >/dev/null
@@ -13,6 +15,25 @@ trap 'rm -f "$output"' EXIT
 
 root="$PWD"
 files="$(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' build/compile_commands.json | grep "^$root/" | sort -u)"
+if [ -n "${QAV_TIDY_SINCE:-}" ]; then
+  if ! since="$(git merge-base HEAD "$QAV_TIDY_SINCE" 2>/dev/null)"; then
+    echo "tidy: no $QAV_TIDY_SINCE to compare with: every file"
+  else
+    changed="$( (git diff --name-only "$since" --; git ls-files --others --exclude-standard) |
+      grep -E '\.(cpp|h)$' | sed "s|^|$root/|" | sort -u || true)"
+    headers="$(grep '\.h$' <<<"$changed" | xargs -r -n 1 basename | sed 's/\./\\./g' | paste -sd '|' || true)"
+    files="$(while IFS= read -r file; do
+        if grep -qxF "$file" <<<"$changed" ||
+            { [ -n "$headers" ] && grep -qE "^#include \"(.*/)?($headers)\"" "$file"; }; then
+          echo "$file"
+        fi
+      done <<<"$files")"
+    if [ -z "$files" ]; then
+      echo "tidy: no source changed since $QAV_TIDY_SINCE"
+      exit 0
+    fi
+  fi
+fi
 count="$(printf '%s\n' "$files" | wc -l)"
 start="$SECONDS"
 status=0
