@@ -40,7 +40,7 @@ order=()
 run_start=$SECONDS
 
 # The slow checks, in the background: each gets a share of the cores for its builds.
-declare -A running=() started=()
+declare -A running=()
 queue=("${slow_checks[@]}")
 background_jobs="${QAV_JOBS:-$(((cores + slots - 1) / slots * 2))}"
 start_next() {  # starts queued checks while a slot is free
@@ -49,13 +49,12 @@ start_next() {  # starts queued checks while a slot is free
     queue=("${queue[@]:1}")
     order+=("$name")
     rm -f "$logs/$name.status"
-    (
-      status=0
+    (  # its exit status and time, once it ends
+      status=0 start="$(date +%s)"
       QAV_JOBS="$background_jobs" bash "scripts/checks/$name.sh" > "$logs/$name.log" 2>&1 || status=$?
-      echo "$status" > "$logs/$name.status"
+      echo "$status $(($(date +%s) - start))" > "$logs/$name.status"
     ) &
     running[$!]="$name"
-    started[$name]=$SECONDS
     echo "=== $name started beside the others (log: $logs/$name.log)"
   done
 }
@@ -63,8 +62,7 @@ finished() {  # $1 pid of an ended check: reports it and frees its slot
   local name="${running[$1]}" status
   wait "$1" 2>/dev/null || true
   unset "running[$1]"
-  status="$(cat "$logs/$name.status")"
-  seconds[$name]=$((SECONDS - started[$name]))
+  read -r status "seconds[$name]" < "$logs/$name.status"
   if [ "$status" = 0 ]; then
     result[$name]=passed
     echo "=== $name passed in ${seconds[$name]} s ($(tail -n 1 "$logs/$name.log"))"
@@ -103,7 +101,7 @@ echo
 echo "check times (whole run $((SECONDS - run_start)) s on $cores cores):"
 passed=0
 failed=()
-for name in "${order[@]}"; do
+for name in $(printf '%s\n' "${order[@]}" | sort); do
   printf '  %-20s %5d s  %s\n' "$name" "${seconds[$name]}" "${result[$name]}"
   if [ "${result[$name]}" = passed ]; then passed=$((passed + 1)); else failed+=("$name"); fi
 done
