@@ -5,12 +5,13 @@
 #   scripts/test.sh fast   the fast gate alone, what a change needs first: the format, the
 #                          layers, the guides, the native tests, and clang-tidy on the files
 #                          changed since main
-# The fast gate's checks run one after another with their output on the terminal. The other
-# checks (Wine and the archives, the sanitizers, the threads, the fuzzing) each build and use
-# folders of their own, so in a whole run they start at once, side by side as far as the
-# cores allow (QAV_CHECK_SLOTS of them at a time, by default half the cores), each writing to
-# build-checks/NAME.log, which is shown when that check fails. A line says when each starts
-# and ends; the summary gives each check's time.
+# The fast gate's checks run one after another with their output on the terminal. In a whole
+# run the other checks (Wine and the archives, the sanitizers, the threads, the fuzzing, ...)
+# start at once beside them, as far as the cores allow (QAV_CHECK_SLOTS of them at a time, by
+# default half the cores): they write only into folders of their own (each Wine check has its
+# own prefix, scripts/lib/wine.sh), and scripts/build.sh builds a folder for one of them at a
+# time. Each writes to build-checks/NAME.log, which is shown when that check fails. A line
+# says when each starts and ends; the summary gives each check's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-all}"
