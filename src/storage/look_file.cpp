@@ -1,0 +1,269 @@
+#include "storage/look_file.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/integers.h"
+#include "base/text_lines.h"
+#include "storage/value_files.h"
+
+namespace qav {
+
+static constexpr std::string_view LookHeading = "QAV look ";
+static constexpr std::string_view LookVersion = "1";
+static constexpr std::string_view EndLine = "end";
+static constexpr std::string_view SliderWord = "slider";
+static constexpr std::string_view ButtonWord = "button";
+static constexpr std::string_view ColorWord = "color";
+
+namespace {
+
+void appendMorphLine(std::string& text, std::string_view word, int32_t number, std::string_view morph)
+{
+    const NumberText digits = numberText(number);
+    // The word, a blank, the number, a blank, the quotes and CR LF.
+    if (word.size() + digits.view().size() + morph.size() + 6 > LookLineMaxBytes)
+        return;
+    text.append(word).append(" ").append(digits.view()).append(" \"").append(morph).append("\"\r\n");
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmedEnd(std::string_view line)
+{
+    while (!line.empty() && (isBlank(line.back()) || line.back() == '\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+// The next word of `line`, and the line after the blanks that follow it.
+std::string_view takeWord(std::string_view& line)
+{
+    size_t end = 0;
+    while (end < line.size() && !isBlank(line[end]))
+        end++;
+    const std::string_view word = line.substr(0, end);
+    while (end < line.size() && isBlank(line[end]))
+        end++;
+    line.remove_prefix(end);
+    return word;
+}
+
+bool readNumber(std::string_view word, int32_t& value)
+{
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+// A text between quotes that end the line. Whatever stands between them is the text,
+// quotes included, so no character needs a sign of its own.
+bool readQuoted(std::string_view rest, std::string_view& text)
+{
+    if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
+        return false;
+    text = rest.substr(1, rest.size() - 2);
+    return true;
+}
+
+struct LookReader {
+    Look& look;
+    LookFault& fault;
+    int sliders = 0;
+    int buttons = 0;
+    int lineNumber = 0;
+
+    bool refuse(const char* why)
+    {
+        fault = {lineNumber, why};
+        return false;
+    }
+
+    bool readMorphLine(std::string_view rest, bool slider)
+    {
+        int32_t number = 0;
+        std::string_view morph;
+        if (!readNumber(takeWord(rest), number))
+            return refuse("its number does not read");
+        if (!readQuoted(rest, morph) || morph.empty())
+            return refuse("its morph is not a text in quotes");
+        int& count = slider ? sliders : buttons;
+        if (count == (slider ? SliderCount : ButtonCount))
+            return refuse(slider ? "it names more than 100 sliders" : "it names more than 5 buttons");
+        const int at = (slider ? 0 : SliderCount) + count++;
+        look.layout.morphs[at].assign(morph);
+        look.values.values[at] = number;
+        return true;
+    }
+
+    bool readColorLine(std::string_view rest)
+    {
+        const std::string_view row = takeWord(rest);
+        for (int i = 0; i < LookColorCount; i++) {
+            if (row != LookColorNames[i])
+                continue;
+            if (!readNumber(rest, look.values.values[ValueIndex::SkinTone + i]))
+                return refuse("its number does not read");
+            look.colorGiven[i] = true;
+        }
+        return true;  // a row this version does not know
+    }
+
+    // One line after the first. Sets `ended` at the end line.
+    bool readLine(std::string_view line, bool& ended)
+    {
+        std::string_view rest = line;
+        const std::string_view word = takeWord(rest);
+        std::string_view quoted;
+        if (word == SliderWord || word == ButtonWord)
+            return readMorphLine(rest, word == SliderWord);
+        if (word == ColorWord)
+            return readColorLine(rest);
+        if (word == "actor")
+            look.origin.actor.assign(rest);
+        else if (word == "configuration" && readQuoted(rest, quoted))
+            look.origin.configuration.assign(quoted);
+        else if (word == "version")
+            look.origin.version.assign(rest);
+        ended = line == EndLine;
+        return true;
+    }
+};
+
+bool isLookHeading(std::string_view line)
+{
+    if (line.substr(0, LookHeading.size()) != LookHeading)
+        return false;
+    int32_t version = 0;
+    return readNumber(line.substr(LookHeading.size()), version) && version >= 1;
+}
+
+}  // namespace
+
+std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin)
+{
+    std::string text;
+    text.append(LookHeading).append(LookVersion).append("\r\n");
+    text.append("actor ").append(origin.actor).append("\r\n");
+    text.append("configuration \"").append(origin.configuration).append("\"\r\n");
+    text.append("version ").append(origin.version).append("\r\n");
+    for (int at = 0; at < LayoutPositions; at++)
+        if (!layout.morphs[at].empty())
+            appendMorphLine(text, isSliderPosition(at) ? SliderWord : ButtonWord, values.values[at], layout.morphs[at]);
+    for (int i = 0; i < LookColorCount; i++)
+        text.append(ColorWord)
+            .append(" ")
+            .append(LookColorNames[i])
+            .append(" ")
+            .append(numberText(values.values[ValueIndex::SkinTone + i]).view())
+            .append("\r\n");
+    text.append(EndLine).append("\r\n");
+    return text;
+}
+
+bool parseLook(std::string_view text, Look& look, LookFault& fault)
+{
+    look = Look{};
+    if (text.size() > LookFileMaxBytes) {
+        fault = {0, "it is larger than 64 KiB"};
+        return false;
+    }
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    LookReader reader{look, fault};
+    bool ended = false;
+    while (!text.empty() && !ended) {
+        const size_t lineEnd = text.find('\n');
+        const std::string_view raw = text.substr(0, lineEnd);
+        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+        reader.lineNumber++;
+        if (reader.lineNumber > LookFileMaxLines)
+            return reader.refuse("it has more than 1000 lines");
+        if (raw.size() > LookLineMaxBytes)
+            return reader.refuse("the line is longer than 1024 bytes");
+        const std::string_view line = trimmedEnd(raw);
+        if (reader.lineNumber == 1) {
+            if (!isLookHeading(line))
+                return reader.refuse("it is not a look file: its first line is not \"QAV look 1\"");
+            continue;
+        }
+        if (!line.empty() && !reader.readLine(line, ended))
+            return false;
+    }
+    if (reader.lineNumber == 0)
+        return reader.refuse("it is empty");
+    if (!ended) {
+        fault = {0, "it was cut short: its last line is not \"end\""};
+        return false;
+    }
+    return true;
+}
+
+LookReadOutcome readLookFile(const char* path, Look& look, LookFault& fault)
+{
+    std::FILE* file = openFileForReading(path);
+    if (file == nullptr) {
+        std::string ignored;
+        const bool missing = readWholeFile(path, ignored) == ValueFileOutcome::NotFound;
+        fault = {0, missing ? "it does not exist" : "it cannot be opened"};
+        return missing ? LookReadOutcome::Missing : LookReadOutcome::Unreadable;
+    }
+    // One byte more than a look may hold tells a file that is too large.
+    std::string text(LookFileMaxBytes + 1, '\0');
+    const size_t count = std::fread(text.data(), 1, text.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        fault = {0, "it cannot be read"};
+        return LookReadOutcome::Unreadable;
+    }
+    text.resize(count);
+    return parseLook(text, look, fault) ? LookReadOutcome::Read : LookReadOutcome::Damaged;
+}
+
+namespace {
+int32_t numberFor(const LookPlacement& placement, const Look& look, int at)
+{
+    const PositionSource source = placement.plan.source[at];
+    // A look's texts only choose the place: a morph it does not name starts at 0, never
+    // at the number of another morph that stood there.
+    if (source != PositionSource::Kept && source != PositionSource::Moved)
+        return 0;
+    return look.values.values[placement.plan.from[at]];
+}
+}  // namespace
+
+LookPlacement placeLook(const Look& look, const LookLayout& target, const LookColorTops& colorTops,
+                        const ValueRecord& current)
+{
+    LookPlacement placement;
+    placement.values = current;
+    placement.plan = planLookMove(look.layout, target);
+    // Only a morph found again takes its number; the others of the look go nowhere.
+    LookPlan& plan = placement.plan;
+    plan.dropped = {};
+    for (int at = 0; at < LayoutPositions; at++)
+        plan.dropped[at] = !look.layout.morphs[at].empty();
+    for (int at = 0; at < LayoutPositions; at++)
+        if (plan.source[at] == PositionSource::Kept || plan.source[at] == PositionSource::Moved)
+            plan.dropped[plan.from[at]] = false;
+    plan.droppedMorphs = static_cast<int>(std::count(plan.dropped.begin(), plan.dropped.end(), true));
+    for (int at = 0; at < LayoutPositions; at++) {
+        if (target.morphs[at].empty())
+            continue;
+        const int32_t number = numberFor(placement, look, at);
+        const int32_t top = isSliderPosition(at) ? sliderTopOf(target.dividers[at]) : 1;
+        placement.values.values[at] = clampIndex(number, 0, top);
+        placement.held[at] = placement.values.values[at] != number;
+    }
+    for (int i = 0; i < LookColorCount; i++) {
+        if (!look.colorGiven[i])
+            continue;
+        const int32_t number = look.values.values[ValueIndex::SkinTone + i];
+        int32_t& value = placement.values.values[ValueIndex::SkinTone + i];
+        value = clampIndex(number, 0, colorTops[i]);
+        placement.colorHeld[i] = value != number;
+    }
+    return placement;
+}
+
+}  // namespace qav

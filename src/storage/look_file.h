@@ -1,0 +1,98 @@
+// A look file: one actor's look by its morphs' names, so that it means the same under any
+// configuration. Players keep them in the `Looks` folder, share them, and load them into
+// another layout; the plugin also keeps each actor's look from before its last load in one.
+//
+// The format, plain UTF-8 text, one line a value, CR LF line ends (LF alone reads too):
+//
+//     QAV look 1
+//     actor Player
+//     configuration "Example face presets"
+//     version 1.4.3
+//     slider 55 "CheekBones "
+//     button 1 "JawWide "
+//     color skin 3
+//     end
+//
+// The first line names the format and its version. Then, in any order: where the look came
+// from (the actor, the configuration's name in quotes, the plugin's version), one line for
+// each slider and button that names a morph, in the order of their positions (the number,
+// then the morph text between quotes that close the line, so that an editor that trims
+// trailing blanks cannot change it), and the colours by row (`skin`, `hair`, `brow`, `beard`,
+// `eye`). The line `end` closes the look: a file without it was cut short. Blanks and tabs
+// at a line's end, blank lines, and lines a reader does not know are skipped, so that a
+// later version's looks still load; a known line that does not read is a damaged look.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "storage/look_layout.h"
+#include "storage/value_record.h"
+
+namespace qav {
+
+// What a reader takes, at most: a look is input from strangers.
+inline constexpr size_t LookFileMaxBytes = size_t{64} * 1024;
+inline constexpr int LookFileMaxLines = 1000;
+inline constexpr size_t LookLineMaxBytes = 1024;
+
+// The colours a look holds, from the skin tone at ValueIndex::SkinTone on.
+inline constexpr int LookColorCount = ValueIndex::EyeColor - ValueIndex::SkinTone + 1;
+inline constexpr const char* LookColorNames[LookColorCount] = {"skin", "hair", "brow", "beard", "eye"};
+
+struct LookOrigin {
+    std::string actor;          // "Player", a companion's name, or "closest actor"
+    std::string configuration;  // the configuration's name, as its first line gives it
+    std::string version;        // the plugin's version
+};
+
+// A look as its file holds it. Its layout names the morphs in the file's order, the sliders
+// from position 0 and the buttons from position SliderCount; its dividers are unused.
+struct Look {
+    LookOrigin origin;
+    LookLayout layout;
+    ValueRecord values;  // the numbers at the layout's positions, and the colours
+    std::array<bool, LookColorCount> colorGiven{};
+};
+
+// Why a look does not read: a sentence for the minilog, and the line it concerns (from 1),
+// or 0 for the file as a whole.
+struct LookFault {
+    int line = 0;
+    const char* why = nullptr;
+};
+
+// The file's text for a look: every position of `layout` that names a morph, with its
+// number from `values`, and the five colours. A morph too long for a line is left out:
+// the game could never be sent it.
+std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin);
+// Reads a look's text. Returns false with the fault when it is not a whole look; `look` is
+// then unspecified, so a caller reads into a record of its own and changes nothing.
+bool parseLook(std::string_view text, Look& look, LookFault& fault);
+
+enum class LookReadOutcome { Read, Missing, Unreadable, Damaged };
+// Reads at most LookFileMaxBytes of the file and parses them; a larger file is damaged.
+LookReadOutcome readLookFile(const char* path, Look& look, LookFault& fault);
+
+// The highest index of each colour row, as the panel holds it.
+using LookColorTops = std::array<int32_t, LookColorCount>;
+
+// A look placed into a layout: each morph to the place of the same morph, within its kind
+// the k-th of a text to the k-th, as the stored looks move.
+struct LookPlacement {
+    ValueRecord values;
+    LookPlan plan;                                 // from the look's layout to the target
+    std::array<bool, LayoutPositions> held{};      // a number the target's range held
+    std::array<bool, LookColorCount> colorHeld{};  // the same for a colour
+};
+// A morph of `target` that the look does not name gets 0; one of the look that `target`
+// lacks is marked in `plan.dropped` at its place in the look's layout. A slider's number is
+// held within 0 and its slider's top, a button's within 0 and 1, a colour's within 0 and
+// its row's top. The target's placeholders, the colours the look does not give and the six
+// spare values keep what `current` holds.
+LookPlacement placeLook(const Look& look, const LookLayout& target, const LookColorTops& colorTops,
+                        const ValueRecord& current);
+
+}  // namespace qav
