@@ -34,7 +34,10 @@ namespace qav {
     X(ReadingLanguageFails,   "E019 ", File, LabelReadingFromLanguageFails,        "the language file cannot be opened") \
     X(ReadingComparisonFails, "E020 ", File, LabelReadingErrorForPresetComparison, "reading a preset file for comparison fails") \
     X(ComparisonNotFound,     "E021 ", File, LabelStorageForComparisonNotFound,    "a preset file for comparison does not exist, or a folder stands in its place") \
-    X(LooksNotMoved,          "E022 ", File, LabelCount,                           "the looks cannot be moved to a new configuration")
+    X(LooksNotMoved,          "E022 ", File, LabelCount,                           "the looks cannot be moved to a new configuration") \
+    X(LookNotSaved,           "E023 ", File, LabelCount,                           "lookSave cannot keep a look under its name: a name refused, a file not written") \
+    X(LookNotLoaded,          "E024 ", File, LabelCount,                           "lookLoad or lookUndo finds no look, or one that cannot be read or is damaged") \
+    X(UndoNotKept,            "E025 ", File, LabelCount,                           "the look from before a load or reset cannot be kept for lookUndo")
 #define QAV_CONVERSION_FAULTS(X) \
     X(NameEmpty,              "C000 ", Conversion, LabelConfigConversionAborted, "configuration line 0 (the name) is empty",                       LabelErrorIn,                  LabelLine0) \
     X(NameNotSeparated,       "C001 ", Conversion, LabelConfigConversionAborted, "line 1 is not empty",                                            LabelErrorIn,                  LabelLine1) \

@@ -1,10 +1,14 @@
 #include "plugin/keywords.h"
 
+#include <algorithm>
+
+#include "commands/looks.h"
 #include "config/color_row_table.h"
 #include "config/config_reader.h"
 #include "config/conversion_report.h"
 #include "plugin/frame.h"
 #include "plugin/plugin.h"
+#include "plugin/version.h"
 #include "sections/minilog_input.h"
 
 namespace qav {
@@ -15,8 +19,9 @@ using KeywordStep = void (*)(Plugin& plugin);
 
 struct Keyword {
     const char* text;
-    KeywordStep atOnce;     // null for nothing
-    KeywordStep nextFrame;  // null for nothing
+    KeywordStep atOnce;      // null for nothing
+    KeywordStep nextFrame;   // null for nothing
+    bool takesName = false;  // a name may follow, after one blank
 };
 
 // Empties the configuration's lines and marks it unread, so that the next frame's file work
@@ -44,6 +49,28 @@ void reloadLanguage(Plugin& plugin) { plugin.panel.languageLoaded = false; }
 void logConfigLength(Plugin& plugin) { logConfigLengthReport(plugin.config, plugin.log); }
 void logSentences(Plugin& plugin) { logSentenceCatalogue(plugin.log); }
 
+std::string_view lookName(const Plugin& plugin) { return plugin.lookName.data(); }
+void saveLook(Plugin& plugin)
+{
+    Appearance appearance = appearanceOf(plugin);
+    saveLookFile(appearance, lookName(plugin), plugin.config.configName, PluginVersion);
+}
+void loadLook(Plugin& plugin)
+{
+    Appearance appearance = appearanceOf(plugin);
+    loadLookFile(appearance, lookName(plugin));
+}
+void undoLook(Plugin& plugin)
+{
+    Appearance appearance = appearanceOf(plugin);
+    takeBackLook(appearance);
+}
+void applyLook(Plugin& plugin)
+{
+    Appearance appearance = appearanceOf(plugin);
+    applyAllValues(appearance);
+}
+
 // A typed text is compared with these in this order, whole, exactly and with case; the
 // first match acts.
 const Keyword Keywords[] = {
@@ -57,14 +84,37 @@ const Keyword Keywords[] = {
     {"loadLanguage", reloadLanguage, nullptr},
     {"configLength", nullptr, logConfigLength},
     {"showSentences", nullptr, logSentences},
+    {"lookSave", nullptr, saveLook, true},
+    {"lookLoad", nullptr, loadLook, true},
+    {"lookUndo", nullptr, undoLook},
+    {"lookApply", nullptr, applyLook},
 };
+
+// Whether `text` is the keyword, alone or, for one that takes a name, followed by a blank
+// and the name, which it then keeps for the next frame's work.
+bool matchKeyword(Plugin& plugin, const Keyword& keyword, std::string_view text)
+{
+    const std::string_view word = keyword.text;
+    if (text == word) {
+        plugin.lookName[0] = '\0';
+        return true;
+    }
+    if (!keyword.takesName || text.size() <= word.size() || text.substr(0, word.size()) != word ||
+        text[word.size()] != ' ')
+        return false;
+    const std::string_view name = text.substr(word.size() + 1);
+    const size_t kept = std::min(name.size(), plugin.lookName.size() - 1);
+    name.copy(plugin.lookName.data(), kept);
+    plugin.lookName[kept] = '\0';
+    return true;
+}
 
 }  // namespace
 
 bool runKeyword(Plugin& plugin, std::string_view text)
 {
     for (const Keyword& keyword : Keywords) {
-        if (text != keyword.text)
+        if (!matchKeyword(plugin, keyword, text))
             continue;
         if (keyword.atOnce != nullptr)
             keyword.atOnce(plugin);

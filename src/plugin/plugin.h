@@ -3,6 +3,8 @@
 // fresh ones. Everything below takes only the records it touches.
 #pragma once
 
+#include <array>
+
 #include "commands/appearance.h"
 #include "commands/command_runner.h"
 #include "config/config_buffer.h"
@@ -39,6 +41,8 @@ struct Plugin {
     LookRecordBuffers looks;  // what each start reuses to compare the stored looks' record
     // The work that a keyword asked of the next frame (plugin/keywords.h), or null.
     void (*requestedWork)(Plugin& plugin) = nullptr;
+    // The name typed after a look keyword, kept for that work: the box may change before it.
+    std::array<char, 32> lookName{};
 
     Plugin();
     // Captions point into the control table's names, and the log points at the labels,

@@ -4,6 +4,7 @@
 
 #include "commands/appearance.h"
 #include "commands/command_texts.h"
+#include "commands/looks.h"
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
 
@@ -60,6 +61,7 @@ int32_t drawControlsRow(const SectionView& view)
         selectClosestActor(appearance);
         break;
     case ResetAction:
+        keepUndoLook(appearance, appearance.values.currentValues);
         resetAllMorphs(appearance);
         break;
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/appearance.h"
+#include "commands/looks.h"
 #include "qav/host_api.h"
 #include "storage/actor_storage.h"
 #include "storage/file_paths.h"
@@ -47,6 +48,7 @@ void loadPreset(Appearance& appearance, int slot)
             transferValues(appearance.log, ValueTransfer::Read, read, preset.read, preset.path, NoCompanion)))
         return;
     shiftToDrawnLayout(values, read);
+    keepUndoLook(appearance, values.currentValues);
     values.currentValues = read;
     values.lookKept = keptLookOf(preset.path + std::strlen(PluginFolder), actorFileName(values.selectedActor));
     values.lookKeptPending = true;

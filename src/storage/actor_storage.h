@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "storage/companion_table.h"
 #include "storage/kept_numbers.h"
-#include "storage/look_layout.h"
+#include "storage/look_file.h"
 #include "storage/value_files.h"
 #include "storage/value_record.h"
 
@@ -54,6 +55,11 @@ struct ValueStore {
     // are written there, and go when another selection is read.
     bool lookKeptPending = false;
     KeptNumbers lookKept;  // entries named as the actor's file
+    // Reused to write the look that lookUndo takes back, so that a preset load or a reset
+    // allocates nothing once warm.
+    LookLayout undoLayout;
+    LookOrigin undoOrigin;
+    std::string undoText;
 };
 
 struct PresetSlot {

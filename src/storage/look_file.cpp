@@ -142,10 +142,20 @@ bool isLookHeading(std::string_view line)
 std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin)
 {
     std::string text;
+    writeLookText(text, layout, values, origin);
+    return text;
+}
+
+void writeLookText(std::string& text, const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin)
+{
+    text.clear();
     text.append(LookHeading).append(LookVersion).append("\r\n");
-    text.append("actor ").append(origin.actor).append("\r\n");
-    text.append("configuration \"").append(origin.configuration).append("\"\r\n");
-    text.append("version ").append(origin.version).append("\r\n");
+    if (!origin.actor.empty())
+        text.append("actor ").append(origin.actor).append("\r\n");
+    if (!origin.configuration.empty())
+        text.append("configuration \"").append(origin.configuration).append("\"\r\n");
+    if (!origin.version.empty())
+        text.append("version ").append(origin.version).append("\r\n");
     for (int at = 0; at < LayoutPositions; at++)
         if (!layout.morphs[at].empty())
             appendMorphLine(text, isSliderPosition(at) ? SliderWord : ButtonWord, values.values[at], layout.morphs[at]);
@@ -157,7 +167,6 @@ std::string lookFileText(const LookLayout& layout, const ValueRecord& values, co
             .append(numberText(values.values[ValueIndex::SkinTone + i]).view())
             .append("\r\n");
     text.append(EndLine).append("\r\n");
-    return text;
 }
 
 bool parseLook(std::string_view text, Look& look, LookFault& fault)

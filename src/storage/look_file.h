@@ -64,10 +64,12 @@ struct LookFault {
     const char* why = nullptr;
 };
 
-// The file's text for a look: every position of `layout` that names a morph, with its
-// number from `values`, and the five colours. A morph too long for a line is left out:
-// the game could never be sent it.
+// The file's text for a look: the origin's lines that are not empty, every position of
+// `layout` that names a morph, with its number from `values`, and the five colours. A
+// morph too long for a line is left out: the game could never be sent it.
 std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin);
+// The same into `text`, whose room is reused, so that a warm buffer allocates nothing.
+void writeLookText(std::string& text, const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin);
 // Reads a look's text. Returns false with the fault when it is not a whole look; `look` is
 // then unspecified, so a caller reads into a record of its own and changes nothing.
 bool parseLook(std::string_view text, Look& look, LookFault& fault);

@@ -175,8 +175,9 @@ TEST(ActionCosts, PresetLoadSaveAndStartupAllocateNothingOnceWarm)
     loadPreset(appearance, 1);
     savePreset(appearance, 2);
 
-    // A load sends 5 buttons, 100 sliders and 5 colours, reads the preset and writes the player's file.
-    expectCosts(measure([&] { loadPreset(appearance, 1); }), 2, 110 * LoggedCommand + 2, 110);
+    // A load sends 5 buttons, 100 sliders and 5 colours, reads the preset, keeps the look
+    // from before it for lookUndo and writes the player's file.
+    expectCosts(measure([&] { loadPreset(appearance, 1); }), 3, 110 * LoggedCommand + 2, 110);
     expectCosts(measure([&] { savePreset(appearance, 2); }), 1, 1, 0);
 
     // "initial" and "loadLanguage" ask the next frame to run everything again.

@@ -1,0 +1,203 @@
+#include "commands/looks.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "config/color_row_table.h"
+#include "log/message_log.h"
+#include "storage/file_paths.h"
+#include "storage/look_names.h"
+#include "storage/replace_file.h"
+#include "storage/value_files.h"
+
+namespace qav {
+
+namespace {
+
+// A look's morphs that the configuration lacks, named in one line: the first few, then
+// a count of the rest.
+constexpr int LackingNamed = 3;
+
+struct UndoPath {
+    char text[128];
+};
+
+// `Undo_` and the actor's value file name, beside the value files.
+UndoPath undoPathOf(const ValueStore& values)
+{
+    UndoPath path{};
+    const char* file = values.closestActorPicked ? QAV_FOLDER "Closest_QAV.txt" : actorValuePath(values.selectedActor);
+    std::snprintf(path.text, sizeof(path.text), "%sUndo_%s", PluginFolder, file + std::strlen(PluginFolder));
+    return path;
+}
+
+std::string whyNotWritten() { return errno != 0 ? std::strerror(errno) : "it cannot be written"; }
+
+void logFault(MessageLog& log, MessageCode code, const std::string& line) { logJoined(log, codeText(code), line); }
+
+// Why a look does not read, with its line where it names one.
+std::string faultText(const LookFault& fault)
+{
+    return (fault.line > 0 ? "line " + std::to_string(fault.line) + ": " : std::string()) + fault.why;
+}
+
+LookColorTops colorTops()
+{
+    LookColorTops tops{};
+    for (int i = 0; i < LookColorCount; i++)
+        tops[i] = ColorRows[i].topIndex;
+    return tops;
+}
+
+void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& placed, std::string_view name)
+{
+    const LookPlan& plan = placed.plan;
+    if (plan.droppedMorphs == 0)
+        return;
+    std::string line = "Look " + std::string(name) + ": not in this configuration: ";
+    int named = 0;
+    for (int at = 0; at < LayoutPositions && named < LackingNamed; at++) {
+        if (!plan.dropped[at])
+            continue;
+        line += named++ == 0 ? "\"" : ", \"";
+        line += look.layout.morphs[at] + "\"";
+    }
+    if (plan.droppedMorphs > LackingNamed)
+        line += " and " + std::to_string(plan.droppedMorphs - LackingNamed) + " more";
+    logText(log, line.c_str());
+}
+
+// Sets the selected actor's look from `look` as a preset load does: every value is sent,
+// and the actor's file is written at once, except after "Select actor" and while the
+// stored files wait for a move. The look from before is kept for lookUndo.
+void setActorLook(Appearance& appearance, const Look& look, std::string_view name)
+{
+    ValueStore& values = appearance.values;
+    keepUndoLook(appearance, values.currentValues);
+    const LookPlacement placed = placeLook(look, values.undoLayout, colorTops(), values.currentValues);
+    logLackingMorphs(appearance.log, look, placed, name);
+    values.currentValues = placed.values;
+    applyAllValues(appearance);
+    if (!values.closestActorPicked)
+        values.loadedPreset[values.selectedActor] = 0;
+    saveActorValues(values, appearance.log);
+}
+
+}  // namespace
+
+const char* lookActorName(const ValueStore& values)
+{
+    if (values.closestActorPicked)
+        return "closest actor";
+    return values.selectedActor == 0 ? "Player" : CompanionTable[values.selectedActor - 1].name;
+}
+
+void keepUndoLook(Appearance& appearance, const ValueRecord& before)
+{
+    ValueStore& values = appearance.values;
+    fillLookLayout(appearance.controls, values.undoLayout);
+    values.undoOrigin.actor = lookActorName(values);
+    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin);
+    const UndoPath path = undoPathOf(values);
+    errno = 0;
+    if (writeWholeFile(path.text, values.undoText.data(), values.undoText.size()) == ValueFileOutcome::Done)
+        return;
+    logFault(appearance.log, MessageCode::UndoNotKept,
+             "Undo not kept: " + std::string(path.text) + ": " + whyNotWritten());
+    std::remove(path.text);
+}
+
+void saveLookFile(Appearance& appearance, std::string_view name, std::string_view configName, std::string_view version)
+{
+    MessageLog& log = appearance.log;
+    const std::string shown = "Look not saved: " + std::string(name) + ": ";
+    if (const char* why = lookNameFault(name)) {
+        logFault(log, MessageCode::LookNotSaved, shown + why);
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directory(FilePath::Looks, error);
+    if (error) {
+        logFault(log, MessageCode::LookNotSaved, shown + "the folder Looks cannot be made: " + error.message());
+        return;
+    }
+    const std::string composed = composedLookName(name);
+    std::string file = findLookFile(FilePath::Looks, composed);
+    const bool replacing = !file.empty();
+    if (!replacing)
+        file = composed + std::string(LookFileSuffix);
+    const std::string path = FilePath::Looks + file;
+    const std::string stem = file.substr(0, file.size() - LookFileSuffix.size());
+    const std::string oldPath = std::string(FilePath::Looks) + stem + ".old" + std::string(LookFileSuffix);
+
+    ValueStore& values = appearance.values;
+    LookLayout layout;
+    fillLookLayout(appearance.controls, layout);
+    const std::string text = lookFileText(
+        layout, values.currentValues, LookOrigin{lookActorName(values), std::string(configName), std::string(version)});
+    errno = 0;
+    if (replacing && !replaceFile(path.c_str(), oldPath.c_str())) {
+        logFault(log, MessageCode::LookNotSaved, shown + "the look it replaces cannot be kept: " + whyNotWritten());
+        return;
+    }
+    if (writeWholeFile(path.c_str(), text.data(), text.size()) != ValueFileOutcome::Done) {
+        logFault(log, MessageCode::LookNotSaved, shown + whyNotWritten());
+        if (replacing)
+            replaceFile(oldPath.c_str(), path.c_str());
+        return;
+    }
+    const std::string done = "Writing to look " + composed + " successfully";
+    logText(log, (replacing ? done + "; the one before is now " + stem + ".old" : done).c_str());
+}
+
+void loadLookFile(Appearance& appearance, std::string_view name)
+{
+    MessageLog& log = appearance.log;
+    const std::string shown = "Look not loaded: " + std::string(name) + ": ";
+    if (const char* why = lookNameFault(name)) {
+        logFault(log, MessageCode::LookNotLoaded, shown + why);
+        return;
+    }
+    const std::string composed = composedLookName(name);
+    const std::string file = findLookFile(FilePath::Looks, composed);
+    if (file.empty()) {
+        logFault(log, MessageCode::LookNotLoaded, shown + "there is no such look in Looks");
+        return;
+    }
+    Look look;
+    LookFault fault;
+    if (readLookFile((FilePath::Looks + file).c_str(), look, fault) != LookReadOutcome::Read) {
+        logFault(log, MessageCode::LookNotLoaded, shown + faultText(fault));
+        return;
+    }
+    logText(log, ("Reading from look " + composed + " successfully").c_str());
+    setActorLook(appearance, look, composed);
+}
+
+void takeBackLook(Appearance& appearance)
+{
+    MessageLog& log = appearance.log;
+    const UndoPath path = undoPathOf(appearance.values);
+    Look look;
+    LookFault fault;
+    switch (readLookFile(path.text, look, fault)) {
+    case LookReadOutcome::Missing:
+        logText(log, "Nothing to take back");
+        return;
+    case LookReadOutcome::Unreadable:
+    case LookReadOutcome::Damaged:
+        logFault(log, MessageCode::LookNotLoaded,
+                 "Look not loaded: " + std::string(path.text) + ": " + faultText(fault));
+        return;
+    case LookReadOutcome::Read:
+        break;
+    }
+    logText(log, "Reading from undo successfully");
+    setActorLook(appearance, look, "undo");
+}
+
+}  // namespace qav
