@@ -150,7 +150,7 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
             replaceFile(oldPath.c_str(), path.c_str());
         return;
     }
-    const std::string done = "Writing to look " + composed + " successfully";
+    const std::string done = "Writing to look " + stem + " successfully";
     logText(log, (replacing ? done + "; the one before is now " + stem + ".old" : done).c_str());
 }
 
@@ -174,8 +174,10 @@ void loadLookFile(Appearance& appearance, std::string_view name)
         logFault(log, MessageCode::LookNotLoaded, shown + faultText(fault));
         return;
     }
-    logText(log, ("Reading from look " + composed + " successfully").c_str());
-    setActorLook(appearance, look, composed);
+    // The look as its file names it, in whatever case the name was typed.
+    const std::string stem = file.substr(0, file.size() - LookFileSuffix.size());
+    logText(log, ("Reading from look " + stem + " successfully").c_str());
+    setActorLook(appearance, look, stem);
 }
 
 void takeBackLook(Appearance& appearance)

@@ -1,0 +1,227 @@
+// The look keywords of the input line: a look kept by name and loaded by its morphs'
+// names under another configuration, the last load or reset taken back, the look sent
+// again, and a look that does not read changing nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "plugin_rig.h"
+#include "storage/look_layout.h"
+#include "storage/value_files.h"
+#include "value_helpers.h"
+
+using namespace qav;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> withSlidersSwapped(std::vector<std::string> lines, int a, int b)
+{
+    const auto lineOf = [](int block, int line) {
+        return static_cast<size_t>(26) + 4 * static_cast<size_t>(block - 1) + static_cast<size_t>(line);
+    };
+    for (int line = 0; line < 3; line++)
+        std::swap(lines[lineOf(a, line)], lines[lineOf(b, line)]);
+    return lines;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Every file under the plugin's folder, by its path there, with its content.
+std::map<std::string, std::string> folderFiles(const PluginRig& rig)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(rig.folder.pluginFolder()))
+        if (entry.is_regular_file()) {
+            const std::string name = fs::relative(entry.path(), rig.folder.pluginFolder()).string();
+            files[name] = rig.readFile(name);
+        }
+    return files;
+}
+
+int stored(const PluginRig& rig, int position)
+{
+    ValueRecord record;
+    EXPECT_EQ(readValueFile((rig.folder.pluginFolder() / "Save_QAV.txt").string().c_str(), record),
+              ValueFileOutcome::Done);
+    return record.values[static_cast<size_t>(position)];
+}
+
+// A player with "Slider 1" (MorphS1) at 55 and "Slider 2" (MorphS2) at 30, kept as "Mine".
+struct Looks : ::testing::Test {
+    PluginRig rig;
+    void SetUp() override
+    {
+        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+        rig.frame();
+        rig.slide("Slider 1", 55);
+        rig.slide("Slider 2", 30);
+        rig.frame(SaveDelayFrames);
+        keyword("lookSave Mine");
+    }
+    void keyword(const std::string& text)
+    {
+        rig.type(text);
+        rig.mark();
+        rig.frame();
+    }
+    void restartWith(const std::vector<std::string>& config)
+    {
+        rig.writeFile("Config_QAV.txt", joinLines(config));
+        rig.type("initial");
+        rig.frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(Looks, ALookLoadsByItsMorphsUnderASwappedConfiguration)
+{
+    const std::string text = rig.readFile("Looks/Mine.txt");
+    EXPECT_EQ(text.rfind("QAV look 1\r\nactor Player\r\nconfiguration \"Test config\"\r\nversion ", 0), 0U);
+    EXPECT_NE(text.find("\r\nslider 55 \"MorphS1 \"\r\nslider 30 \"MorphS2 \"\r\n"), std::string::npos);
+    rig.slide("Slider 1", 0);
+    rig.frame(SaveDelayFrames);
+    restartWith(withSlidersSwapped(validConfigLines(), 1, 2));
+    rig.press("Load 1");  // a preset that holds nothing: the press logs its fault
+    keyword("lookLoad mine");
+
+    const std::vector<std::string> log = rig.newLog();
+    EXPECT_TRUE(has(log, "Reading from look Mine successfully"));
+    EXPECT_TRUE(has(log, "Writing to Save successfully"));
+    const std::vector<std::string> sent = rig.newConsole();
+    EXPECT_TRUE(has(sent, "ApplyChargenMorph MorphS1 0.5"));
+    EXPECT_TRUE(has(sent, "ApplyChargenMorph MorphS2 0.3"));
+    EXPECT_EQ(sent.size(), 4U + 43U + 5U) << "every shown button and slider and the five colours";
+    EXPECT_EQ(stored(rig, 0), 30);
+    EXPECT_EQ(stored(rig, 1), 55);
+    EXPECT_TRUE(has(rig.frameTexts(), "Loaded Preset: "));
+    EXPECT_FALSE(has(rig.frameTexts(), "1"));
+}
+
+TEST_F(Looks, UndoTakesBackTheLastLoadOrResetAndASecondSwapsBack)
+{
+    keyword("lookUndo");
+    EXPECT_TRUE(has(rig.newLog(), "Nothing to take back"));
+    EXPECT_TRUE(rig.newConsole().empty());
+
+    rig.press("Reset all morphs");
+    rig.frame(SaveDelayFrames);
+    EXPECT_EQ(stored(rig, 0), 0);
+    // The kept look goes by its morphs' names, so a restart with another layout keeps it.
+    restartWith(withSlidersSwapped(validConfigLines(), 1, 2));
+    keyword("lookUndo");
+    EXPECT_TRUE(has(rig.newLog(), "Reading from undo successfully"));
+    EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.5"));
+    EXPECT_EQ(stored(rig, 0), 30);
+    EXPECT_EQ(stored(rig, 1), 55);
+
+    keyword("lookUndo");
+    EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0"));
+    EXPECT_EQ(stored(rig, 1), 0);
+
+    // A preset load is taken back too, also after a change made since.
+    rig.press("Safe 1");
+    rig.slide("Slider 1", 80);
+    rig.frame(SaveDelayFrames);
+    rig.press("Load 1");
+    keyword("lookUndo");
+    EXPECT_EQ(stored(rig, 1), 80) << "Slider 1 follows its morph to position 1";
+}
+
+TEST_F(Looks, ApplySendsEveryValueAgainAndChangesNoFile)
+{
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    keyword("lookApply");
+    const std::vector<std::string> sent = rig.newConsole();
+    EXPECT_EQ(sent.size(), 4U + 43U + 5U);
+    EXPECT_TRUE(has(sent, "ApplyChargenMorph MorphS1 0.5"));
+    EXPECT_TRUE(rig.newLog().size() == 2 * sent.size()) << "only the lines sent";
+    EXPECT_EQ(folderFiles(rig), before);
+}
+
+TEST_F(Looks, ALookThatDoesNotReadSendsNothingAndWritesNothing)
+{
+    rig.writeFile("Looks/Cut.txt", "QAV look 1\r\nslider 55 \"MorphS1 \"\r\n");
+    rig.writeFile("Looks/Bad.txt", "QAV look 1\r\nslider 5x \"MorphS1 \"\r\nend\r\n");
+    rig.writeFile("Looks/Notes.txt", "my looks\r\n");
+    const struct {
+        const char* typed;
+        const char* line;
+    } cases[] = {
+        {"lookLoad Cut", "E024 Look not loaded: Cut: it was cut short: its last line is not \"end\""},
+        {"lookLoad Bad", "E024 Look not loaded: Bad: line 2: its number does not read"},
+        {"lookLoad Notes",
+         "E024 Look not loaded: Notes: line 1: it is not a look file: its first line is not \"QAV look 1\""},
+        {"lookLoad Other", "E024 Look not loaded: Other: there is no such look in Looks"},
+        {"lookLoad", "E024 Look not loaded: : it is empty"},
+        {"lookLoad ../Save_QAV", "E024 Look not loaded: ../Save_QAV: it holds a path separator"},
+        {"lookSave CON.txt",
+         "E023 Look not saved: CON.txt: it is a name Windows keeps for a device (CON, PRN, AUX, NUL, "
+         "COM1 to COM9, LPT1 to LPT9)"},
+        {"lookSave Mine.", "E023 Look not saved: Mine.: it ends with a dot"},
+    };
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    const ValueRecord values = rig.plugin->values.currentValues;
+    for (const auto& c : cases) {
+        keyword(c.typed);
+        EXPECT_EQ(rig.newLog(), std::vector<std::string>{c.line}) << c.typed;
+        EXPECT_TRUE(rig.newConsole().empty()) << c.typed;
+        EXPECT_EQ(rig.plugin->values.currentValues.values, values.values) << c.typed;
+        EXPECT_EQ(folderFiles(rig), before) << c.typed;
+    }
+}
+
+TEST_F(Looks, ASaveUnderAnExistingNameKeepsTheOneItReplaces)
+{
+    rig.slide("Slider 1", 70);
+    keyword("lookSave MINE");
+    EXPECT_EQ(rig.newLog(),
+              std::vector<std::string>{"Writing to look Mine successfully; the one before is now Mine.old"});
+    EXPECT_NE(rig.readFile("Looks/Mine.txt").find("slider 70 \"MorphS1 \""), std::string::npos);
+    EXPECT_NE(rig.readFile("Looks/Mine.old.txt").find("slider 55 \"MorphS1 \""), std::string::npos);
+    EXPECT_FALSE(rig.fileExists("Looks/MINE.txt"));
+    keyword("lookLoad Mine.old");
+    EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.5"));
+}
+
+TEST_F(Looks, AMorphTheConfigurationLacksIsNamedAndASliderHeldInItsRange)
+{
+    std::string look = "QAV look 1\r\nslider 999 \"MorphS2 \"\r\n";
+    for (const char* morph : {"Gone1", "Gone2", "Gone3", "Gone4 "})
+        look += std::string("slider 40 \"") + morph + "\"\r\n";
+    rig.writeFile("Looks/Other.txt", look + "color hair 99\r\nend\r\n");
+    keyword("lookLoad Other");
+    EXPECT_TRUE(has(rig.newLog(), "Look Other: not in this configuration: \"Gone1\", \"Gone2\", \"Gone3\" and 1 more"));
+    EXPECT_EQ(stored(rig, 0), 0);
+    EXPECT_EQ(stored(rig, 1), 100);
+    EXPECT_EQ(stored(rig, ValueIndex::HairColor), 22);
+}
+
+TEST_F(Looks, AfterSelectActorALookIsSentAndNoActorsFileWritten)
+{
+    rig.press("Select actor");
+    keyword("lookSave Closest");
+    EXPECT_NE(rig.readFile("Looks/Closest.txt").find("actor closest actor\r\n"), std::string::npos);
+    const std::string save = rig.readFile("Save_QAV.txt");
+    rig.slide("Slider 1", 10);
+    keyword("lookLoad Mine");
+    EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.5"));
+    EXPECT_EQ(rig.readFile("Save_QAV.txt"), save);
+}
+
+TEST_F(Looks, AFolderThatCannotBeMadeSavesNothing)
+{
+    fs::remove_all(rig.folder.pluginFolder() / "Looks");
+    rig.writeFile("Looks", "not a folder");
+    keyword("lookSave Mine");
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0].rfind("E023 Look not saved: Mine: ", 0), 0U) << log[0];
+    EXPECT_EQ(rig.readFile("Looks"), "not a folder");
+}
