@@ -15,7 +15,7 @@ scripts/build.sh fuzz
 seconds="${QAV_FUZZ_SECONDS:-8}"
 jobs="${QAV_FUZZ_JOBS:-1}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(config value_file language input_line session migration)
+[ ${#targets[@]} -gt 0 ] || targets=(config value_file language input_line session migration look)
 run="$PWD/build-fuzz/run"
 mkdir -p "$run/artifacts"
 for target in "${targets[@]}"; do
