@@ -11,7 +11,6 @@
 #include "log/message_log.h"
 #include "storage/file_paths.h"
 #include "storage/look_names.h"
-#include "storage/replace_file.h"
 #include "storage/value_files.h"
 
 namespace qav {
@@ -139,19 +138,23 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
     fillLookLayout(appearance.controls, layout);
     const std::string text = lookFileText(
         layout, values.currentValues, LookOrigin{lookActorName(values), std::string(configName), std::string(version)});
-    errno = 0;
-    if (replacing && !replaceFile(path.c_str(), oldPath.c_str())) {
-        logFault(log, MessageCode::LookNotSaved, shown + "the look it replaces cannot be kept: " + whyNotWritten());
+    // The look it replaces is copied beside it first, and then replaced in one step, so
+    // that a look of that name stands there at every moment.
+    std::string before;
+    LookFault fault;
+    if (replacing && readLookText(path.c_str(), before, fault) != LookReadOutcome::Read) {
+        logFault(log, MessageCode::LookNotSaved, shown + "the file it would replace cannot be kept: " + fault.why);
         return;
     }
-    if (writeWholeFile(path.c_str(), text.data(), text.size()) != ValueFileOutcome::Done) {
+    const bool keepBefore = replacing && before != text;
+    errno = 0;
+    if ((keepBefore && writeWholeFile(oldPath.c_str(), before.data(), before.size()) != ValueFileOutcome::Done) ||
+        writeWholeFile(path.c_str(), text.data(), text.size()) != ValueFileOutcome::Done) {
         logFault(log, MessageCode::LookNotSaved, shown + whyNotWritten());
-        if (replacing)
-            replaceFile(oldPath.c_str(), path.c_str());
         return;
     }
     const std::string done = "Writing to look " + stem + " successfully";
-    logText(log, (replacing ? done + "; the one before is now " + stem + ".old" : done).c_str());
+    logText(log, (keepBefore ? done + "; the one before is kept as " + stem + ".old" : done).c_str());
 }
 
 void loadLookFile(Appearance& appearance, std::string_view name)

@@ -207,25 +207,37 @@ bool parseLook(std::string_view text, Look& look, LookFault& fault)
     return true;
 }
 
-LookReadOutcome readLookFile(const char* path, Look& look, LookFault& fault)
+LookReadOutcome readLookText(const char* path, std::string& text, LookFault& fault)
 {
     std::FILE* file = openFileForReading(path);
     if (file == nullptr) {
-        std::string ignored;
-        const bool missing = readWholeFile(path, ignored) == ValueFileOutcome::NotFound;
+        const bool missing = readWholeFile(path, text) == ValueFileOutcome::NotFound;
         fault = {0, missing ? "it does not exist" : "it cannot be opened"};
         return missing ? LookReadOutcome::Missing : LookReadOutcome::Unreadable;
     }
     // One byte more than a look may hold tells a file that is too large.
-    std::string text(LookFileMaxBytes + 1, '\0');
+    text.assign(LookFileMaxBytes + 1, '\0');
     const size_t count = std::fread(text.data(), 1, text.size(), file);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
+    text.resize(count);
     if (failed) {
         fault = {0, "it cannot be read"};
         return LookReadOutcome::Unreadable;
     }
-    text.resize(count);
+    if (count > LookFileMaxBytes) {
+        fault = {0, "it is larger than 64 KiB"};
+        return LookReadOutcome::Damaged;
+    }
+    return LookReadOutcome::Read;
+}
+
+LookReadOutcome readLookFile(const char* path, Look& look, LookFault& fault)
+{
+    std::string text;
+    const LookReadOutcome outcome = readLookText(path, text, fault);
+    if (outcome != LookReadOutcome::Read)
+        return outcome;
     return parseLook(text, look, fault) ? LookReadOutcome::Read : LookReadOutcome::Damaged;
 }
 

@@ -75,7 +75,9 @@ void writeLookText(std::string& text, const LookLayout& layout, const ValueRecor
 bool parseLook(std::string_view text, Look& look, LookFault& fault);
 
 enum class LookReadOutcome { Read, Missing, Unreadable, Damaged };
-// Reads at most LookFileMaxBytes of the file and parses them; a larger file is damaged.
+// Reads a look file's bytes, unchanged, and at most LookFileMaxBytes: a larger file is damaged.
+LookReadOutcome readLookText(const char* path, std::string& text, LookFault& fault);
+// Reads a look file with readLookText and parses it.
 LookReadOutcome readLookFile(const char* path, Look& look, LookFault& fault);
 
 // The highest index of each colour row, as the panel holds it.

@@ -179,10 +179,13 @@ TEST_F(Looks, ALookThatDoesNotReadSendsNothingAndWritesNothing)
 
 TEST_F(Looks, ASaveUnderAnExistingNameKeepsTheOneItReplaces)
 {
+    keyword("lookSave Mine");
+    EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Writing to look Mine successfully"}) << "the same look again";
+    EXPECT_FALSE(rig.fileExists("Looks/Mine.old.txt"));
     rig.slide("Slider 1", 70);
     keyword("lookSave MINE");
     EXPECT_EQ(rig.newLog(),
-              std::vector<std::string>{"Writing to look Mine successfully; the one before is now Mine.old"});
+              std::vector<std::string>{"Writing to look Mine successfully; the one before is kept as Mine.old"});
     EXPECT_NE(rig.readFile("Looks/Mine.txt").find("slider 70 \"MorphS1 \""), std::string::npos);
     EXPECT_NE(rig.readFile("Looks/Mine.old.txt").find("slider 55 \"MorphS1 \""), std::string::npos);
     EXPECT_FALSE(rig.fileExists("Looks/MINE.txt"));
