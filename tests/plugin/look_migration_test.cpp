@@ -329,6 +329,8 @@ TEST(LookMigration, AChangeWhileTheFilesWaitStaysWithItsMorph)
         EXPECT_TRUE(logHas(rig.newLog(), "E016 "));
         std::map<std::string, std::string> now = folderFiles(rig);
         now["Config_QAV.txt"] = before.at("Config_QAV.txt");
+        // The look kept for lookUndo names its morphs, so it is written in no layout.
+        EXPECT_EQ(now.erase("Undo_Save_QAV.txt"), 1U);
         EXPECT_EQ(now, before) << "no value file is written in the other layout";
 
         rig.removeFile("uSave2_QAV.txt");
