@@ -5,6 +5,7 @@
 // then `lookLoad` of it gives the same values back; one that does not read sends nothing
 // and changes no value and no file. A console line too long for the game aborts, as every
 // target's host does.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,29 +25,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Bytes {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    uint8_t next() { return at < size ? data[at++] : 0; }
-};
-
 const char* const Morphs[] = {"Cheeks ", "BrowHeight ", "Jaw", "Nose \"tip\" ", "\"", "Lips  ", "Chin\t", "-"};
 
-std::string configurationFrom(Bytes& bytes, LookLayout& layout)
+// The configuration the first LayoutPositions bytes make; those past the input's end are 0.
+std::string configurationFrom(std::string_view bytes, LookLayout& layout)
 {
+    const auto pick = [bytes](int at) {
+        return static_cast<uint8_t>(static_cast<size_t>(at) < bytes.size() ? bytes[static_cast<size_t>(at)] : 0);
+    };
     std::string text = "Fuzzed\r\n\r\n1\r\n111111\r\n1\r\n\r\n5\r\n\r\n";
     for (int n = 0; n < ButtonCount; n++) {
-        const char* morph = Morphs[bytes.next() % 8];
+        const char* morph = Morphs[pick(n) % 8];
         text += "Button " + std::to_string(n + 1) + "\r\n" + morph + "\r\n\r\n";
         layout.morphs[SliderCount + n] = morph[0] == '-' ? "" : morph;
     }
     text += "Sliders\r\n100\r\n\r\n";
     for (int i = 0; i < SliderCount; i++) {
-        const uint8_t pick = bytes.next();
-        const char* morph = Morphs[pick % 8];
+        const uint8_t byte = pick(ButtonCount + i);
+        const char* morph = Morphs[byte % 8];
         layout.morphs[i] = morph[0] == '-' ? "" : morph;
-        layout.dividers[i] = 1 + (pick / 8) % 10;
+        layout.dividers[i] = 1 + (byte / 8) % 10;
         text += "Slider " + std::to_string(i + 1) + "\r\n" + morph + "\r\n" + std::to_string(layout.dividers[i]) +
                 "\r\n\r\n";
     }
@@ -96,10 +94,10 @@ bool withinRanges(const LookLayout& layout, const ValueRecord& values)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const InGameFolder folder;
-    Bytes bytes{data, size};
+    const std::string_view input = bytesText(data, size);
     LookLayout layout;
-    writeGameFile(FilePath::Config, configurationFrom(bytes, layout));
-    const std::string_view lookText = bytesText(data + bytes.at, size - bytes.at);
+    writeGameFile(FilePath::Config, configurationFrom(input, layout));
+    const std::string_view lookText = input.substr(std::min<size_t>(LayoutPositions, size));
     fs::create_directory(FilePath::Looks);
     writeGameFile((std::string(FilePath::Looks) + "Fuzz.txt").c_str(), lookText);
 

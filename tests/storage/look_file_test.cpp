@@ -7,23 +7,11 @@
 #include <vector>
 
 #include "storage/look_file.h"
+#include "value_helpers.h"
 
 using namespace qav;
 
 namespace {
-LookLayout layoutOf(const std::vector<std::string>& sliders, const std::vector<std::string>& buttons = {},
-                    const std::vector<int>& dividers = {})
-{
-    LookLayout layout;
-    layout.dividers.fill(10);
-    for (size_t i = 0; i < sliders.size(); i++)
-        layout.morphs[i] = sliders[i];
-    for (size_t i = 0; i < dividers.size(); i++)
-        layout.dividers[i] = dividers[i];
-    for (size_t n = 0; n < buttons.size(); n++)
-        layout.morphs[SliderCount + n] = buttons[n];
-    return layout;
-}
 
 const LookColorTops ColorTops = {8, 22, 22, 22, 11};
 const LookOrigin Origin{"Sarah", "Example face presets ", "1.4.3"};

@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include "storage/look_layout.h"
 #include "storage/value_record.h"
 
 // 116 values, all `base` except the listed index/value pairs.
@@ -18,6 +19,22 @@ inline std::vector<int> valuesWith(std::initializer_list<std::pair<int, int>> ch
     for (const auto& [index, value] : changes)
         values[static_cast<size_t>(index)] = value;
     return values;
+}
+
+// A layout of these slider and button morphs, "" a placeholder; the rest are placeholders.
+// Every divider is 10 but those listed, from the first slider on.
+inline qav::LookLayout layoutOf(const std::vector<std::string>& sliders, const std::vector<std::string>& buttons = {},
+                                const std::vector<int>& dividers = {})
+{
+    qav::LookLayout layout;
+    layout.dividers.fill(10);
+    for (size_t i = 0; i < sliders.size(); i++)
+        layout.morphs[i] = sliders[i];
+    for (size_t i = 0; i < dividers.size(); i++)
+        layout.dividers[i] = dividers[i];
+    for (size_t n = 0; n < buttons.size(); n++)
+        layout.morphs[qav::SliderCount + n] = buttons[n];
+    return layout;
 }
 
 inline std::vector<int> recordValues(const qav::ValueRecord& record)
