@@ -15,6 +15,7 @@ static constexpr std::string_view EndLine = "end";
 static constexpr std::string_view SliderWord = "slider";
 static constexpr std::string_view ButtonWord = "button";
 static constexpr std::string_view ColorWord = "color";
+static constexpr std::string_view KeptWord = "kept";
 
 namespace {
 
@@ -25,6 +26,17 @@ void appendMorphLine(std::string& text, std::string_view word, int32_t number, s
     if (word.size() + digits.view().size() + morph.size() + 6 > LookLineMaxBytes)
         return;
     text.append(word).append(" ").append(digits.view()).append(" \"").append(morph).append("\"\r\n");
+}
+
+void appendKeptLine(std::string& text, const LookKept& entry)
+{
+    const NumberText occurrence = numberText(entry.occurrence);
+    const NumberText number = numberText(entry.number);
+    // "kept button ", two numbers with their blanks, the quotes and CR LF.
+    if (entry.morph.size() + occurrence.view().size() + number.view().size() + 17 > LookLineMaxBytes)
+        return;
+    text.append(KeptWord).append(" ").append(entry.slider ? SliderWord : ButtonWord).append(" ");
+    text.append(occurrence.view()).append(" ").append(number.view()).append(" \"").append(entry.morph).append("\"\r\n");
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -108,6 +120,25 @@ struct LookReader {
         return true;  // a row this version does not know
     }
 
+    bool readKeptLine(std::string_view rest)
+    {
+        const std::string_view kind = takeWord(rest);
+        LookKept entry;
+        std::string_view morph;
+        if (kind != SliderWord && kind != ButtonWord)
+            return true;  // a kind this version does not know
+        if (!readNumber(takeWord(rest), entry.occurrence) || entry.occurrence < 1 ||
+            !readNumber(takeWord(rest), entry.number))
+            return refuse("its number does not read");
+        if (!readQuoted(rest, morph) || morph.empty())
+            return refuse("its morph is not a text in quotes");
+        entry.slider = kind == SliderWord;
+        entry.morph.assign(morph);
+        if (entry.number != 0)
+            look.kept.push_back(std::move(entry));
+        return true;
+    }
+
     // One line after the first. Sets `ended` at the end line.
     bool readLine(std::string_view line, bool& ended)
     {
@@ -118,6 +149,8 @@ struct LookReader {
             return readMorphLine(rest, word == SliderWord);
         if (word == ColorWord)
             return readColorLine(rest);
+        if (word == KeptWord)
+            return readKeptLine(rest);
         if (word == "actor")
             look.origin.actor.assign(rest);
         else if (word == "configuration" && readQuoted(rest, quoted))
@@ -139,14 +172,16 @@ bool isLookHeading(std::string_view line)
 
 }  // namespace
 
-std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin)
+std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin,
+                         std::span<const LookKept> kept)
 {
     std::string text;
-    writeLookText(text, layout, values, origin);
+    writeLookText(text, layout, values, origin, kept);
     return text;
 }
 
-void writeLookText(std::string& text, const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin)
+void writeLookText(std::string& text, const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin,
+                   std::span<const LookKept> kept)
 {
     text.clear();
     text.append(LookHeading).append(LookVersion).append("\r\n");
@@ -166,6 +201,9 @@ void writeLookText(std::string& text, const LookLayout& layout, const ValueRecor
             .append(" ")
             .append(numberText(values.values[ValueIndex::SkinTone + i]).view())
             .append("\r\n");
+    for (const LookKept& entry : kept)
+        if (entry.number != 0 && entry.occurrence >= 1)
+            appendKeptLine(text, entry);
     text.append(EndLine).append("\r\n");
 }
 
@@ -251,6 +289,33 @@ int32_t numberFor(const LookPlacement& placement, const Look& look, int at)
         return 0;
     return look.values.values[placement.plan.from[at]];
 }
+
+// The place of `target` that holds the entry's occurrence of its morph, or -1.
+int placeOfOccurrence(const LookLayout& target, const LookKept& entry)
+{
+    const int first = entry.slider ? 0 : SliderCount;
+    const int end = entry.slider ? SliderCount : LayoutPositions;
+    int rank = 0;
+    for (int at = first; at < end; at++)
+        if (target.morphs[at] == entry.morph && ++rank == entry.occurrence)
+            return at;
+    return -1;
+}
+
+// A kept number returns where its morph's occurrence stands and no line of the look took
+// the place; elsewhere it stays kept.
+void returnKeptNumber(LookPlacement& placement, const LookLayout& target, const LookKept& entry)
+{
+    const int at = placeOfOccurrence(target, entry);
+    const PositionSource source = at < 0 ? PositionSource::Kept : placement.plan.source[at];
+    if (source != PositionSource::New && source != PositionSource::Renamed) {
+        placement.lacking.push_back(entry);
+        return;
+    }
+    const int32_t top = isSliderPosition(at) ? sliderTopOf(target.dividers[at]) : 1;
+    placement.values.values[at] = clampIndex(entry.number, 0, top);
+    placement.held[at] = placement.values.values[at] != entry.number;
+}
 }  // namespace
 
 LookPlacement placeLook(const Look& look, const LookLayout& target, const LookColorTops& colorTops,
@@ -276,6 +341,8 @@ LookPlacement placeLook(const Look& look, const LookLayout& target, const LookCo
         placement.values.values[at] = clampIndex(number, 0, top);
         placement.held[at] = placement.values.values[at] != number;
     }
+    for (const LookKept& entry : look.kept)
+        returnKeptNumber(placement, target, entry);
     for (int i = 0; i < LookColorCount; i++) {
         if (!look.colorGiven[i])
             continue;

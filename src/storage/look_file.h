@@ -11,6 +11,7 @@
 //     slider 55 "CheekBones "
 //     button 1 "JawWide "
 //     color skin 3
+//     kept slider 1 40 "JawDepth "
 //     end
 //
 // The first line names the format and its version. Then, in any order: where the look came
@@ -18,15 +19,19 @@
 // each slider and button that names a morph, in the order of their positions (the number,
 // then the morph text between quotes that close the line, so that an editor that trims
 // trailing blanks cannot change it), and the colours by row (`skin`, `hair`, `brow`, `beard`,
-// `eye`). The line `end` closes the look: a file without it was cut short. Blanks and tabs
+// `eye`), and the numbers the look keeps for morphs its configuration lacked (`kept`, the
+// kind, which occurrence of the text among the kind's places, the number, the morph), so
+// that they return with their morph. The line `end` closes the look: a file without it was cut short. Blanks and tabs
 // at a line's end, blank lines, and lines a reader does not know are skipped, so that a
 // later version's looks still load; a known line that does not read is a damaged look.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/look_layout.h"
 #include "storage/value_record.h"
@@ -42,6 +47,14 @@ inline constexpr size_t LookLineMaxBytes = 1024;
 inline constexpr int LookColorCount = ValueIndex::EyeColor - ValueIndex::SkinTone + 1;
 inline constexpr const char* LookColorNames[LookColorCount] = {"skin", "hair", "brow", "beard", "eye"};
 
+// A number of a morph that the look's configuration lacked, kept for when it returns.
+struct LookKept {
+    bool slider = true;      // else a button
+    std::string morph;       // the morph text exactly, trailing blank included
+    int32_t occurrence = 1;  // 1 for the first place of its kind with this text, 2 for the second...
+    int32_t number = 0;
+};
+
 struct LookOrigin {
     std::string actor;          // "Player", a companion's name, or "closest actor"
     std::string configuration;  // the configuration's name, as its first line gives it
@@ -55,6 +68,7 @@ struct Look {
     LookLayout layout;
     ValueRecord values;  // the numbers at the layout's positions, and the colours
     std::array<bool, LookColorCount> colorGiven{};
+    std::vector<LookKept> kept;  // in the file's order
 };
 
 // Why a look does not read: a sentence for the minilog, and the line it concerns (from 1),
@@ -65,11 +79,14 @@ struct LookFault {
 };
 
 // The file's text for a look: the origin's lines that are not empty, every position of
-// `layout` that names a morph, with its number from `values`, and the five colours. A
-// morph too long for a line is left out: the game could never be sent it.
-std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin);
+// `layout` that names a morph, with its number from `values`, the five colours, and the
+// `kept` numbers (other than 0). A morph too long for a line is left out: the game could
+// never be sent it.
+std::string lookFileText(const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin,
+                         std::span<const LookKept> kept = {});
 // The same into `text`, whose room is reused, so that a warm buffer allocates nothing.
-void writeLookText(std::string& text, const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin);
+void writeLookText(std::string& text, const LookLayout& layout, const ValueRecord& values, const LookOrigin& origin,
+                   std::span<const LookKept> kept = {});
 // Reads a look's text. Returns false with the fault when it is not a whole look; `look` is
 // then unspecified, so a caller reads into a record of its own and changes nothing.
 bool parseLook(std::string_view text, Look& look, LookFault& fault);
@@ -90,9 +107,12 @@ struct LookPlacement {
     LookPlan plan;                                 // from the look's layout to the target
     std::array<bool, LayoutPositions> held{};      // a number the target's range held
     std::array<bool, LookColorCount> colorHeld{};  // the same for a colour
+    std::vector<LookKept> lacking;                 // the look's kept numbers that stay kept, as given
 };
 // A morph of `target` that the look does not name gets 0; one of the look that `target`
-// lacks is marked in `plan.dropped` at its place in the look's layout. A slider's number is
+// lacks is marked in `plan.dropped` at its place in the look's layout. A kept number of
+// the look returns to the place of its morph's occurrence where `target` has it and no
+// line of the look took it; the others stay in `lacking`. A slider's number is
 // held within 0 and its slider's top, a button's within 0 and 1, a colour's within 0 and
 // its row's top. The target's placeholders, the colours the look does not give and the six
 // spare values keep what `current` holds.

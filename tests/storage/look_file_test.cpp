@@ -122,6 +122,9 @@ TEST(LookFile, ADamagedLookIsRefusedWithItsReason)
         {lookOf("button 99999999999 \"A\"\r\n"), 2, "number does not read"},
         {lookOf("slider 5x \"A\"\r\n"), 2, "number does not read"},
         {lookOf("color hair\r\n"), 2, "number does not read"},
+        {lookOf("kept slider 0 40 \"A\"\r\n"), 2, "number does not read"},
+        {lookOf("kept button 1 x \"A\"\r\n"), 2, "number does not read"},
+        {lookOf("kept slider 1 40 A\r\n"), 2, "morph is not a text in quotes"},
         {lookOf(manySliders), SliderCount + 2, "more than 100 sliders"},
         {lookOf("button 1 \"A\"\r\nbutton 1 \"A\"\r\nbutton 1 \"A\"\r\nbutton 1 \"A\"\r\nbutton 1 \"A\"\r\n"
                 "button 1 \"A\"\r\n"),
@@ -199,4 +202,32 @@ TEST(LookFile, AFileIsReadOnlyUpToItsBound)
     EXPECT_EQ(readLookFile((folder / "None.txt").string().c_str(), look, fault), LookReadOutcome::Missing);
     EXPECT_STREQ(fault.why, "it does not exist");
     std::filesystem::remove_all(folder);
+}
+
+TEST(LookFile, KeptNumbersTravelAndReturnWhereTheirMorphIs)
+{
+    const std::vector<LookKept> kept = {
+        {true, "Gone ", 2, 60}, {true, "Gone ", 1, 40}, {false, "Lost", 1, 1}, {true, "Zero", 1, 0}};
+    const std::string text = lookFileText(layoutOf({"Gone "}), ValueRecord{}, LookOrigin{}, kept);
+    EXPECT_NE(text.find("color eye 0\r\nkept slider 2 60 \"Gone \"\r\nkept slider 1 40 \"Gone \"\r\n"
+                        "kept button 1 1 \"Lost\"\r\nend\r\n"),
+              std::string::npos)
+        << text;
+    const Look look = parsed(text);
+    ASSERT_EQ(look.kept.size(), 3U);
+
+    // The look's own "Gone " line takes the first place; its second occurrence returns to
+    // the second place, and the first kept occurrence, whose place the line took, stays kept.
+    ValueRecord current;
+    current.values.fill(3);
+    const LookPlacement placed = placeLook(parsed(lookOf("slider 10 \"Gone \"\r\nkept slider 2 600 \"Gone \"\r\n"
+                                                         "kept slider 1 40 \"Gone \"\r\nkept button 1 1 \"Lost\"\r\n")),
+                                           layoutOf({"Gone ", "Other", "Gone "}, {"Kept"}), ColorTops, current);
+    EXPECT_EQ(placed.values.values[0], 10);
+    EXPECT_EQ(placed.values.values[1], 0);
+    EXPECT_EQ(placed.values.values[2], 100) << "held within the slider's range";
+    EXPECT_TRUE(placed.held[2]);
+    ASSERT_EQ(placed.lacking.size(), 2U);
+    EXPECT_EQ(placed.lacking[0].occurrence, 1);
+    EXPECT_EQ(placed.lacking[1].morph, "Lost");
 }
