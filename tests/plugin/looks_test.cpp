@@ -228,3 +228,19 @@ TEST_F(Looks, AFolderThatCannotBeMadeSavesNothing)
     EXPECT_EQ(log[0].rfind("E023 Look not saved: Mine: ", 0), 0U) << log[0];
     EXPECT_EQ(rig.readFile("Looks"), "not a folder");
 }
+
+TEST_F(Looks, EachActorKeepsItsOwnLookToTakeBack)
+{
+    rig.press("Reset all morphs");
+    rig.press("Sarah");
+    rig.slide("Slider 1", 70);
+    rig.press("Reset all morphs");
+    rig.frame(SaveDelayFrames);
+    EXPECT_TRUE(rig.fileExists("Undo_00005986_QAV.txt"));
+    rig.press("Select player");
+    keyword("lookUndo");
+    EXPECT_EQ(stored(rig, 0), 55) << "the player's look from before its reset, not Sarah's";
+    rig.press("Sarah");
+    keyword("lookUndo");
+    EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.7"));
+}
