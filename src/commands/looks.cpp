@@ -1,11 +1,13 @@
 #include "commands/looks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "config/color_row_table.h"
 #include "log/message_log.h"
@@ -57,7 +59,7 @@ void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& pl
     const LookPlan& plan = placed.plan;
     if (plan.droppedMorphs == 0)
         return;
-    std::string line = "Look " + std::string(name) + ": not in this configuration: ";
+    std::string line = "Look " + std::string(name) + ": kept for later, not in this configuration: ";
     int named = 0;
     for (int at = 0; at < LayoutPositions && named < LackingNamed; at++) {
         if (!plan.dropped[at])
@@ -70,6 +72,39 @@ void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& pl
     logText(log, line.c_str());
 }
 
+// The numbers the actor's look keeps for morphs the configuration lacks, as a look file
+// carries them: those a load brought, while they wait for the actor's next save, else
+// those of the actor's file.
+std::vector<LookKept> actorKeptNumbers(const ValueStore& values)
+{
+    const char* file = actorFileName(values.selectedActor);
+    const KeptNumbers kept = values.lookKeptPending ? values.lookKept : keptLookOf(file, file);
+    std::vector<LookKept> carried;
+    for (const KeptNumber& entry : kept.entries)
+        carried.push_back({entry.kind == MorphKind::Slider, entry.morph, entry.occurrence, entry.number});
+    return carried;
+}
+
+// The look's numbers of the morphs the configuration lacks, its lines' and its kept ones,
+// kept as a dropped morph's are, named as the actor's file.
+KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, const char* file)
+{
+    KeptNumbers kept;
+    for (int at = 0; at < LayoutPositions; at++) {
+        if (!placed.plan.dropped[at])
+            continue;
+        const bool slider = isSliderPosition(at);
+        const auto first = look.layout.morphs.begin() + (slider ? 0 : SliderCount);
+        const auto occurrence = std::count(first, look.layout.morphs.begin() + at, look.layout.morphs[at]) + 1;
+        keepNumber(kept, file, slider ? MorphKind::Slider : MorphKind::Button, look.layout.morphs[at],
+                   static_cast<int32_t>(occurrence), look.values.values[at]);
+    }
+    for (const LookKept& entry : placed.lacking)
+        keepNumber(kept, file, entry.slider ? MorphKind::Slider : MorphKind::Button, entry.morph, entry.occurrence,
+                   entry.number);
+    return kept;
+}
+
 // Sets the selected actor's look from `look` as a preset load does: every value is sent,
 // and the actor's file is written at once, except after "Select actor" and while the
 // stored files wait for a move. The look from before is kept for lookUndo.
@@ -80,6 +115,10 @@ void setActorLook(Appearance& appearance, const Look& look, std::string_view nam
     const LookPlacement placed = placeLook(look, values.undoLayout, colorTops(), values.currentValues);
     logLackingMorphs(appearance.log, look, placed, name);
     values.currentValues = placed.values;
+    // The look replaces the actor's whole, so its numbers of morphs the configuration
+    // lacks replace the actor's kept ones at the save.
+    values.lookKept = lackingNumbers(look, placed, actorFileName(values.selectedActor));
+    values.lookKeptPending = true;
     applyAllValues(appearance);
     if (!values.closestActorPicked)
         values.loadedPreset[values.selectedActor] = 0;
@@ -100,7 +139,7 @@ void keepUndoLook(Appearance& appearance, const ValueRecord& before)
     ValueStore& values = appearance.values;
     fillLookLayout(appearance.controls, values.undoLayout);
     values.undoOrigin.actor = lookActorName(values);
-    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin);
+    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin, actorKeptNumbers(values));
     const UndoPath path = undoPathOf(values);
     errno = 0;
     if (writeWholeFile(path.text, values.undoText.data(), values.undoText.size()) == ValueFileOutcome::Done)
@@ -137,7 +176,8 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
     LookLayout layout;
     fillLookLayout(appearance.controls, layout);
     const std::string text = lookFileText(
-        layout, values.currentValues, LookOrigin{lookActorName(values), std::string(configName), std::string(version)});
+        layout, values.currentValues, LookOrigin{lookActorName(values), std::string(configName), std::string(version)},
+        actorKeptNumbers(values));
     // The look it replaces is copied beside it first, and then replaced in one step, so
     // that a look of that name stands there at every moment.
     std::string before;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "plugin_rig.h"
+#include "storage/kept_numbers.h"
 #include "storage/look_layout.h"
 #include "storage/value_files.h"
 #include "value_helpers.h"
@@ -200,7 +201,9 @@ TEST_F(Looks, AMorphTheConfigurationLacksIsNamedAndASliderHeldInItsRange)
         look += std::string("slider 40 \"") + morph + "\"\r\n";
     rig.writeFile("Looks/Other.txt", look + "color hair 99\r\nend\r\n");
     keyword("lookLoad Other");
-    EXPECT_TRUE(has(rig.newLog(), "Look Other: not in this configuration: \"Gone1\", \"Gone2\", \"Gone3\" and 1 more"));
+    EXPECT_TRUE(
+        has(rig.newLog(),
+            "Look Other: kept for later, not in this configuration: \"Gone1\", \"Gone2\", \"Gone3\" and 1 more"));
     EXPECT_EQ(stored(rig, 0), 0);
     EXPECT_EQ(stored(rig, 1), 100);
     EXPECT_EQ(stored(rig, ValueIndex::HairColor), 22);
@@ -243,4 +246,32 @@ TEST_F(Looks, EachActorKeepsItsOwnLookToTakeBack)
     rig.press("Sarah");
     keyword("lookUndo");
     EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.7"));
+}
+
+TEST_F(Looks, AMorphTheConfigurationLacksIsKeptAndReturnsWithItsMorph)
+{
+    rig.writeFile("Looks/Other.txt",
+                  "QAV look 1\r\nslider 20 \"MorphS1 \"\r\nslider 40 \"Gone \"\r\nslider 0 \"Zero\"\r\n"
+                  "slider 60 \"Gone \"\r\nkept button 1 1 \"Lost\"\r\nend\r\n");
+    keyword("lookLoad Other");
+    EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\nSave_QAV.txt slider 1 40 Gone \r\n"
+                                             "Save_QAV.txt slider 2 60 Gone \r\nSave_QAV.txt button 1 1 Lost\r\n");
+    // A look saved now carries them.
+    keyword("lookSave Carried");
+    EXPECT_NE(rig.readFile("Looks/Carried.txt").find("kept slider 1 40 \"Gone \"\r\nkept slider 2 60 \"Gone \"\r\n"),
+              std::string::npos);
+    // A configuration with the morph again gives the number back (MorphS3 moves to the
+    // last slider, so that "Gone " is no rename of it).
+    std::vector<std::string> config = validConfigLines();
+    config[27 + 4 * 2] = "Gone ";
+    config[27 + 4 * 99] = "MorphS3 ";
+    restartWith(config);
+    EXPECT_EQ(stored(rig, 2), 40);
+    // Taken back, the look before the load keeps none: its slider 3 was MorphS3's 0.
+    keyword("lookLoad Carried");
+    EXPECT_EQ(stored(rig, 2), 40);
+    keyword("lookUndo");
+    keyword("lookUndo");
+    EXPECT_EQ(stored(rig, 2), 40);
+    EXPECT_EQ(stored(rig, 0), 20);
 }
