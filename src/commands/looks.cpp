@@ -78,7 +78,8 @@ void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& pl
 std::vector<LookKept> actorKeptNumbers(const ValueStore& values)
 {
     const char* file = actorFileName(values.selectedActor);
-    const KeptNumbers kept = values.lookKeptPending ? values.lookKept : keptLookOf(file, file);
+    KeptNumbers fromFile;
+    const KeptNumbers& kept = values.lookKeptPending ? values.lookKept : (fromFile = keptLookOf(file, file));
     std::vector<LookKept> carried;
     for (const KeptNumber& entry : kept.entries)
         carried.push_back({entry.kind == MorphKind::Slider, entry.morph, entry.occurrence, entry.number});
