@@ -36,7 +36,14 @@ UndoPath undoPathOf(const ValueStore& values)
     return path;
 }
 
-std::string whyNotWritten() { return errno != 0 ? std::strerror(errno) : "it cannot be written"; }
+std::string whyNotWritten(ValueFileOutcome outcome)
+{
+    if (outcome == ValueFileOutcome::ReadOnly)
+        return "it is read-only";
+    if (outcome == ValueFileOutcome::PathTooLong)
+        return "its path is too long";
+    return errno != 0 ? std::strerror(errno) : "it cannot be written";
+}
 
 void logFault(MessageLog& log, MessageCode code, const std::string& line) { logJoined(log, codeText(code), line); }
 
@@ -143,10 +150,11 @@ void keepUndoLook(Appearance& appearance, const ValueRecord& before)
     writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin, actorKeptNumbers(values));
     const UndoPath path = undoPathOf(values);
     errno = 0;
-    if (writeWholeFile(path.text, values.undoText.data(), values.undoText.size()) == ValueFileOutcome::Done)
+    const ValueFileOutcome outcome = writeWholeFile(path.text, values.undoText.data(), values.undoText.size());
+    if (outcome == ValueFileOutcome::Done)
         return;
     logFault(appearance.log, MessageCode::UndoNotKept,
-             "Undo not kept: " + std::string(path.text) + ": " + whyNotWritten());
+             "Undo not kept: " + std::string(path.text) + ": " + whyNotWritten(outcome));
     std::remove(path.text);
 }
 
@@ -189,9 +197,13 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
     }
     const bool keepBefore = replacing && before != text;
     errno = 0;
-    if ((keepBefore && writeWholeFile(oldPath.c_str(), before.data(), before.size()) != ValueFileOutcome::Done) ||
-        writeWholeFile(path.c_str(), text.data(), text.size()) != ValueFileOutcome::Done) {
-        logFault(log, MessageCode::LookNotSaved, shown + whyNotWritten());
+    ValueFileOutcome outcome = ValueFileOutcome::Done;
+    if (keepBefore)
+        outcome = writeWholeFile(oldPath.c_str(), before.data(), before.size());
+    if (outcome == ValueFileOutcome::Done)
+        outcome = writeWholeFile(path.c_str(), text.data(), text.size());
+    if (outcome != ValueFileOutcome::Done) {
+        logFault(log, MessageCode::LookNotSaved, shown + whyNotWritten(outcome));
         return;
     }
     const std::string done = "Writing to look " + stem + " successfully";
