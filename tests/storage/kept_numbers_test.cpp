@@ -5,24 +5,11 @@
 #include <vector>
 
 #include "storage/kept_numbers.h"
+#include "value_helpers.h"
 
 using namespace qav;
 
 namespace {
-LookLayout layoutOf(const std::vector<std::string>& sliders, const std::vector<std::string>& buttons = {},
-                    const std::vector<int>& dividers = {})
-{
-    LookLayout layout;
-    layout.dividers.fill(10);
-    for (size_t i = 0; i < sliders.size(); i++)
-        layout.morphs[i] = sliders[i];
-    for (size_t i = 0; i < dividers.size(); i++)
-        layout.dividers[i] = dividers[i];
-    for (size_t n = 0; n < buttons.size(); n++)
-        layout.morphs[SliderCount + n] = buttons[n];
-    return layout;
-}
-
 // Moves one file through the layouts in turn, with one store of kept numbers.
 ValueRecord throughLayouts(const std::vector<LookLayout>& layouts, ValueRecord record, KeptNumbers& kept, int& returned)
 {
