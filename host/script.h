@@ -42,6 +42,10 @@ struct ScriptSession {
     std::string unsavedFile{};
     std::optional<std::string> unsavedFileBefore{};
     size_t settingsCallsSeen = 0;
+    // Whether the plugin holds its saves, as its log says (an E022 line since its last
+    // start), and the log lines read for it.
+    bool savesHeld = false;
+    size_t logWatched = 0;
     // The amount editor the input box shows ("buttonAmount" or "sliderAmount"), empty
     // while it is the input line.
     std::string amountEditor{};
