@@ -105,13 +105,16 @@ int runCheck(const std::vector<std::string>& args)
     if (language != read.options.end() && reportUnreadableLanguage(languagePath))
         return CheckUnreadable;
     const ConfigCheck check = checkConfigFile(read.files[0], languagePath);
-    printConfigCheck(check, read.files[0], std::cout);
-    bool languageFaulty = false;
+    LanguageCheck translation;
+    TranslationVerdict verdict;
     if (!languagePath.empty()) {
-        LanguageCheck translation = checkLanguageFile(languagePath);
+        translation = checkLanguageFile(languagePath);
         findRowsTooWide(check.panel, translation);
-        languageFaulty = printLanguageFindings(translation, languagePath, std::cout);
+        verdict = {languagePath, savedFaultCount(translation)};
     }
+    printConfigCheck(check, read.files[0], std::cout, verdict);
+    const bool languageFaulty = !languagePath.empty() && printLanguageFindings(translation, languagePath, std::cout);
+    printTranslationVerdict(check, read.files[0], verdict, std::cout);
     if (against != read.options.end() && check.readable) {
         std::cout << "\nAgainst " << against->second << ":\n";
         LookLayout before;
