@@ -13,8 +13,6 @@
 #include "game_folder.h"
 #include "plugin_library.h"
 #include "script.h"
-#include "script_commands.h"
-#include "script_text.h"
 #include "sim_host.h"
 #include "utf8_paths.h"
 #ifdef QAV_HAS_GUI
@@ -278,24 +276,6 @@ static bool savedAsUtf16(std::istream& script)
     return utf16;
 }
 
-// A translation under another name given as a script: its first lines name none of the
-// commands, and it has about as many lines as a language file (by the rule qav-config
-// uses for a renamed translation dropped on it).
-static bool holdsLanguageNotCommands(std::istream& script)
-{
-    constexpr int LinesLookedAt = 3;
-    int lines = 0;
-    int commands = 0;
-    for (std::string line; std::getline(script, line); lines++) {
-        const std::string text = sim_script::trim(line);
-        if (lines < LinesLookedAt && sim_script::findCommand(text.substr(0, text.find_first_of(" \t"))) != nullptr)
-            commands++;
-    }
-    script.clear();
-    script.seekg(0);
-    return commands == 0 && holdsLanguageLines(lines);
-}
-
 // Opens the script named in the options, when it is a file: 0, or the exit code after
 // saying why it cannot serve.
 static int openScript(const std::string& path, std::ifstream& scriptFile)
@@ -317,10 +297,10 @@ static int openScript(const std::string& path, std::ifstream& scriptFile)
                   << " is saved as UTF-16; save it as UTF-8 (in Notepad: Save as, Encoding UTF-8).\n";
         return 2;
     }
-    if (holdsLanguageNotCommands(scriptFile)) {
-        std::cerr << "qav-sim: " << path
-                  << " looks like a language file, not a script: its first lines are none of qav-sim's commands "
-                     "and it has about as many lines as language.txt (qav-config language --check checks it).\n";
+    if (const int lines = languageLinesNotCommands(scriptFile); lines > 0) {
+        std::cerr << "qav-sim: " << path << " looks like a language file, not a script: its first lines are none of "
+                  << "qav-sim's commands, and it has " << lines << " lines, as a language file has about "
+                  << LanguageFileLines << " (qav-config language --check checks it).\n";
         return 2;
     }
     return 0;

@@ -3,16 +3,18 @@
 // script_commands.cpp.
 // Index of this file:
 // - What the session watches: the lost change, the game's end, ID faults, new lines
-// - One line of a script: comments, line ends, the command's row
+// - One line of a script: comments, line ends, the command's row; a translation given as a script
 #include "script.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <vector>
 
+#include "file_kinds.h"
 #include "script_commands.h"
 #include "script_text.h"
 #include "utf8_paths.h"
@@ -239,6 +241,21 @@ void runCommandLine(ScriptSession& session, const std::string& rawLine)
 }
 
 }  // namespace
+
+int languageLinesNotCommands(std::istream& script)
+{
+    constexpr int LinesLookedAt = 3;
+    int lines = 0;
+    int commands = 0;
+    for (std::string line; std::getline(script, line); lines++) {
+        const std::string text = trim(withoutComment(line));
+        if (lines < LinesLookedAt && findCommand(text.substr(0, text.find_first_of(" \t"))) != nullptr)
+            commands++;
+    }
+    script.clear();
+    script.seekg(0);
+    return commands == 0 && holdsLanguageLines(lines) ? lines : 0;
+}
 
 void runScriptLine(ScriptSession& session, const std::string& line)
 {
