@@ -243,6 +243,9 @@ static std::string pluginFileAdvice(const std::string& path)
         return "is a value file of the plugin, the values of one look" + where +
                "run qav-sim in that game folder (or with --game), and 'press Select player' or a preset's 'press "
                "Load 1' reads it.";
+    case FileKind::Record:
+        return "is a record the plugin writes for itself beside the value files" + where +
+               "leave it to the plugin; run qav-sim in that game folder (or with --game).";
     case FileKind::Script:
     case FileKind::Other:
         break;
@@ -292,6 +295,12 @@ static int openScript(const std::string& path, std::ifstream& scriptFile)
     if (savedAsUtf16(scriptFile)) {
         std::cerr << "qav-sim: the script " << path
                   << " is saved as UTF-16; save it as UTF-8 (in Notepad: Save as, Encoding UTF-8).\n";
+        return 2;
+    }
+    if (const int lines = languageLinesNotCommands(scriptFile); lines > 0) {
+        std::cerr << "qav-sim: " << path << " looks like a language file, not a script: its first lines are none of "
+                  << "qav-sim's commands, and it has " << lines << " lines, as a language file has about "
+                  << LanguageFileLines << " (qav-config language --check checks it).\n";
         return 2;
     }
     return 0;

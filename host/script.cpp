@@ -3,16 +3,18 @@
 // script_commands.cpp.
 // Index of this file:
 // - What the session watches: the lost change, the game's end, ID faults, new lines
-// - One line of a script: comments, line ends, the command's row
+// - One line of a script: comments, line ends, the command's row; a translation given as a script
 #include "script.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <vector>
 
+#include "file_kinds.h"
 #include "script_commands.h"
 #include "script_text.h"
 #include "utf8_paths.h"
@@ -67,16 +69,37 @@ SavedBefore valueFileBefore(const ScriptSession& session, bool userAction)
     return before;
 }
 
+// The plugin's log lines that tell whether it holds its saves: each start begins with the
+// banner, and a start that cannot move the stored files to its configuration says so with
+// E022 ("values are not saved until a start moves them").
+constexpr const char* StartBanner = "<================================>";
+constexpr const char* LooksNotMovedCode = "E022 ";
+
+// Follows the log lines that arrived since the last look: the plugin holds its saves from
+// an E022 line to the next start.
+void watchHeldSaves(ScriptSession& session)
+{
+    const std::vector<std::string>& log = pluginLog(session.host);
+    for (; session.logWatched < log.size(); session.logWatched++) {
+        const std::string& line = log[session.logWatched];
+        if (line == StartBanner)
+            session.savesHeld = false;
+        else if (line.rfind(LooksNotMovedCode, 0) == 0)
+            session.savesHeld = true;
+    }
+}
+
 // Keeps the unsaved change up to date after a command: a look line sent by a user action,
-// whose value file the command left as it was, sets it; a write of that file or a close
-// clears it. Other files do not count: a preset saved holds the look, but the game does
-// not read it back for the actor.
+// whose value file the command left as it was, sets it; a write of that file, or a close
+// while the plugin does not hold its saves, clears it. Other files do not count: a preset saved holds the look, but the
+// game does not read it back for the actor.
 void watchSaving(ScriptSession& session, bool userAction, const std::string& line, int lookLinesBefore,
                  const SavedBefore& before)
 {
+    watchHeldSaves(session);
     const size_t writes = static_cast<size_t>(
         std::count(session.host.settingsCalls.begin(), session.host.settingsCalls.end(), HostSettingsWrite));
-    if (writes > session.settingsCallsSeen ||
+    if ((writes > session.settingsCallsSeen && !session.savesHeld) ||
         (!session.unsavedChange.empty() && fileContent(session.unsavedFile) != session.unsavedFileBefore))
         session.unsavedChange.clear();
     session.settingsCallsSeen = writes;
@@ -131,10 +154,17 @@ void finishScript(ScriptSession& session)
     session.finished = true;
     if (!session.unsavedChange.empty() && fileContent(session.unsavedFile) != session.unsavedFileBefore)
         session.unsavedChange.clear();
-    if (!session.unsavedChange.empty())
-        session.out << "note: \"" << shortened(session.unsavedChange) << "\" changed a look, and "
-                    << shownPath(session.unsavedFile)
-                    << " has not been written since, nor the console closed: the game would lose that change now "
+    if (session.unsavedChange.empty())
+        return;
+    session.out << "note: \"" << shortened(session.unsavedChange) << "\" changed a look, and "
+                << shownPath(session.unsavedFile);
+    if (session.savesHeld)
+        session.out << " has not been written since: the plugin holds every save until a start can move the stored "
+                       "files (its E022 line at the last start says what stops the move, and E016 follows each "
+                       "save held), so neither a frame nor 'close' writes it, and the game would lose that change "
+                       "now\n";
+    else
+        session.out << " has not been written since, nor the console closed: the game would lose that change now "
                        "(the panel saves a change " +
                            std::to_string(PluginSaveDelayFrames) + " frames after it, so 'frame " +
                            std::to_string(PluginSaveDelayFrames) + "' may keep it, as may 'close')\n";
@@ -211,6 +241,21 @@ void runCommandLine(ScriptSession& session, const std::string& rawLine)
 }
 
 }  // namespace
+
+int languageLinesNotCommands(std::istream& script)
+{
+    constexpr int LinesLookedAt = 3;
+    int lines = 0;
+    int commands = 0;
+    for (std::string line; std::getline(script, line); lines++) {
+        const std::string text = trim(withoutComment(line));
+        if (lines < LinesLookedAt && findCommand(text.substr(0, text.find_first_of(" \t"))) != nullptr)
+            commands++;
+    }
+    script.clear();
+    script.seekg(0);
+    return commands == 0 && holdsLanguageLines(lines) ? lines : 0;
+}
 
 void runScriptLine(ScriptSession& session, const std::string& line)
 {

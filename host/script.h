@@ -42,6 +42,10 @@ struct ScriptSession {
     std::string unsavedFile{};
     std::optional<std::string> unsavedFileBefore{};
     size_t settingsCallsSeen = 0;
+    // Whether the plugin holds its saves, as its log says (an E022 line since its last
+    // start), and the log lines read for it.
+    bool savesHeld = false;
+    size_t logWatched = 0;
     // The amount editor the input box shows ("buttonAmount" or "sliderAmount"), empty
     // while it is the input line.
     std::string amountEditor{};
@@ -60,6 +64,11 @@ void finishScript(ScriptSession& session);
 // plugin's folder, so that the plugin's file faults that follow have their cause.
 // `gameFolder` is the folder as the user named it, empty for the current one.
 void notePluginFolder(ScriptSession& session, const std::string& gameFolder);
+// A translation under another name given as a script: its first lines name none of the
+// commands, and it has about as many lines as a language file, by the rule qav-config uses
+// for a renamed translation dropped on it. Its count of lines, or 0 for any other script;
+// the script is read from its start and left there.
+int languageLinesNotCommands(std::istream& script);
 extern const std::string ScriptHelp;
 
 }  // namespace qav_sim

@@ -13,11 +13,12 @@ struct FileName {
 };
 
 // The plugin's files, its value files (the player's, the three presets and a companion's
-// named by form id) and qav-sim's scripts.
+// named by form id), the records it writes for itself, and qav-sim's scripts.
 const FileName FileNames[] = {
     {FileKind::Configuration, "config_qav\\.txt"},
     {FileKind::Language, "language\\.txt"},
     {FileKind::Values, "save_qav\\.txt|usave[1-3]_qav\\.txt|[0-9a-f]{8}_qav\\.txt"},
+    {FileKind::Record, "positions_qav\\.txt|kept_qav\\.txt|migration_qav\\.txt"},
     {FileKind::Script, ".*\\.qav"},
 };
 
@@ -30,4 +31,17 @@ FileKind fileKindByName(const std::string& path)
         if (std::regex_match(name, std::regex(file.pattern, std::regex::icase)))
             return file.kind;
     return FileKind::Other;
+}
+
+bool looksLikePath(const std::string& arg)
+{
+    if (arg.find_first_of("/\\") != std::string::npos)
+        return true;
+    const size_t dot = arg.rfind('.');
+    return dot != std::string::npos && dot > 0 && dot + 1 < arg.size();
+}
+
+bool holdsLanguageLines(int lineCount)
+{
+    return lineCount > 0 && lineCount * 2 < LanguageFileLines + ConfigurationLines;
 }

@@ -5,7 +5,22 @@
 
 #include <string>
 
-enum class FileKind { Other, Configuration, Language, Values, Script };
+// Record: a file the plugin writes for itself beside the value files (the layout the files
+// are saved in, the numbers kept for dropped morphs, the journal of a move).
+enum class FileKind { Other, Configuration, Language, Values, Record, Script };
 
 // The kind that the file's name (the last part of `path`) gives, or Other.
 FileKind fileKindByName(const std::string& path);
+
+// An argument that reads as a file's path rather than a command's name: it holds a folder
+// separator or its name has an extension.
+bool looksLikePath(const std::string& arg);
+
+// The lines of the plugin's language file and of its configuration, as the plugin's tables
+// hold them (tests keep these equal).
+constexpr int LanguageFileLines = 113;
+constexpr int ConfigurationLines = 427;
+
+// A file of `lineCount` lines that reads as a language file, when its name says nothing:
+// nearer to the language file's length than to a configuration's.
+bool holdsLanguageLines(int lineCount);

@@ -87,13 +87,26 @@ void printPanel(const PanelSummary& panel, std::ostream& out)
 
 }  // namespace
 
-void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out)
+// "12 faults in how de1252.txt is saved"
+std::string translationFaults(const TranslationVerdict& translation)
+{
+    return std::to_string(translation.savedFaults) + (translation.savedFaults == 1 ? " fault" : " faults") +
+           " in how " + translation.path + " is saved";
+}
+
+void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out,
+                      const TranslationVerdict& translation)
 {
     if (!check.readable) {
         out << path << ": cannot be read: " << check.unreadableReason << "\n";
         return;
     }
-    out << path << ": " << (checkStatus(check) == CheckClean ? "clean" : "faulty") << ", " << check.faults.size()
+    if (translation.savedFaults > 0)
+        out << path << " with " << translation.path << ": faulty, because of " << translationFaults(translation)
+            << " (at the end); the configuration alone: ";
+    else
+        out << path << ": ";
+    out << (checkStatus(check) == CheckClean ? "clean" : "faulty") << ", " << check.faults.size()
         << (check.faults.size() == 1 ? " fault, " : " faults, ") << check.warnings.size()
         << (check.warnings.size() == 1 ? " warning" : " warnings") << "\n";
     printFindings(check.faults, FindingSection::SavedFile,
@@ -131,6 +144,17 @@ void printConfigCheck(const ConfigCheck& check, const std::string& path, std::os
     }
     out << "\n";
     printPanel(check.panel, out);
+}
+
+void printTranslationVerdict(const ConfigCheck& check, const std::string& path, const TranslationVerdict& translation,
+                             std::ostream& out)
+{
+    if (translation.savedFaults == 0)
+        return;
+    out << "\n"
+        << path << " with " << translation.path << ": faulty, because of " << translationFaults(translation)
+        << " (above); the configuration alone is " << (checkStatus(check) == CheckClean ? "clean" : "faulty too")
+        << ".\n";
 }
 
 }  // namespace qav_config

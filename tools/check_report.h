@@ -13,6 +13,20 @@ namespace qav_config {
 enum CheckStatus : int { CheckClean = 0, CheckFaulty = 1, CheckUnreadable = 2 };
 
 CheckStatus checkStatus(const ConfigCheck& check);
-void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out);
+
+// The language file checked with the configuration (check --language), for the report's
+// opening and closing: the faults in how it is saved, which fail the check.
+struct TranslationVerdict {
+    std::string path;  // empty: no language file given
+    int savedFaults = 0;
+};
+
+// Opens with the verdict: the configuration's own, or with a translation that has faults,
+// that the check fails because of it, and the configuration's own after it.
+void printConfigCheck(const ConfigCheck& check, const std::string& path, std::ostream& out,
+                      const TranslationVerdict& translation = {});
+// The closing line of a check with a translation that has faults; nothing without them.
+void printTranslationVerdict(const ConfigCheck& check, const std::string& path, const TranslationVerdict& translation,
+                             std::ostream& out);
 
 }  // namespace qav_config

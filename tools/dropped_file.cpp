@@ -4,7 +4,7 @@
 
 #include "base/text_lines.h"
 #include "config/config_buffer.h"
-#include "language/label_table.h"
+#include "file_kinds.h"
 #include "line_scan.h"
 #include "storage/value_record.h"
 
@@ -41,11 +41,7 @@ FileStart readFileStart(const std::string& path)
     return start;
 }
 
-bool holdsLanguage(const FileStart& file)
-{
-    // Nearer to the label table's length than to a configuration's.
-    return file.lineCount > 0 && file.lineCount * 2 < LabelCount + ExpectedConfigLength;
-}
+bool holdsLanguage(const FileStart& file) { return holdsLanguageLines(file.lineCount); }
 
 bool holdsValues(const FileStart& file)
 {

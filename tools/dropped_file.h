@@ -19,7 +19,7 @@ struct FileStart {
 FileStart readFileStart(const std::string& path);
 
 // A language file: about as many lines as the label table has texts, far fewer than a
-// configuration's.
+// configuration's, by the rule qav-sim shares (holdsLanguageLines of file_kinds.h).
 bool holdsLanguage(const FileStart& file);
 // A value file: one integer a line, as many as the value record holds.
 bool holdsValues(const FileStart& file);

@@ -478,6 +478,13 @@ void printLanguageCheck(const LanguageCheck& check, const std::string& path, std
             << quotedText(difference.defaultText) << ")\n";
 }
 
+int savedFaultCount(const LanguageCheck& check)
+{
+    return (check.utf16Start.empty() ? 0 : 1) +
+           static_cast<int>(std::count_if(check.problems.begin(), check.problems.end(),
+                                          [](const LanguageLineProblem& problem) { return problem.what == NotUtf8; }));
+}
+
 bool printLanguageFindings(const LanguageCheck& check, const std::string& path, std::ostream& out)
 {
     std::vector<LanguageLineProblem> notUtf8;
@@ -499,7 +506,7 @@ bool printLanguageFindings(const LanguageCheck& check, const std::string& path, 
         for (const LanguageLineProblem& warning : check.warnings)
             printLineFinding(warning, out);
     }
-    return !check.utf16Start.empty() || !notUtf8.empty();
+    return savedFaultCount(check) > 0;
 }
 
 }  // namespace qav_config

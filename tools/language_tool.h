@@ -63,9 +63,12 @@ PanelSummary templatePanel(const std::string& languagePath);
 // length, a problem or a file saved as UTF-16, 2 when it cannot be read.
 int languageCheckStatus(const LanguageCheck& check);
 void printLanguageCheck(const LanguageCheck& check, const std::string& path, std::ostream& out);
+// The faults in how the file is saved: a start as UTF-16 that the plugin reads as bytes, and
+// each line that is not UTF-8.
+int savedFaultCount(const LanguageCheck& check);
 // For the report of a configuration checked with this language file: the faults in how the
-// file is saved (UTF-16 that the plugin reads as bytes, lines that are not UTF-8), then the
-// warnings; nothing when there are none. Returns whether there is such a fault.
+// file is saved, then the warnings; nothing when there are none. Returns whether there is
+// such a fault.
 bool printLanguageFindings(const LanguageCheck& check, const std::string& path, std::ostream& out);
 
 }  // namespace qav_config

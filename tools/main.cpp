@@ -54,6 +54,8 @@ int writeOutput(const std::string& path, const std::string& text)
 }
 
 bool isOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+// After a command, asks for that command's entry of the usage.
+bool isHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 // The command's arguments: the files it names, and the values of the options it takes, each
 // an option followed by its value.
@@ -103,13 +105,16 @@ int runCheck(const std::vector<std::string>& args)
     if (language != read.options.end() && reportUnreadableLanguage(languagePath))
         return CheckUnreadable;
     const ConfigCheck check = checkConfigFile(read.files[0], languagePath);
-    printConfigCheck(check, read.files[0], std::cout);
-    bool languageFaulty = false;
+    LanguageCheck translation;
+    TranslationVerdict verdict;
     if (!languagePath.empty()) {
-        LanguageCheck translation = checkLanguageFile(languagePath);
+        translation = checkLanguageFile(languagePath);
         findRowsTooWide(check.panel, translation);
-        languageFaulty = printLanguageFindings(translation, languagePath, std::cout);
+        verdict = {languagePath, savedFaultCount(translation)};
     }
+    printConfigCheck(check, read.files[0], std::cout, verdict);
+    const bool languageFaulty = !languagePath.empty() && printLanguageFindings(translation, languagePath, std::cout);
+    printTranslationVerdict(check, read.files[0], verdict, std::cout);
     if (against != read.options.end() && check.readable) {
         std::cout << "\nAgainst " << against->second << ":\n";
         LookLayout before;
@@ -243,7 +248,8 @@ const Command Commands[] = {
      "      its content: a configuration (Config_QAV.txt, and any other file) as check FILE does, a\n"
      "      language file (language.txt, or a file of about " + std::to_string(LabelCount) +
          " lines) as language --check FILE does.\n"
-     "      A value file or a script of qav-sim is named as such, with where it goes.\n",
+     "      A value file, a record the plugin writes or a script of qav-sim is named as such, with where\n"
+     "      it goes.\n",
      runDropped},
     {"check",
      "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
@@ -356,6 +362,15 @@ int explainValues(const std::string& path)
     return UsageError;
 }
 
+int explainRecord(const std::string& path)
+{
+    std::cerr << "qav-config: " << path << " is a record the plugin writes for itself beside the value files in "
+              << PluginFolder
+              << " (the layout its files are saved in, the numbers kept for dropped morphs, or the journal of a "
+                 "move), which qav-config does not check: leave it to the plugin.\n";
+    return UsageError;
+}
+
 int explainScript(const std::string& path)
 {
     std::cerr << "qav-config: " << path << " is a script of qav-sim: drop it on qav-sim, or run qav-sim " << path
@@ -378,6 +393,7 @@ const DroppedKind DroppedKinds[] = {
     {FileKind::Configuration, "a configuration (Config_QAV.txt)", nullptr, checkDroppedConfiguration, true},
     {FileKind::Values, "a value file (Save_QAV.txt)", holdsValues, explainValues, false},
     {FileKind::Language, "a language file (language.txt)", holdsLanguage, checkDroppedLanguage, true},
+    {FileKind::Record, "a record of the plugin (Positions_QAV.txt)", nullptr, explainRecord, false},
     {FileKind::Script, "a script of qav-sim (NAME.qav)", nullptr, explainScript, false},
 };
 
@@ -452,10 +468,20 @@ int runCommand(std::vector<std::string> args)
     }
     const std::string name = args.front();
     for (const Command& command : Commands)
-        if (command.name != nullptr && name == command.name)
-            return command.run({args.begin() + 1, args.end()});
+        if (command.name != nullptr && name == command.name) {
+            const std::vector<std::string> rest(args.begin() + 1, args.end());
+            if (!command.usage.empty() && std::any_of(rest.begin(), rest.end(), isHelpOption)) {
+                std::cout << "usage:\n" << command.usage;
+                return 0;
+            }
+            return command.run(rest);
+        }
     if (allExist(args))
         return Commands[0].run(args);  // the row of a drop
+    if (args.size() == 1 && looksLikePath(name)) {
+        std::cerr << "qav-config: cannot read " << name << ": no such file\n";
+        return UsageError;
+    }
     return usageError("unknown command " + name);
 }
 

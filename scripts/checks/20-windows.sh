@@ -128,7 +128,18 @@ takes_no_drop() {  # the arguments of a drop that is not one file
 takes_no_drop "$dropped"
 takes_no_drop "$dropped/language.txt" "$dropped/Deutsch.txt"
 takes_no_drop
-echo "Wine: a configuration and a language file dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", are checked as what they are; a folder, two files and no argument say what a drop takes; /? shows the help"
+# A record the plugin writes is named as one, a missing path as missing; --help after a
+# command prints its entry of the usage.
+printf 'x\r\n' > "$dropped/Positions_QAV.txt"
+status=0; said="$("$wine" "$qav_config" "$dropped/Positions_QAV.txt" 2>&1 | tr -d '\r')" || status=$?
+[ "$status" = 2 ] && grep -qF "is a record the plugin writes for itself" <<<"$said" || { echo "$said"; fail "a dropped Positions_QAV.txt was not named as the plugin's record"; }
+status=0; said="$("$wine" "$qav_config" 'Z:\tmp\nope.txt' 2>&1 | tr -d '\r')" || status=$?
+[ "$status" = 2 ] && grep -qxF 'qav-config: cannot read Z:\tmp\nope.txt: no such file' <<<"$said" || { echo "$said"; fail "a missing path was not said to be missing"; }
+for command in migrate check; do
+  said="$("$wine" "$qav_config" $command --help | tr -d '\r')" || fail "qav-config.exe $command --help failed"
+  grep -qF "  qav-config $command " <<<"$said" || { echo "$said"; fail "qav-config.exe $command --help printed no usage"; }
+done
+echo "Wine: a configuration and a language file dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", are checked as what they are; a record, a folder, two files, a missing path and no argument say what they are; /? and a command's --help show the help"
 
 # The plugin's file calls take UTF-8 paths as UTF-16: a move of stored looks, its backup and
 # its journal in a folder named outside every ANSI code page.
@@ -155,6 +166,10 @@ grep -qF 'Data\SFSE\Plugins\QAV\' <<<"$help" || { echo "$help"; fail "qav-sim.ex
 # A configuration given in the place of a script is named as what it is.
 dropped_sim="$("$wine" "$qav_sim" "$dropped/Config_QAV.txt" 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran a configuration"
 grep -qF "is the plugin's configuration" <<<"$dropped_sim" || { echo "$dropped_sim"; fail "qav-sim.exe did not name the configuration"; }
+# A renamed translation given as a script is refused in one line.
+status=0; said="$("$wine" "$qav_sim" "$dropped/Deutsch.txt" 2>&1 | tr -d '\r')" || status=$?
+[ "$status" = 2 ] && [ "$(wc -l <<<"$said")" = 1 ] && grep -qF "looks like a language file, not a script" <<<"$said" ||
+  { echo "$said" | head; fail "qav-sim.exe played a translation as a script"; }
 # A script saved as UTF-16 gets one sentence on how to save it.
 printf 'f\0r\0a\0m\0e\0\r\0\n\0' > "$out/utf16.qav"
 utf16="$("$wine" "$qav_sim" "$out/utf16.qav" 2>&1 | tr -d '\r')" && fail "qav-sim.exe ran a UTF-16 script"

@@ -116,24 +116,35 @@ TEST(PluginSession, AGameFolderWithoutThePluginFolderIsNamedFirst)
 
 TEST(PluginSession, QuitTellsOfASlideThePanelHasNotSavedYet)
 {
+    const std::string wait = "frame " + std::to_string(qav::SaveDelayFrames);
     const struct {
         std::vector<std::string> lines;
         bool lost;
+        bool held;  // a record the start cannot read: the plugin holds every save (E022)
     } cases[] = {
-        {{"slide Slider 1 40"}, true},
-        {{"slide Slider 1 40", "frame " + std::to_string(qav::SaveDelayFrames)},
-         false},  // the panel's deferred save wrote the player's file
-        {{"slide Slider 1 40", "close"}, false},
-        {{"press Button 1"}, false},  // a quick morph saves at once
+        {{"slide Slider 1 40"}, true, false},
+        {{"slide Slider 1 40", wait}, false, false},  // the panel's deferred save wrote the player's file
+        {{"slide Slider 1 40", "close"}, false, false},
+        {{"press Button 1"}, false, false},  // a quick morph saves at once
+        {{"slide Slider 1 40"}, true, true},
+        {{"slide Slider 1 40", wait}, true, true},
+        {{"slide Slider 1 40", "close"}, true, true},
+        {{"press Button 1"}, true, true},
     };
     for (const auto& c : cases) {
         SessionRig s;
+        if (c.held)
+            s.rig.writeFile("Positions_QAV.txt", "not a record\r\n");
         s.run("frame");
         for (const std::string& line : c.lines)
             s.run(line);
         const std::string said = s.run("quit");
-        EXPECT_EQ(contains(said, "note: \"slide Slider 1 40\" changed a look"), c.lost)
+        EXPECT_EQ(contains(said, "note: \"" + c.lines.front() + "\" changed a look"), c.lost)
             << c.lines.back() << ": " << said;
+        // Only a panel that saves can keep the change by a wait or a close.
+        EXPECT_EQ(contains(said, "may keep it, as may 'close'"), c.lost && !c.held) << said;
+        EXPECT_EQ(contains(said, "the plugin holds every save until a start can move the stored files"), c.held)
+            << said;
         EXPECT_EQ(s.session.errors, 0) << c.lines.back();
     }
 }

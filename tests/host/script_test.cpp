@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/config_buffer.h"
 #include "game_console.h"
+#include "language/label_table.h"
 #include "panel_text.h"
 #include "plugin_rig.h"
 #include "script.h"
@@ -381,6 +383,34 @@ TEST(Script, UnknownCommandsAndCommentsChangeNothing)
     EXPECT_EQ(rig.session.errors, 2);
     rig.run("quit");
     EXPECT_TRUE(rig.session.quit);
+}
+
+// A translation given in the place of a script is told by its first lines and its length;
+// a script, also one that opens with comments or is as long, is played.
+TEST(Script, ATranslationGivenAsAScriptIsToldByItsLinesAndLength)
+{
+    std::vector<std::string> german(LabelCount, "Spieler w\xC3\xA4hlen");
+    german[0] = "Spiel pausieren";
+    std::vector<std::string> commands(LabelCount, "frame");
+    commands[0] = "# a tour";
+    commands[1] = "";
+    const struct {
+        std::string content;
+        int lines;  // 0: taken as a script
+    } cases[] = {
+        {joinLines(german, "\r\n"), LabelCount},
+        {joinLines(std::vector<std::string>(40, "Wangen"), "\n"), 40},
+        {joinLines(commands, "\r\n"), 0},
+        {"Spiel pausieren\r\nframe\r\n" + joinLines(german, "\r\n"), 0},  // a command among the first lines
+        {joinLines(std::vector<std::string>(ExpectedConfigLength, "Wangen"), "\r\n"), 0},  // a configuration's length
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        std::istringstream script(c.content);
+        EXPECT_EQ(languageLinesNotCommands(script), c.lines) << c.content.substr(0, 40);
+        std::string first;
+        EXPECT_TRUE(c.content.empty() || std::getline(script, first)) << "read again from its start";
+    }
 }
 
 // The help and the usage errors come from the command table: each usage in the help's

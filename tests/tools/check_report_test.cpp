@@ -108,3 +108,40 @@ TEST(CheckReport, StatusComesFromTheResultAlone)
     unreadable.unreadableReason = "it is a folder";
     EXPECT_EQ(report(unreadable), "c.txt: cannot be read: it is a folder\n");
 }
+
+// With a translation that has faults in how it is saved, the report opens and closes with the
+// failure and its cause; the configuration's own verdict follows, and stands alone otherwise.
+TEST(CheckReport, ATranslationsFaultsOpenAndCloseTheReport)
+{
+    const struct {
+        int savedFaults;
+        int configFaults;
+        const char* opening;
+        const char* closing;
+    } cases[] = {
+        {0, 0, "c.txt: clean, 0 faults, 0 warnings\n", ""},
+        {0, 1, "c.txt: faulty, 1 fault, 0 warnings\n", ""},
+        {15, 0,
+         "c.txt with de.txt: faulty, because of 15 faults in how de.txt is saved (at the end); the configuration "
+         "alone: clean, 0 faults, 0 warnings\n",
+         "\nc.txt with de.txt: faulty, because of 15 faults in how de.txt is saved (above); the configuration alone "
+         "is clean.\n"},
+        {1, 2,
+         "c.txt with de.txt: faulty, because of 1 fault in how de.txt is saved (at the end); the configuration "
+         "alone: faulty, 2 faults, 0 warnings\n",
+         "\nc.txt with de.txt: faulty, because of 1 fault in how de.txt is saved (above); the configuration alone "
+         "is faulty too.\n"},
+    };
+    for (const auto& c : cases) {
+        ConfigCheck check;
+        check.readable = true;
+        check.converted = true;
+        check.faults.assign(static_cast<size_t>(c.configFaults), finding("line-too-long", FindingSection::Controls, 3));
+        const TranslationVerdict translation{"de.txt", c.savedFaults};
+        std::ostringstream opened, closed;
+        printConfigCheck(check, "c.txt", opened, translation);
+        printTranslationVerdict(check, "c.txt", translation, closed);
+        EXPECT_EQ(opened.str().substr(0, opened.str().find('\n') + 1), c.opening);
+        EXPECT_EQ(closed.str(), c.closing);
+    }
+}

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "config/config_buffer.h"
 #include "file_kinds.h"
+#include "language/label_table.h"
 
 using namespace qav_config;
 
@@ -25,6 +27,10 @@ TEST(FileKindByName, KnowsThePluginsFilesInAnyLetterCase)
         {"Save_QAV.txt", FileKind::Values},
         {"uSave3_QAV.txt", FileKind::Values},
         {"0005A3E4_QAV.txt", FileKind::Values},
+        {"Positions_QAV.txt", FileKind::Record},
+        {"game/Data/SFSE/Plugins/QAV/KEPT_QAV.txt", FileKind::Record},
+        {"Migration_QAV.txt", FileKind::Record},
+        {"Positions_QAV.txt.bak", FileKind::Other},
         {"demo.qav", FileKind::Script},
         {"Vorschau für José.QAV", FileKind::Script},
         {"uSave4_QAV.txt", FileKind::Other},  // the panel has three presets
@@ -35,6 +41,27 @@ TEST(FileKindByName, KnowsThePluginsFilesInAnyLetterCase)
     };
     for (const auto& file : cases)
         EXPECT_EQ(fileKindByName(file.path), file.kind) << file.path;
+}
+
+// A lone argument that names nothing is a missing file when it reads as a path.
+TEST(FileKindByName, TellsAPathFromACommandsName)
+{
+    const struct {
+        const char* arg;
+        bool path;
+    } cases[] = {
+        {"nope.txt", true}, {"Z:\\tmp\\nope.txt", true}, {"dir/nope", true},   {"Config_QAV", false},  {"chekc", false},
+        {"migrate", false}, {".hidden", false},          {"trailing.", false}, {"Vorschau.qav", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(looksLikePath(c.arg), c.path) << c.arg;
+}
+
+// qav-sim and qav-config tell a translation by one rule, on the plugin's own lengths.
+TEST(FileKindByName, TheLanguageRuleHoldsThePluginsLengths)
+{
+    EXPECT_EQ(LanguageFileLines, qav::LabelCount);
+    EXPECT_EQ(ConfigurationLines, qav::ExpectedConfigLength);
 }
 
 FileStart lines(size_t count, const std::string& line)

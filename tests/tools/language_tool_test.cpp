@@ -368,26 +368,28 @@ TEST(LanguageTool, EncodingFindingsAndWarningsForTheConfigurationsReport)
     const std::string path = (folder.root / "language.txt").string();
     const struct {
         std::string content;
-        bool faulty;
+        int savedFaults;  // each line not UTF-8, or the UTF-16 start
         const char* report;
     } cases[] = {
-        {joinLines(ansi, "\r\n"), true,
+        {joinLines(ansi, "\r\n"), 1,
          "\nFaults in how language.txt is saved (as language --check names them):\n  line 2 is not UTF-8: "
          "\"Spieler w\\xE4hlen\"  (in the place of \"Select player\")\nThe host draws only UTF-8 text: save the file "
          "as UTF-8 (a file saved as Windows-1252 holds each accented letter as one byte that is not UTF-8).\n"},
-        {wide, true,
+        {wide, 1,
          "\nFaults in how language.txt is saved (as language --check names them):\nlanguage.txt: saved as UTF-16"},
-        {"\xEF\xBB\xBF" + joinLines(defaultLanguageLines(), "\r\n"), false,
+        {"\xEF\xBB\xBF" + joinLines(defaultLanguageLines(), "\r\n"), 0,
          "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean them):\n  the "
          "file starts with a UTF-8 byte-order mark, which the plugin drops"},
-        {savedAsUtf16(joinLines(defaultLanguageLines(), "\r\n")), false,
+        {savedAsUtf16(joinLines(defaultLanguageLines(), "\r\n")), 0,
          "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean them):\n  the "
          "file is read as UTF-16"},
     };
     for (const auto& c : cases) {
         std::ofstream(path, std::ios::binary) << c.content;
         std::ostringstream report;
-        EXPECT_EQ(printLanguageFindings(checkLanguageFile(path), "language.txt", report), c.faulty) << c.report;
+        const LanguageCheck check = checkLanguageFile(path);
+        EXPECT_EQ(savedFaultCount(check), c.savedFaults) << c.report;
+        EXPECT_EQ(printLanguageFindings(check, "language.txt", report), c.savedFaults > 0) << c.report;
         EXPECT_EQ(report.str().rfind(c.report, 0), 0u) << report.str();
     }
 }
