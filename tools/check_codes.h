@@ -3,6 +3,10 @@
 // looked for in a file saved the wrong way, and what it means.
 #pragma once
 
+#include <string>
+
+#include "config/config_layout.h"
+
 namespace qav_config {
 
 // The report's sections, in the order it prints them: faults in how the file is saved, the
@@ -16,6 +20,9 @@ inline bool isFault(FindingSection section) { return section != FindingSection::
 // is `Always`; the others follow from that fault alone and are left out then.
 enum class SavedWrongly { Skipped, Always };
 
+// The line of a complete file's end mark as an editor counts the lines: the file's length.
+inline const std::string EndMarkLineText = std::to_string(qav::ExpectedConfigLength);
+
 // clang-format off
 #define QAV_CHECK_CODES(ROW) \
     ROW(Utf16,                 "utf-16",            SavedFile, Always,  "the file is saved as UTF-16 without a byte-order mark (or is not whole UTF-16): the plugin reads a NUL byte next to every character") \
@@ -23,8 +30,8 @@ enum class SavedWrongly { Skipped, Always };
     ROW(CrLineEnds,            "cr-line-ends",      SavedFile, Always,  "the file's lines end in CR alone: the plugin reads the whole file as line 1") \
     ROW(ByteOrderMark,         "byte-order-mark",   Warnings,  Skipped, "the file starts with a UTF-8 byte-order mark, which the plugin drops") \
     ROW(NoEndMark,             "no-end-mark",       Warnings,  Skipped, "no line holding only # among the lines the plugin reads") \
-    ROW(ShortFile,             "short-file",        Warnings,  Skipped, "the reading ends before line 427") \
-    ROW(LongFile,              "long-file",         Warnings,  Skipped, "the end mark stands after line 427: the lines from there to it are never read") \
+    ROW(ShortFile,             "short-file",        Warnings,  Skipped, "the reading ends before line " + EndMarkLineText) \
+    ROW(LongFile,              "long-file",         Warnings,  Skipped, "the end mark stands after line " + EndMarkLineText + ": the lines from there to it are never read") \
     ROW(AfterEndMark,          "after-end-mark",    Warnings,  Skipped, "text after the end mark, which the plugin never reads") \
     ROW(NumberText,            "number-text",       Warnings,  Skipped, "a number line holds more than the number: the plugin ignores the rest") \
     ROW(AmountRange,           "amount-range",      Warnings,  Skipped, "a button or slider amount below 0: the panel shows none") \
@@ -53,11 +60,11 @@ struct CheckCodeRow {
     const char* name;
     FindingSection section;
     SavedWrongly savedWrongly;
-    const char* meaning;
+    std::string meaning;  // built at start where it names a line
 };
 
 // clang-format off
-inline constexpr CheckCodeRow CheckCodeRows[] = {
+inline const CheckCodeRow CheckCodeRows[] = {
 #define QAV_CHECK_CODE_ROW(id, name, section, savedWrongly, meaning)                                                   \
     {name, FindingSection::section, SavedWrongly::savedWrongly, meaning},
     QAV_CHECK_CODES(QAV_CHECK_CODE_ROW)

@@ -21,7 +21,7 @@ namespace {
 // By MessageKind.
 constexpr const char* MessageKindNames[] = {"plugin file", "plugin conversion", "plugin check"};
 
-void printCode(std::ostream& out, std::string_view code, const char* kind, const char* meaning)
+void printCode(std::ostream& out, std::string_view code, const char* kind, std::string_view meaning)
 {
     out << code << "\t" << kind << "\t" << meaning << "\n";
 }

@@ -309,7 +309,7 @@ LanguageCheck checkLanguageFile(const std::string& path)
     check.readable = true;
     check.encoding = startTextFile(file);
     std::vector<std::string> entries(LabelCount);  // as the plugin takes them: missing lines are empty
-    // The plugin takes the first 113 lines; the rest are only counted.
+    // The plugin takes the first LabelCount lines; the rest are only counted.
     std::string line;
     while (check.lineCount < LabelCount && readTextLine(file, check.encoding, line)) {
         entries[static_cast<size_t>(check.lineCount)] = line;

@@ -32,9 +32,9 @@ TEST(ConfigReader, LineRulesAndTheEndMark)
         {"UTF-16 with a lone surrogate reads as bytes",
          "\xFF\xFEN\x00\x00\xDC\n\x00#\x00"s,
          {"\xFF\xFEN\x00\x00\xDC"s, "\x00#\x00"s, ""},
-         430},
-        {"UTF-16 of an odd length reads as bytes", "\xFF\xFE#\x00\n"s, {"\xFF\xFE#\x00"s, ""}, 430},
-        {"last line without LF, no end mark", "a\nlast", {"a", "last", ""}, 430},
+         ConfigBufferLines},
+        {"UTF-16 of an odd length reads as bytes", "\xFF\xFE#\x00\n"s, {"\xFF\xFE#\x00"s, ""}, ConfigBufferLines},
+        {"last line without LF, no end mark", "a\nlast", {"a", "last", ""}, ConfigBufferLines},
         {"a CR that ends the file is a cut line end", "a\r\n#\r", {"a", "#"}, 2},
         {"# with more text is no end mark", "# \n#x\n##\n#\n", {"# ", "#x", "##", "#"}, 4},
         {"long line", std::string(100000, 'w') + "\n#\n", {std::string(100000, 'w'), "#"}, 2},
@@ -56,20 +56,20 @@ TEST(ConfigReader, AnEmptyFileChangesNoEntryButCountsEveryStep)
 {
     PluginRig rig;
     rig.plugin->config.configLines[0] = "kept";
-    rig.plugin->config.configLines[429] = "kept too";
+    rig.plugin->config.configLines[ConfigBufferLines - 1] = "kept too";
     rig.writeFile("Config_QAV.txt", "");
     readConfigFile(rig.plugin->config, rig.plugin->log, FilePath::Config);
     EXPECT_EQ(rig.newLog(), std::vector<std::string>{"Reading from Config successfully"});
     EXPECT_EQ(rig.plugin->config.configLines[0], "kept");
-    EXPECT_EQ(rig.plugin->config.configLines[429], "kept too");
-    EXPECT_EQ(rig.plugin->config.lineCount, 430);
+    EXPECT_EQ(rig.plugin->config.configLines[ConfigBufferLines - 1], "kept too");
+    EXPECT_EQ(rig.plugin->config.lineCount, 430) << "the buffer's length, which the file format fixes";
 }
 
 TEST(ConfigReader, AMissingFileLogsTwoLinesAndKeepsTheBuffer)
 {
     PluginRig rig;
     rig.plugin->config.configLines[3] = "kept";
-    rig.plugin->config.lineCount = 427;
+    rig.plugin->config.lineCount = ExpectedConfigLength;
     readConfigFile(rig.plugin->config, rig.plugin->log, FilePath::Config);
     EXPECT_EQ(rig.newLog(), (std::vector<std::string>{"E018 Reading from Config fails!", "E002 Storage not created!"}));
     EXPECT_EQ(rig.plugin->config.configLines[3], "kept");
@@ -81,7 +81,7 @@ TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
     PluginRig rig;
     rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
     rig.frame();
-    EXPECT_EQ(rig.plugin->config.lineCount, 427);
+    EXPECT_EQ(rig.plugin->config.lineCount, ExpectedConfigLength);
 
     std::vector<std::string> shortened = validConfigLines();
     shortened[5] = "#";
@@ -119,8 +119,8 @@ TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
     EXPECT_EQ(rig.plugin->config.configLines[26], "Slider 1");
 
     rig.type("initial");
-    EXPECT_EQ(rig.plugin->config.configLines[0], "") << "initial empties all 430 lines at once";
-    EXPECT_EQ(rig.plugin->config.configLines[429], "");
+    EXPECT_EQ(rig.plugin->config.configLines[0], "") << "initial empties every line at once";
+    EXPECT_EQ(rig.plugin->config.configLines[ConfigBufferLines - 1], "");
     rig.frame();
     EXPECT_EQ(rig.plugin->config.configLines[26], "");
     EXPECT_NE(std::find(rig.log().begin(), rig.log().end(), "C100 Config conversion faulty"), rig.log().end());

@@ -86,7 +86,7 @@ TEST(LanguageFile, AnEmptyFileEmptiesEveryTextWhileCodesRemain)
         EXPECT_EQ(entry, "");
 }
 
-// Every successful load replaces all 113 entries from that file alone; a failed one keeps them.
+// Every successful load replaces every entry from that file alone; a failed one keeps them.
 TEST(LanguageFile, LoadLanguageRereadsAnEditedFile)
 {
     PluginRig rig;
@@ -143,7 +143,7 @@ TEST(LanguageFile, LineEndsAndLinesPastTheTable)
     readLanguageFile(openLanguageFile(FilePath::Language), rig.plugin->labels);
     EXPECT_EQ(rig.plugin->labels.entries, crlf.entries);
     EXPECT_EQ(crlf.entries[0], "  text 1 ") << "blanks are part of the text";
-    EXPECT_EQ(crlf.entries[112], "  text 113 ");
+    EXPECT_EQ(crlf.entries[LabelCount - 1], "  text " + std::to_string(LabelCount) + " ");
 }
 
 // A file saved as UTF-8 with a byte-order mark or as UTF-16 (either byte order, after its mark)

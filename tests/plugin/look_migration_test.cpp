@@ -258,7 +258,7 @@ bool sentLine(const std::vector<std::string>& sent, const std::string& line)
 struct FilesWaitCase {
     const char* name;
     void (*hold)(PluginRig& rig, std::vector<std::string>& config);
-    const char* heldLine;  // the start's line, from its beginning
+    std::string heldLine;  // the start's line, from its beginning
     // As at the game's start, the blocks after the fault are placeholders rather than the
     // blocks of the configuration before.
     bool gameStart = false;
@@ -269,8 +269,8 @@ const FilesWaitCase FilesWaitCases[] = {
      [](PluginRig& rig, std::vector<std::string>&) {
          rig.writeFile("uSave2_QAV.txt", valueFileText(std::vector<int>(50, 1)));
      },
-     "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/uSave2_QAV.txt: it does not hold 116 "
-     "numbers."},
+     "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/uSave2_QAV.txt: it does not hold " +
+         std::to_string(ValueCount) + " numbers."},
     {"a configuration with a fault moves nothing",
      [](PluginRig&, std::vector<std::string>& config) {
          config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, 5, 2)] = "x";  // slider 5's divider

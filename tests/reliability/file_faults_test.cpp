@@ -160,7 +160,7 @@ const FileFaultCase FileFaults[] = {
       "error in line 0", "C100 Config conversion faulty", "Reading from Save successfully"},
      OldValues.c_str()},
     {"language deleted before a reload keeps its texts",
-     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(113, "T"))); start(rig); },
+     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "T"))); start(rig); },
      [](PluginRig& rig) {
          rig.removeFile("language.txt");
          rig.type("loadLanguage");
@@ -184,7 +184,7 @@ const FileFaultCase FileFaults[] = {
      {"Config conversion successfully"}, OldValues.c_str()},
     {"huge language line",
      [](PluginRig& rig) {
-         std::vector<std::string> lines = languageLines(113, "T");
+         std::vector<std::string> lines = languageLines(LabelCount, "T");
          lines[0] = std::string(HugeLineSize, 'h');
          rig.writeFile("language.txt", joinLines(lines));
          start(rig);
@@ -213,7 +213,7 @@ const FileFaultCase FileFaults[] = {
          std::string config = joinLines(validConfigLines(), "\r\n");
          config.resize(config.size() - 2);
          rig.writeFile("Config_QAV.txt", config);
-         std::vector<std::string> language = languageLines(113, "T");
+         std::vector<std::string> language = languageLines(LabelCount, "T");
          rig.writeFile("language.txt", joinLines(language).substr(0, joinLines(language).size() - 1));
          rig.writeFile("Save_QAV.txt", OldValues.substr(0, OldValues.size() - 2));
      },
@@ -223,9 +223,10 @@ const FileFaultCase FileFaults[] = {
          rig.frame();
          rig.hotkey(5);
      },
-     {"Reading from language successfully", "T64", "T103", "T62", "A001 ", "T105", "427", "T106", "427", "T113"}, nullptr},
+     {"Reading from language successfully", "T64", "T103", "T62", "A001 ", "T105", std::to_string(ExpectedConfigLength), "T106",
+      std::to_string(ExpectedConfigLength), "T113"}, nullptr},
     {"language shrinks and grows between reloads",
-     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(113, "T"))); start(rig); },
+     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "T"))); start(rig); },
      [](PluginRig& rig) {
          rig.writeFile("language.txt", joinLines(languageLines(24, "S")));
          rig.type("loadLanguage");
@@ -233,7 +234,7 @@ const FileFaultCase FileFaults[] = {
          EXPECT_EQ(rig.frameTexts()[0], "S16");
          EXPECT_NE(rig.findWidget(WidgetKind::InputText, "##Input"), nullptr)
              << "entries past the shorter file are empty; the box's empty caption gets a tag for its ID";
-         rig.writeFile("language.txt", joinLines(languageLines(113, "G")));
+         rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "G")));
          rig.type("loadLanguage");
          rig.frame();
          EXPECT_NE(rig.findWidget(WidgetKind::InputText, "G25"), nullptr);

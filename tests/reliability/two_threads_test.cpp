@@ -77,8 +77,8 @@ TEST(TwoThreads, HotkeysAndClosesDuringFramesTouchNothingAtOnce)
     }
     input.join();
 
-    // Both threads wrote the player's file; it is whole: 116 lines ending in CR LF.
+    // Both threads wrote the player's file; it is whole: a line for every value, each ending in CR LF.
     std::ifstream save(folder.pluginFolder() / "Save_QAV.txt", std::ios::binary);
     const std::string saved{std::istreambuf_iterator<char>(save), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 116);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), qav::ValueCount);
 }

@@ -87,11 +87,11 @@ static std::vector<int> presetValues()
     values[0] = 50;
     values[1] = 100;
     values[2] = 7;
-    values[100] = 1;
-    values[105] = 3;
-    values[106] = 11;
-    values[108] = 2;
-    values[109] = 6;
+    values[ValueIndex::FirstButton] = 1;
+    values[ValueIndex::SkinTone] = 3;
+    values[ValueIndex::HairColor] = 11;
+    values[ValueIndex::BeardColor] = 2;
+    values[ValueIndex::EyeColor] = 6;
     return values;
 }
 

@@ -176,8 +176,17 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
     rig.type("x");
     ASSERT_EQ(rig.plugin->controls.buttonAmount, 2);
     ASSERT_EQ(rig.plugin->controls.sliderAmount, 3);
-    const std::vector<int> values = valuesWith(
-        {{0, 55}, {1, 100}, {2, 9}, {3, 70}, {100, 1}, {102, 1}, {105, 9}, {106, 11}, {107, 10}, {108, 14}, {109, 6}});
+    const std::vector<int> values = valuesWith({{0, 55},
+                                                {1, 100},
+                                                {2, 9},
+                                                {3, 70},
+                                                {ValueIndex::FirstButton, 1},
+                                                {ValueIndex::FirstButton + 2, 1},
+                                                {ValueIndex::SkinTone, 9},
+                                                {ValueIndex::HairColor, 11},
+                                                {ValueIndex::BrowColor, 10},
+                                                {ValueIndex::BeardColor, 14},
+                                                {ValueIndex::EyeColor, 6}});
     setRecord(rig.plugin->values.currentValues, values);
     rig.mark();
     Appearance appearance = rig.appearance();
@@ -207,8 +216,11 @@ TEST(SliderMorphs, ApplyAllValuesSendsButtonsSlidersThenFiveColours)
 TEST(SliderMorphs, ResetStoresTheZerosItSendsAndClearsTheLoadedPreset)
 {
     // clang-format off
-    const std::vector<int> stored = valuesWith({{0, 55}, {42, 100}, {43, 30}, {80, 70}, {99, 5}, {100, 1}, {103, 1},
-                                                {104, 1}, {105, 4}, {106, 11}, {109, 6}, {113, 8}});
+    const std::vector<int> stored = valuesWith({{0, 55}, {42, 100}, {43, 30}, {80, 70}, {99, 5},
+                                                {ValueIndex::FirstButton, 1}, {ValueIndex::FirstButton + 3, 1},
+                                                {ValueIndex::FirstButton + 4, 1}, {ValueIndex::SkinTone, 4},
+                                                {ValueIndex::HairColor, 11}, {ValueIndex::EyeColor, 6},
+                                                {ValueIndex::EyeColor + 4, 8}});
     // clang-format on
     for (bool companions : {true, false}) {
         SCOPED_TRACE(companions ? "four-button row" : "three-button row");

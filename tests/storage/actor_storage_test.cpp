@@ -250,12 +250,12 @@ TEST(ActorStorage, MatchPresetReportsOnlyACompleteEqualSlot)
         {"no preset files", {missing, missing, missing}, 0},
         {"two equal slots: the lower wins", {missing, equal, equal}, 2},
         {"all equal", {equal, equal, equal}, 1},
-        {"spare value differs", {differentAt(115), equal, missing}, 2},
-        {"button state differs", {differentAt(104), missing, equal}, 3},
-        {"colour differs", {differentAt(109), missing, missing}, 0},
+        {"spare value differs", {differentAt(ValueCount - 1), equal, missing}, 2},
+        {"button state differs", {differentAt(ValueIndex::FirstButton + ButtonCount - 1), missing, equal}, 3},
+        {"colour differs", {differentAt(ValueIndex::EyeColor), missing, missing}, 0},
         {"slider 67 differs", {differentAt(66), missing, missing}, 0},
         {"short file equal so far", {shortFile, missing, missing}, 0},
-        {"117 values, first 116 equal", {equal + "9\r\n", missing, missing}, 1},
+        {"a value more, the others equal", {equal + "9\r\n", missing, missing}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,7 +360,11 @@ TEST(ActorStorage, ASelectionWhoseFileGaveNoValueShowsNoPreset)
 
 TEST(ActorStorage, PresetSlotsWriteAndReadWithTheirCodesAndTexts)
 {
-    const std::vector<int> current = valuesWith({{0, 50}, {101, 1}, {105, 3}, {108, 14}, {112, -2}});
+    const std::vector<int> current = valuesWith({{0, 50},
+                                                 {ValueIndex::FirstButton + 1, 1},
+                                                 {ValueIndex::SkinTone, 3},
+                                                 {ValueIndex::BeardColor, 14},
+                                                 {ValueIndex::EyeColor + 3, -2}});
     const std::vector<int> preset = valuesWith({{1, 100}, {100, 1}, {106, 11}, {109, 6}});
     for (int slot = 1; slot <= 3; slot++) {
         SCOPED_TRACE("slot " + std::to_string(slot));

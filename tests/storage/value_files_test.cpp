@@ -285,7 +285,7 @@ TEST(ValueFiles, WriteThatFailsPartWayLeavesTheOldFileByteForByte)
         PluginRig rig;
         const std::string old = valueFileText(uniformValues(7));
         rig.writeFile(fileName(companion), old);
-        // 116 lines of "-1234567" and CR LF need 1160 bytes; the limit stops the write after 100.
+        // A line of "-1234567" and CR LF for every value needs ten bytes each; the limit stops the write after 100.
         setRecord(rig.plugin->values.currentValues, uniformValues(-1234567));
         {
             FileSizeLimit limit(100);

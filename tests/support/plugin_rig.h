@@ -64,12 +64,12 @@ struct PluginRig {
     std::vector<std::string> frameTexts() const;
 };
 
-// A complete, valid configuration: 427 lines, every block present, 4 buttons and 43 sliders.
+// A complete, valid configuration: every line and block present, 4 buttons and 43 sliders.
 std::vector<std::string> validConfigLines();
 std::string joinLines(const std::vector<std::string>& lines, const char* end = "\n");
 // The UTF-8 text as Notepad saves it as "Unicode" (little-endian) or "Unicode big endian":
 // UTF-16 after its byte-order mark.
 std::string savedAsUtf16(std::string_view utf8, bool littleEndian = true);
-// The 116 values as the plugin writes them.
+// The values as the plugin writes them, one a line.
 std::string valueFileText(const std::vector<int>& values);
 std::vector<int> uniformValues(int value);

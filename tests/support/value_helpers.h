@@ -12,7 +12,7 @@
 #include "storage/look_layout.h"
 #include "storage/value_record.h"
 
-// 116 values, all `base` except the listed index/value pairs.
+// ValueCount values, all `base` except the listed index/value pairs.
 inline std::vector<int> valuesWith(std::initializer_list<std::pair<int, int>> changes, int base = 0)
 {
     std::vector<int> values(qav::ValueCount, base);

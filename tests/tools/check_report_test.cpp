@@ -45,7 +45,7 @@ TEST(CheckReport, FaultsStandUnderTheSectionsTheirRowsName)
                     checkFinding(CheckCode::Utf16, -1)};
     check.warnings = {checkFinding(CheckCode::ShortFile, 5)};
     const std::string text = report(check);
-    const char* expected =
+    const std::string expected =
         "c.txt: faulty, 4 faults, 1 warning\n"
         "\nFaults in how the file is saved (the plugin reads it otherwise than an editor shows it):\n"
         "  utf-16 in the whole file\n"
@@ -53,7 +53,9 @@ TEST(CheckReport, FaultsStandUnderTheSectionsTheirRowsName)
         "are empty, and closes with \"C100 Config conversion faulty\"):\n"
         "  C011 at line 11 (the plugin's line 10): the divider of slider 1\n"
         "\nFaults after the stop (the plugin takes no value from line 11 on, so it reports each of these only once "
-        "the faults before it are fixed; the file is not 427 lines long, and a line too few or too many moves every "
+        "the faults before it are fixed; the file is not " +
+        std::to_string(qav::ExpectedConfigLength) +
+        " lines long, and a line too few or too many moves every "
         "block after it, so fix that first):\n"
         "  C015 at line 30 (the plugin's line 29)\n"
         "\nFaults the plugin does not report (it takes these lines, but the controls they make cannot work):\n"

@@ -215,7 +215,8 @@ TEST(ConfigCheck, FaultsAfterTheStopOfAMovedFileSayWhy)
     const ConfigCheck check = checkConfigFile(path);
     EXPECT_EQ(check.faults.front().code + "@" + std::to_string(check.faults.front().line), "C014@32");
     EXPECT_GT(check.faults.size(), 100u);
-    EXPECT_NE(reportText(check).find("fixed; the file is not 427 lines long, and a line too few or too many moves "
+    EXPECT_NE(reportText(check).find("fixed; the file is not " + std::to_string(ExpectedConfigLength) +
+                                     " lines long, and a line too few or too many moves "
                                      "every block after it, so fix that first):\n"),
               std::string::npos);
 }
@@ -436,14 +437,16 @@ TEST(ConfigCheck, HugeFilesAreCountedAndLongLinesCut)
     std::string lots;
     for (int i = 0; i < 100000; i++)
         lots += "notes\n";
-    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, -1, "\n", lots))), "after-end-mark@427 ");
+    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, -1, "\n", lots))),
+              "after-end-mark@" + std::to_string(ExpectedConfigLength) + " ");
 
     std::vector<std::string> lines(5000, "x");
     const std::string path = (folder.root / "no-end.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines);
     const ConfigCheck noEnd = checkConfigFile(path);
     ASSERT_EQ(warningPlaces(noEnd), "no-end-mark@-1 ");
-    EXPECT_EQ(noEnd.warnings[0].holds, "no line holding only # among the first 430 lines");
+    EXPECT_EQ(noEnd.warnings[0].holds,
+              "no line holding only # among the first " + std::to_string(ConfigBufferLines) + " lines");
 
     const ConfigCheck longLine = checkConfigFile(writeConfig(folder, {{1, std::string(600, 'x')}}));
     ASSERT_EQ(faultPlaces(longLine), "C001@1 ");

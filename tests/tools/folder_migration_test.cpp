@@ -54,7 +54,7 @@ std::map<std::string, std::string> looksUnder(bool swapped)
 {
     const int first = swapped ? 20 : 10;
     const int second = swapped ? 10 : 20;
-    return {{"Save_QAV.txt", valueFileText(valuesWith({{0, first}, {1, second}, {105, 3}}))},
+    return {{"Save_QAV.txt", valueFileText(valuesWith({{0, first}, {1, second}, {ValueIndex::SkinTone, 3}}))},
             {"uSave1_QAV.txt", valueFileText(valuesWith({{0, first + 1}, {1, second + 1}}))}};
 }
 

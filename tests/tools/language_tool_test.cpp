@@ -42,7 +42,7 @@ TEST(LanguageTool, CheckCountsLinesAndNamesTheDifferences)
     lines[26] = "Selected:";  // the six trailing blanks lost
     lines[0] = "Spiel anhalten";
     LanguageCheck check = checkLanguageFile(writeLanguage(folder, lines, "\n"));
-    EXPECT_EQ(check.lineCount, 113);
+    EXPECT_EQ(check.lineCount, LabelCount);
     EXPECT_EQ(languageCheckStatus(check), 0);
     ASSERT_EQ(check.differences.size(), 2u);
     EXPECT_EQ(check.differences[0].line, 1);
@@ -192,7 +192,7 @@ TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
         wide += std::string{byte, '\0'};
     const struct {
         std::string content;
-        const char* report;
+        std::string report;
     } cases[] = {
         {wide, "language.txt: saved as UTF-16, with a NUL byte next to every character, as in its first line: "
                "\"P\\x00a\\x00u\\x00s\\x00e\\x00 \\x00g\\x00a\\x00m\\x00e\\x00\\r\\x00\"; a NUL ends a text for "
@@ -204,7 +204,8 @@ TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
          "the host, so the panel would show almost nothing of it: save the file as UTF-8 (in Notepad: Save as, "
          "Encoding UTF-8)\n"},
         {"", "language.txt: 0 lines: the file is empty, so every text of the panel and of the minilog would be "
-             "empty; qav-config language -o writes the 113 default texts to translate from\n"},
+             "empty; qav-config language -o writes the " +
+                 std::to_string(LabelCount) + " default texts to translate from\n"},
     };
     for (const auto& c : cases) {
         const std::string path = (folder.root / "language.txt").string();
@@ -236,7 +237,7 @@ TEST(LanguageTool, ByteOrderMarksAreReadAsThePluginReadsThem)
         return out.str();
     };
     const std::string plain = report(utf8);
-    const std::string heading = "language.txt: 113 lines, complete\n";
+    const std::string heading = "language.txt: " + std::to_string(LabelCount) + " lines, complete\n";
     ASSERT_EQ(plain.rfind(heading, 0), 0u) << plain;
     const struct {
         std::string content;
