@@ -9,7 +9,9 @@
 #include "config/config_buffer.h"
 #include "file_kinds.h"
 #include "language/label_table.h"
+#include "storage/value_record.h"
 
+using namespace qav;
 using namespace qav_config;
 
 namespace {
@@ -75,15 +77,15 @@ FileStart lines(size_t count, const std::string& line)
 
 TEST(DroppedFileContent, TellsATranslationAndAValueFileFromAConfiguration)
 {
-    EXPECT_TRUE(holdsLanguage(lines(113, "Spieler wählen")));
+    EXPECT_TRUE(holdsLanguage(lines(LabelCount, "Spieler wählen")));
     EXPECT_TRUE(holdsLanguage(lines(100, "Spieler wählen")));  // cut short: still checked as one
-    EXPECT_FALSE(holdsLanguage(lines(427, "0")));
+    EXPECT_FALSE(holdsLanguage(lines(ExpectedConfigLength, "0")));
     EXPECT_FALSE(holdsLanguage(lines(0, "")));
 
-    EXPECT_TRUE(holdsValues(lines(116, "-12")));
-    EXPECT_FALSE(holdsValues(lines(115, "0")));
-    EXPECT_FALSE(holdsValues(lines(116, "")));
-    FileStart mixed = lines(116, "7");
+    EXPECT_TRUE(holdsValues(lines(ValueCount, "-12")));
+    EXPECT_FALSE(holdsValues(lines(ValueCount - 1, "0")));
+    EXPECT_FALSE(holdsValues(lines(ValueCount, "")));
+    FileStart mixed = lines(ValueCount, "7");
     mixed.lines[40] = "Wangen";
     EXPECT_FALSE(holdsValues(mixed));
     mixed.lines[40] = "12345678901234567\n";  // cut short: too long for a value
