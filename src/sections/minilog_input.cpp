@@ -8,6 +8,17 @@
 
 namespace qav {
 
+// The box's caption in each of its modes; it shows one at a time.
+struct InputCaption {
+    AmountInputMode mode;
+    LabelId caption;
+};
+static constexpr InputCaption InputCaptions[] = {
+    {AmountInputMode::InputLine, LabelInput},
+    {AmountInputMode::ButtonAmount, LabelButtonAmountEditor},
+    {AmountInputMode::SliderAmount, LabelSliderAmountEditor},
+};
+
 std::string_view typedText(const PanelState& panel)
 {
     return std::string_view(panel.inputBuffer, strnlen(panel.inputBuffer, sizeof(panel.inputBuffer)));
@@ -51,30 +62,23 @@ int32_t drawMinilogSection(const SectionView& view)
     if (!panel.switches.showInput)
         return NothingPressed;
 
-    LabelId caption;
-    switch (panel.amountInputMode) {
-    case AmountInputMode::InputLine:
-        caption = LabelInput;
-        break;
-    case AmountInputMode::ButtonAmount:
-        caption = LabelButtonAmountEditor;
-        break;
-    case AmountInputMode::SliderAmount:
-        caption = LabelSliderAmountEditor;
-        break;
-    default:
+    const InputCaption* shown = nullptr;
+    for (const InputCaption& row : InputCaptions)
+        if (row.mode == panel.amountInputMode)
+            shown = &row;
+    if (shown == nullptr)
         return NothingPressed;
-    }
-    const bool confirmed = draw.inputText(labelText(view.labels, caption), panel.inputBuffer, InputBufferSize, true);
+    const bool confirmed =
+        draw.inputText(labelText(view.labels, shown->caption), panel.inputBuffer, InputBufferSize, true);
     panel.inputBuffer[InputBufferSize - 1] = '\0';  // whatever the host did, the text ends inside the buffer
     return confirmed ? 0 : NothingPressed;
 }
 
-// The box shows one of its three captions at a time, so each meets only the part's other IDs.
+// The box shows one of its captions at a time, so each meets only the part's other IDs.
 void declareMinilogSectionWidgets(WidgetLabels& widgets, const ControlTable&)
 {
-    for (LabelId caption : {LabelInput, LabelButtonAmountEditor, LabelSliderAmountEditor}) {
-        declareLabel(widgets, caption, OutsideRow);
+    for (const InputCaption& row : InputCaptions) {
+        declareLabel(widgets, row.caption, OutsideRow);
         closeIdScope(widgets);
     }
 }
