@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A bounded run of the fuzz targets named (all of them when none is), each built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, starting from its seed corpus in
-# fuzz/corpus/<target>/. QAV_FUZZ_SECONDS sets the time per target (default 8), and
+# A bounded run of the fuzz targets named (all of them when none is: one for each
+# fuzz/<target>_fuzz.cpp), each built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# starting from its seed corpus in fuzz/corpus/<target>/. QAV_FUZZ_SECONDS sets the time per target (default 8), and
 # QAV_FUZZ_JOBS the fuzzing processes per target (default 1), which share what they find.
 # A longer run that also keeps what it learns in build-fuzz/run/corpus/:
 #   QAV_FUZZ_SECONDS=600 scripts/checks/60-fuzz.sh
@@ -15,7 +15,12 @@ scripts/build.sh fuzz
 seconds="${QAV_FUZZ_SECONDS:-8}"
 jobs="${QAV_FUZZ_JOBS:-1}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(config value_file language input_line session migration look)
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/*_fuzz.cpp; do
+    name="${source#fuzz/}"
+    targets+=("${name%_fuzz.cpp}")
+  done
+fi
 run="$PWD/build-fuzz/run"
 mkdir -p "$run/artifacts"
 for target in "${targets[@]}"; do
