@@ -247,7 +247,7 @@ void StartupMovingLooks(benchmark::State& state)
     for (int line = 0; line < 3; line++)
         std::swap(swapped[ConfigLine::FirstSlider + line],
                   swapped[ConfigLine::FirstSlider + ConfigLine::SliderBlock + line]);
-    const std::string configs[2] = {joinLines(swapped, "\r\n"), joinLines(fullPanelConfigLines(), "\r\n")};
+    const std::string configs[2] = {joinLines(swapped), joinLines(fullPanelConfigLines())};
     int next = 0;
     const auto prepare = [&] {
         for (const std::filesystem::directory_entry& entry :

@@ -156,12 +156,4 @@ std::string templateReport(const TemplateOptions& options)
     return report;
 }
 
-std::string joinFileLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 }  // namespace qav_config

@@ -28,7 +28,5 @@ std::vector<std::string> templateLines(const TemplateOptions& options);
 // Where the template still waits for the author: the lines of the shown controls'
 // placeholder morphs, as a text editor counts them. Empty when the panel shows none.
 std::string templateReport(const TemplateOptions& options);
-// Lines joined with CR LF, as the game's files are written.
-std::string joinFileLines(const std::vector<std::string>& lines);
 
 }  // namespace qav_config

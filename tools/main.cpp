@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "check_report.h"
 #include "code_list.h"
 #include "config/config_buffer.h"
@@ -164,7 +165,7 @@ int runTemplate(const std::vector<std::string>& args)
         if (!error.empty())
             return usageError(error);
     }
-    const int status = writeOutput(output, joinFileLines(templateLines(options)));
+    const int status = writeOutput(output, joinLines(templateLines(options)));
     if (status == 0)
         std::cerr << templateReport(options);
     return status;
@@ -180,7 +181,7 @@ int runLanguage(const std::vector<std::string>& args)
         return usageError("language takes -o FILE or --check FILE [--config CONFIG]");
     // The file holds the texts alone; what each line is for goes to standard error.
     if (!given("--check")) {
-        const int status = writeOutput(given("-o") ? read.options.at("-o") : "", joinFileLines(defaultLanguageLines()));
+        const int status = writeOutput(given("-o") ? read.options.at("-o") : "", joinLines(defaultLanguageLines()));
         if (status == 0)
             printLanguageGuide(std::cerr);
         return status;

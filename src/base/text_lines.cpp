@@ -138,4 +138,12 @@ bool readTextLine(std::FILE* file, TextEncoding encoding, std::string& line)
     return true;
 }
 
+std::string joinLines(const std::vector<std::string>& lines, std::string_view end)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text.append(line).append(end);
+    return text;
+}
+
 }  // namespace qav

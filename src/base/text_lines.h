@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qav {
 
@@ -40,5 +42,9 @@ bool readTextCharacter(std::FILE* file, TextEncoding encoding, std::string& text
 // Reads the next line into `line`. Returns false, leaving `line` untouched, when
 // the file holds no further line.
 bool readTextLine(std::FILE* file, TextEncoding encoding, std::string& line);
+
+// The lines as one text, each followed by `end`: by default CR LF, as the plugin writes its
+// own files and the game's files are saved.
+std::string joinLines(const std::vector<std::string>& lines, std::string_view end = "\r\n");
 
 }  // namespace qav

@@ -33,7 +33,7 @@ TEST(CommandRunner, LinesLongerThanTheHostTakesAreLoggedNotSent)
         PluginRig rig;
         std::vector<std::string> config = validConfigLines();
         config[9] = std::string(c.morphLength, 'M');  // button 1's morph; the line ends in its state
-        rig.writeFile("Config_QAV.txt", joinLines(config));
+        rig.writeFile("Config_QAV.txt", joinLines(config, "\n"));
         rig.frame();
         rig.mark();
         rig.press("Button 1");

@@ -51,7 +51,7 @@ static bool lastConversionFaulty(const PluginRig& rig)
 TEST(ConfigConversion, TheWorkedExampleGivesExactlyItsControls)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(workedExampleLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(workedExampleLines(), "\n"));
     rig.frame(2);
     EXPECT_EQ(conversionLines(rig.log()), std::vector<std::string>{"Config conversion successfully"});
 
@@ -137,7 +137,7 @@ TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
         for (const auto& [index, text] : c.edits)
             lines[static_cast<size_t>(index)] = text;
         PluginRig rig;
-        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
         rig.frame();
 
         std::vector<std::string> expected = c.lines;
@@ -184,7 +184,7 @@ TEST(ConfigConversion, AMissingFileKeepsTheDefaultSwitchesAndName)
 TEST(ConfigConversion, AFaultInSliderTenKeepsWhatWasWrittenAndTheEarlierRest)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
 
     std::vector<std::string> lines = validConfigLines();
@@ -193,7 +193,7 @@ TEST(ConfigConversion, AFaultInSliderTenKeepsWhatWasWrittenAndTheEarlierRest)
     lines[6] = "3";
     lines[8] = "New button";
     lines[26 + 4 * 9] = "";
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
     rig.type("initial");
     rig.frame();
 
@@ -231,7 +231,7 @@ TEST(ConfigConversion, NumberLinesAndTheColourDigits)
         lines[6] = " -2 buttons";
         lines[28] = "3 tenths";
         PluginRig rig;
-        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
         rig.frame();
         const PanelState& panel = rig.plugin->panel;
         EXPECT_EQ(lastConversionFaulty(rig), c.fault) << c.line3;
@@ -253,7 +253,7 @@ TEST(ConfigConversion, ADividerWithoutANumberStopsTheSliderSection)
     std::vector<std::string> lines = validConfigLines();
     lines[26 + 4 + 2] = "ten";
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
     rig.frame();
     EXPECT_EQ(conversionLines(rig.log()),
               (std::vector<std::string>{"C014 Config conversion aborted: ", "error in slider section",
@@ -269,11 +269,11 @@ TEST(ConfigConversion, ADividerWithoutANumberStopsTheSliderSection)
 TEST(ConfigConversion, BannerAfterAFaultyLine0ShowsTheLastName)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     std::vector<std::string> lines = validConfigLines();
     lines[0] = "";
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
     rig.type("initial");
     rig.mark();
     rig.frame();
@@ -309,7 +309,7 @@ TEST(ConfigConversion, NameBannerThenControlChecks)
         lines[6] = c.buttons;
         lines[24] = c.sliders;
         PluginRig rig;
-        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
         rig.frame();
         const std::vector<std::string> log = rig.log();
         const auto closing = std::find(log.begin(), log.end(), "Config conversion successfully");

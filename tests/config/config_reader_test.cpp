@@ -79,13 +79,13 @@ TEST(ConfigReader, AMissingFileLogsTwoLinesAndKeepsTheBuffer)
 TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     EXPECT_EQ(rig.plugin->config.lineCount, ExpectedConfigLength);
 
     std::vector<std::string> shortened = validConfigLines();
     shortened[5] = "#";
-    rig.writeFile("Config_QAV.txt", joinLines(shortened));
+    rig.writeFile("Config_QAV.txt", joinLines(shortened, "\n"));
     rig.type("showConvert");  // a new read without emptying the buffer first
     rig.frame();
     EXPECT_EQ(rig.plugin->config.lineCount, 6);
@@ -107,7 +107,7 @@ TEST(ConfigReader, LengthReportAfterAnEndMarkAtLine5)
 TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     rig.writeFile("Config_QAV.txt", "Other\n\n0\n");
 
@@ -130,7 +130,7 @@ TEST(ConfigReader, AShorterRereadSeesEarlierLinesUnlessInitialEmptiesThem)
 TEST(ConfigReader, AMissingFileOnARereadLeavesTheOldLinesToConvert)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     rig.removeFile("Config_QAV.txt");
     rig.type("showConvert");

@@ -24,7 +24,7 @@ std::string configWith(std::initializer_list<std::pair<size_t, std::string>> cha
     }
     for (const auto& [index, text] : changes)
         lines[index] = text;
-    return joinLines(lines);
+    return joinLines(lines, "\n");
 }
 
 // A slider's caption is its name, with a "##" tag after it where the name alone would
@@ -110,7 +110,7 @@ TEST(ControlTable, CheckReportsNoControlsAndAmountsAboveTheirRange)
         std::vector<std::string> lines = validConfigLines();
         for (const auto& [index, text] : c.lines)
             lines[index] = text;
-        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
         rig.frame();
         const Lines log = rig.log();
         // The reports stand between the name banner and the pick line.

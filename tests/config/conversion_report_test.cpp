@@ -26,7 +26,7 @@ static std::vector<std::string> between(const std::vector<std::string>& lines, c
 TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     rig.mark();
     rig.type("showConvert");
@@ -103,7 +103,7 @@ TEST(ConversionReport, DetailLinesAroundFaultsAndSignedNumbers)
         std::vector<std::string> lines = validConfigLines();
         lines[static_cast<size_t>(c.line)] = c.text;
         PluginRig rig;
-        rig.writeFile("Config_QAV.txt", joinLines(lines));
+        rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
         rig.type("showConvert");
         rig.frame();
         const std::vector<std::string> log = rig.log();
@@ -116,7 +116,7 @@ TEST(ConversionReport, ALine3FaultLogsNoDetailOfLine3)
     std::vector<std::string> lines = validConfigLines();
     lines[3] = "99999";
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
     rig.type("showConvert");
     rig.mark();
     rig.frame();

@@ -20,7 +20,7 @@ struct SessionRig {
     std::ostringstream out;
     ScriptSession session{rig.host, rig.game, out};
 
-    SessionRig() { rig.writeFile("Config_QAV.txt", joinLines(validConfigLines())); }
+    SessionRig() { rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n")); }
     std::string run(const std::string& line)
     {
         out.str("");
@@ -157,7 +157,7 @@ TEST(PluginSession, ThePanelShowsWhatTheGamesFontLacksAsQuestionMarks)
     std::vector<std::string> lines(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end());
     lines[qav::LabelPauseGame] = "Pauza gry (\xC4\x99)";         // ę
     lines[qav::LabelControls] = "Sterowanie \xC4\x99\xC3\xA4:";  // ę, then ä, which the font has
-    rig.writeFile("language.txt", joinLines(lines));
+    rig.writeFile("language.txt", joinLines(lines, "\n"));
     rig.frame();
     const std::string panel = renderPanel(rig.host);
     for (const char* expected : {"Sterowanie ?\xC3\xA4:\n", "[Pauza gry (?)](Pauza gry (\xC4\x99)) [Select player]",
@@ -178,7 +178,7 @@ TEST(PluginSession, ANewConfigurationBetweenTwoStartsKeepsTheFace)
     std::vector<std::string> swapped = validConfigLines();
     for (size_t line = 26; line < 29; line++)
         std::swap(swapped[line], swapped[line + 4]);
-    s.rig.writeFile("Config_new.txt", joinLines(swapped));
+    s.rig.writeFile("Config_new.txt", joinLines(swapped, "\n"));
     for (const char* line :
          {"frame", "slide Slider 1 55", "slide Slider 2 20", "frame 160", "press Safe 1", "press Load 1"})
         s.run(line);

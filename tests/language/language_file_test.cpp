@@ -42,7 +42,7 @@ static SecondFrameSeen panelWithLanguageFile(const std::string* content)
 TEST(LanguageFile, DefaultTextsChangeNothingVisible)
 {
     const SecondFrameSeen without = panelWithLanguageFile(nullptr);
-    const std::string defaults = joinLines(defaultLanguageLines());
+    const std::string defaults = joinLines(defaultLanguageLines(), "\n");
     const SecondFrameSeen with = panelWithLanguageFile(&defaults);
     EXPECT_EQ(with.widgets, without.widgets);
     ASSERT_EQ(with.log.front(), "Reading from language successfully");
@@ -94,7 +94,7 @@ TEST(LanguageFile, LoadLanguageRereadsAnEditedFile)
     lines[LabelControls] = "Steuerung:";
     lines[LabelSelected] = "Selected:";
     lines[LabelStorageNotFound] = "Nicht gefunden!";
-    rig.writeFile("language.txt", joinLines(lines));
+    rig.writeFile("language.txt", joinLines(lines, "\n"));
     rig.frame();
     EXPECT_EQ(rig.log().back(), "E001 Nicht gefunden!") << "a replaced message keeps its code";
     EXPECT_NE(rig.findWidget(WidgetKind::Text, "Steuerung:"), nullptr);
@@ -136,7 +136,7 @@ TEST(LanguageFile, LineEndsAndLinesPastTheTable)
     for (int n = 1; n <= 200; n++)
         lines.push_back("  text " + std::to_string(n) + " ");
     PluginRig rig;
-    rig.writeFile("language.txt", joinLines(lines, "\r\n"));
+    rig.writeFile("language.txt", joinLines(lines));
     readLanguageFile(openLanguageFile(FilePath::Language), rig.plugin->labels);
     const LabelTable crlf = rig.plugin->labels;
     rig.writeFile("language.txt", joinLines(lines, "\n"));
@@ -154,7 +154,7 @@ TEST(LanguageFile, ByteOrderMarksReadAsTheUtf8File)
     lines[LabelPauseGame] = "Spiel pausieren";
     lines[LabelSelectPlayer] = "Spieler w\xC3\xA4hlen";
     lines[LabelControls] = "Steuerung \xF0\x9F\x8E\xAE:";  // a pair of surrogates in UTF-16
-    const std::string utf8 = joinLines(lines, "\r\n");
+    const std::string utf8 = joinLines(lines);
     const SecondFrameSeen expected = panelWithLanguageFile(&utf8);
     ASSERT_TRUE(std::any_of(expected.widgets.begin(), expected.widgets.end(), [](const std::string& widget) {
         return widget.find("|Spiel pausieren") != std::string::npos ||

@@ -63,7 +63,7 @@ void writeFullConfig(const PluginRig& rig)
     std::vector<std::string> lines = validConfigLines();
     lines[24] = "100";
     lines[6] = "5";
-    rig.writeFile("Config_QAV.txt", joinLines(lines));
+    rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
 }
 
 // Calls of operator new in the plugin while it draws `frames` frames.

@@ -45,10 +45,9 @@ inline void writePluginFile(const GameFolder& folder, const char* name, const st
 
 inline void fillFullPanelFolder(const GameFolder& folder)
 {
-    writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines(), "\r\n"));
-    writePluginFile(
-        folder, "language.txt",
-        joinLines(std::vector<std::string>(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end()), "\r\n"));
+    writePluginFile(folder, "Config_QAV.txt", joinLines(fullPanelConfigLines()));
+    writePluginFile(folder, "language.txt",
+                    joinLines(std::vector<std::string>(qav::DefaultLabelTexts.begin(), qav::DefaultLabelTexts.end())));
     const std::string values = valueFileText(typicalValues());
     for (const char* name : {"Save_QAV.txt", "uSave1_QAV.txt", "uSave2_QAV.txt", "uSave3_QAV.txt"})
         writePluginFile(folder, name, values);

@@ -144,7 +144,7 @@ TEST(Frame, TextsWithPercentSignsShowAsWritten)
     language[LabelControls] = "Controls %s%s%s%s";
     language[LabelPresets] = "Presets (100%)";
     language[LabelPlayer] = "%n%p%x";
-    rig.writeFile("language.txt", joinLines(language));
+    rig.writeFile("language.txt", joinLines(language, "\n"));
     rig.frame();
     const std::vector<std::string> texts = rig.frameTexts();
     for (const char* shown : {"Controls %s%s%s%s", "Presets (100%)", "%n%p%x"})

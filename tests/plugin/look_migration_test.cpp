@@ -81,7 +81,7 @@ bool logHas(const std::vector<std::string>& lines, const std::string& start)
 
 void restartWith(PluginRig& rig, const std::vector<std::string>& config)
 {
-    rig.writeFile("Config_QAV.txt", joinLines(config));
+    rig.writeFile("Config_QAV.txt", joinLines(config, "\n"));
     rig.type("initial");
     rig.frame();
 }
@@ -92,7 +92,7 @@ struct StoredLooks : ::testing::Test {
     PluginRig rig;
     void SetUp() override
     {
-        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
         rig.writeFile(Sam, valueFileText(valuesWith({{0, 70}, {1, 3}, {ValueIndex::HairColor, 4}})));
         rig.frame();
         rig.slide("Slider 1", 55);
@@ -167,7 +167,7 @@ TEST_F(StoredLooks, NothingMovesAgainAndAFaultyOrIdenticalConfigurationMovesNoth
 TEST(LookMigration, AFolderWithoutARecordTakesTheConfigurationAsItsOwn)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(withSlidersSwapped(validConfigLines(), 1, 2)));
+    rig.writeFile("Config_QAV.txt", joinLines(withSlidersSwapped(validConfigLines(), 1, 2), "\n"));
     const std::string saved = valueFileText(valuesWith({{0, 40}}));
     rig.writeFile("Save_QAV.txt", saved);
     rig.frame();
@@ -292,7 +292,7 @@ TEST(LookMigration, AChangeWhileTheFilesWaitStaysWithItsMorph)
     for (const FilesWaitCase& wait : FilesWaitCases) {
         SCOPED_TRACE(wait.name);
         PluginRig rig;
-        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
         rig.writeFile("Save_QAV.txt",
                       valueFileText(valuesWith({{0, 55}, {1, 30}, {9, 70}, {ValueIndex::FirstButton, 1}})));
         rig.frame();

@@ -58,7 +58,7 @@ struct Looks : ::testing::Test {
     PluginRig rig;
     void SetUp() override
     {
-        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
         rig.frame();
         rig.slide("Slider 1", 55);
         rig.slide("Slider 2", 30);
@@ -73,7 +73,7 @@ struct Looks : ::testing::Test {
     }
     void restartWith(const std::vector<std::string>& config)
     {
-        rig.writeFile("Config_QAV.txt", joinLines(config));
+        rig.writeFile("Config_QAV.txt", joinLines(config, "\n"));
         rig.type("initial");
         rig.frame();
     }

@@ -17,7 +17,7 @@ TEST(PanelPreview, DrawsTheNamedFilesAndGivesTheCallbacksBack)
     std::vector<std::string> config = validConfigLines();
     config[26] = "Cheeks";
     const std::string path = (rig.folder.root / "elsewhere.txt").string();
-    std::ofstream(path, std::ios::binary) << joinLines(config);
+    std::ofstream(path, std::ios::binary) << joinLines(config, "\n");
 
     RecordingHost host;
     bindRecordingHost(host);

@@ -30,7 +30,7 @@ const std::vector<std::string> StartupFilesMissing = {
 // A valid configuration and a player's file, and the first frame drawn.
 void start(PluginRig& rig)
 {
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.writeFile("Save_QAV.txt", OldValues);
     rig.frame();
 }
@@ -160,7 +160,7 @@ const FileFaultCase FileFaults[] = {
       "error in line 0", "C100 Config conversion faulty", "Reading from Save successfully"},
      OldValues.c_str()},
     {"language deleted before a reload keeps its texts",
-     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "T"))); start(rig); },
+     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "T"), "\n")); start(rig); },
      [](PluginRig& rig) {
          rig.removeFile("language.txt");
          rig.type("loadLanguage");
@@ -172,7 +172,7 @@ const FileFaultCase FileFaults[] = {
      [](PluginRig& rig) {
          std::vector<std::string> lines = validConfigLines();
          lines[0] = std::string(HugeLineSize, 'h');
-         rig.writeFile("Config_QAV.txt", joinLines(lines));
+         rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
          rig.writeFile("Save_QAV.txt", OldValues);
      },
      [](PluginRig& rig) {
@@ -186,7 +186,7 @@ const FileFaultCase FileFaults[] = {
      [](PluginRig& rig) {
          std::vector<std::string> lines = languageLines(LabelCount, "T");
          lines[0] = std::string(HugeLineSize, 'h');
-         rig.writeFile("language.txt", joinLines(lines));
+         rig.writeFile("language.txt", joinLines(lines, "\n"));
          start(rig);
      },
      [](PluginRig& rig) { rig.press(std::string(HugeLineSize, 'h')); },
@@ -210,11 +210,11 @@ const FileFaultCase FileFaults[] = {
      {"E017 Reading from Save fails!"}, nullptr},
     {"no final line end anywhere",
      [](PluginRig& rig) {
-         std::string config = joinLines(validConfigLines(), "\r\n");
+         std::string config = joinLines(validConfigLines());
          config.resize(config.size() - 2);
          rig.writeFile("Config_QAV.txt", config);
          std::vector<std::string> language = languageLines(LabelCount, "T");
-         rig.writeFile("language.txt", joinLines(language).substr(0, joinLines(language).size() - 1));
+         rig.writeFile("language.txt", joinLines(language, "\n").substr(0, joinLines(language, "\n").size() - 1));
          rig.writeFile("Save_QAV.txt", OldValues.substr(0, OldValues.size() - 2));
      },
      [](PluginRig& rig) {
@@ -226,15 +226,15 @@ const FileFaultCase FileFaults[] = {
      {"Reading from language successfully", "T64", "T103", "T62", "A001 ", "T105", std::to_string(ExpectedConfigLength), "T106",
       std::to_string(ExpectedConfigLength), "T113"}, nullptr},
     {"language shrinks and grows between reloads",
-     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "T"))); start(rig); },
+     [](PluginRig& rig) { rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "T"), "\n")); start(rig); },
      [](PluginRig& rig) {
-         rig.writeFile("language.txt", joinLines(languageLines(24, "S")));
+         rig.writeFile("language.txt", joinLines(languageLines(24, "S"), "\n"));
          rig.type("loadLanguage");
          rig.frame();
          EXPECT_EQ(rig.frameTexts()[0], "S16");
          EXPECT_NE(rig.findWidget(WidgetKind::InputText, "##Input"), nullptr)
              << "entries past the shorter file are empty; the box's empty caption gets a tag for its ID";
-         rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "G")));
+         rig.writeFile("language.txt", joinLines(languageLines(LabelCount, "G"), "\n"));
          rig.type("loadLanguage");
          rig.frame();
          EXPECT_NE(rig.findWidget(WidgetKind::InputText, "G25"), nullptr);
@@ -246,10 +246,10 @@ const FileFaultCase FileFaults[] = {
          std::vector<std::string> lines = validConfigLines();
          lines.resize(30);
          lines.push_back("#");
-         rig.writeFile("Config_QAV.txt", joinLines(lines));
+         rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
          rig.type("initial");
          rig.frame();
-         rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+         rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
          rig.type("initial");
          rig.frame();
      },
@@ -346,7 +346,7 @@ TEST(FileFaults, NoPermissionToReadThePlayersFileNeverReplacesIt)
 {
     SKIP_AS_ROOT();
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.writeFile("Save_QAV.txt", OldValues);
     const fs::path save = rig.folder.pluginFolder() / "Save_QAV.txt";
     fs::permissions(save, fs::perms::owner_write);

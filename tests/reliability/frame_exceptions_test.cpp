@@ -112,7 +112,7 @@ void drawThrowing(PluginRig& rig, Slot slot, int throwAt)
 TEST(FrameExceptions, EverySplitBegunIsEndedWhicheverWidgetThrows)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     drawThrowing(rig, NoSlot, 0);
     int callsPerFrame[SlotCount];

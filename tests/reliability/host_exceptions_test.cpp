@@ -59,7 +59,7 @@ TEST(HostExceptions, NothingLeavesTheExportedCallbacks)
         fs::copy_file(QAV_LIBRARY_PATH, copy);
         PluginLibrary library;
         ASSERT_TRUE(openPluginLibrary(copy.string(), library)) << library.error;
-        std::ofstream(folder.pluginFolder() / "Config_QAV.txt") << joinLines(validConfigLines());
+        std::ofstream(folder.pluginFolder() / "Config_QAV.txt") << joinLines(validConfigLines(), "\n");
 
         RecordingHost host;
         bindRecordingHost(host);

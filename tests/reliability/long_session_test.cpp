@@ -76,7 +76,7 @@ void sessionFrame(PluginRig& rig, int frame)
 TEST(LongSession, MemoryStaysBounded)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     for (int frame = 0; frame < WarmUpFrames; frame++)
         sessionFrame(rig, frame);
     trimHostRecords(rig);

@@ -45,7 +45,7 @@ TEST(TwoThreads, HotkeysAndClosesDuringFramesTouchNothingAtOnce)
     GameFolder folder;
     std::vector<std::string> config = validConfigLines();
     config[6] = "5";  // every button hotkey acts
-    std::ofstream(folder.pluginFolder() / "Config_QAV.txt", std::ios::binary) << joinLines(config);
+    std::ofstream(folder.pluginFolder() / "Config_QAV.txt", std::ios::binary) << joinLines(config, "\n");
 
     PluginLibrary library;
     ASSERT_TRUE(openPluginLibrary(QAV_LIBRARY_PATH, library)) << library.error;

@@ -177,7 +177,7 @@ TEST(AmountEditors, SliderAmountReadsTheLeadingNumber)
 TEST(InputLine, InitialRerunsTheStartupInTheNextFrame)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(1)));
     rig.frame();
     const std::vector<std::string> firstFrame(rig.log().begin() + 2, rig.log().end());

@@ -111,7 +111,7 @@ TEST(Presets, LoadSendsEveryValueInOrderThenWritesTheActorsFile)
     const LoadCase cases[] = {{nullptr, "Save_QAV.txt"}, {"Sarah", "00005986_QAV.txt"}};
     for (const LoadCase& c : cases) {
         PluginRig rig;
-        rig.writeFile("Config_QAV.txt", joinLines(smallConfigLines()));
+        rig.writeFile("Config_QAV.txt", joinLines(smallConfigLines(), "\n"));
         rig.writeFile("uSave1_QAV.txt", valueFileText(presetValues()));
         rig.frame();
         if (c.companion != nullptr)

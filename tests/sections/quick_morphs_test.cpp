@@ -61,7 +61,7 @@ TEST(QuickMorphs, TwoPressesSendOneThenZeroAndWriteTheFileTwice)
 TEST(QuickMorphs, PressWritesTheSelectedCompanionsFileWithTheConfiguredMorph)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.frame();
     rig.press("Sam");
     rig.mark();
@@ -127,7 +127,7 @@ TEST(QuickMorphs, HotkeyBeyondTheTypedAmountIsNotProvided)
 TEST(QuickMorphs, HotkeyBeforeTheFirstFrameReadsTheFilesFirst)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{0, 60}, {100, 1}})));
     rig.hotkey(1);
     EXPECT_EQ(rig.newConsole(), (Lines{"PickPlayer", "ApplyChargenMorph MorphB1 0"}));

@@ -46,7 +46,7 @@ std::string configWith(std::initializer_list<std::pair<size_t, std::string>> cha
     std::vector<std::string> lines = validConfigLines();
     for (const auto& [index, text] : changes)
         lines[index] = text;
-    return joinLines(lines);
+    return joinLines(lines, "\n");
 }
 
 constexpr size_t ButtonAmountLine = 6;

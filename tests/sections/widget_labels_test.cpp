@@ -69,9 +69,9 @@ TEST(WidgetLabels, NoSharedOrEmptyIdWhateverTheTextsHold)
         if (cases[i].language != nullptr)
             rig.writeFile("language.txt", cases[i].language);
         if (i == 2)
-            rig.writeFile("language.txt", joinLines(clashing));
+            rig.writeFile("language.txt", joinLines(clashing, "\n"));
         if (i == 3)
-            rig.writeFile("Config_QAV.txt", joinLines(names));
+            rig.writeFile("Config_QAV.txt", joinLines(names, "\n"));
         rig.frame();
         rig.type("sliderAmount");  // the box's other captions
         rig.frame();
@@ -98,7 +98,7 @@ TEST(WidgetLabels, UniqueLabelsReachTheHostAsTheyStand)
     for (LabelId row : {LabelSkinTone, LabelHairColor, LabelBrowColor})
         language[row] = "a#";
     PluginRig tagged;
-    tagged.writeFile("language.txt", joinLines(language));
+    tagged.writeFile("language.txt", joinLines(language, "\n"));
     tagged.frame();
     for (const char* label : {"a#", "a# ##Hair color", "a# ##Brow color"}) {
         ASSERT_NE(tagged.findWidget(WidgetKind::IntSlider, label), nullptr) << label;
@@ -157,10 +157,10 @@ TEST(MessageLog, LongLinesAreCutAtACharacterBoundaryWithAMark)
     PluginRig rig;
     Lines language = defaultLanguage();
     language[LabelCommandExecuted] = std::string(5000, 'c');
-    rig.writeFile("language.txt", joinLines(language));
+    rig.writeFile("language.txt", joinLines(language, "\n"));
     Lines config = validConfigLines();
     config[27] = std::string(4201, 'm');
-    rig.writeFile("Config_QAV.txt", joinLines(config));
+    rig.writeFile("Config_QAV.txt", joinLines(config, "\n"));
     rig.frame();
     rig.type("showConvert");
     rig.frame(2);

@@ -195,14 +195,6 @@ std::vector<std::string> validConfigLines()
     return lines;
 }
 
-std::string joinLines(const std::vector<std::string>& lines, const char* end)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
-
 std::string savedAsUtf16(std::string_view utf8, bool littleEndian)
 {
     std::string wide;

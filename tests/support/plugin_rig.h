@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "plugin/plugin.h"
 #include "sim_host.h"
 
@@ -66,7 +67,7 @@ struct PluginRig {
 
 // A complete, valid configuration: every line and block present, 4 buttons and 43 sliders.
 std::vector<std::string> validConfigLines();
-std::string joinLines(const std::vector<std::string>& lines, const char* end = "\n");
+using qav::joinLines;
 // The UTF-8 text as Notepad saves it as "Unicode" (little-endian) or "Unicode big endian":
 // UTF-16 after its byte-order mark.
 std::string savedAsUtf16(std::string_view utf8, bool littleEndian = true);

@@ -51,7 +51,7 @@ std::string writeConfig(const GameFolder& folder, const std::vector<LineEdit>& e
 // The edited configuration as the rig's plugin will read it, checked.
 ConfigCheck checkRigConfig(const PluginRig& rig, const std::vector<LineEdit>& edits)
 {
-    rig.writeFile("Config_QAV.txt", joinLines(editedConfigLines(edits)));
+    rig.writeFile("Config_QAV.txt", joinLines(editedConfigLines(edits), "\n"));
     return checkConfigFile((rig.folder.pluginFolder() / "Config_QAV.txt").string());
 }
 
@@ -211,7 +211,7 @@ TEST(ConfigCheck, FaultsAfterTheStopOfAMovedFileSayWhy)
     lines.erase(lines.begin() + 30);
     GameFolder folder;
     const std::string path = (folder.root / "moved.txt").string();
-    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    std::ofstream(path, std::ios::binary) << joinLines(lines, "\n");
     const ConfigCheck check = checkConfigFile(path);
     EXPECT_EQ(check.faults.front().code + "@" + std::to_string(check.faults.front().line), "C014@32");
     EXPECT_GT(check.faults.size(), 100u);
@@ -425,7 +425,7 @@ TEST(ConfigCheck, FileShapeMistakes)
     std::vector<std::string> lines = validConfigLines();
     lines.insert(lines.end() - 1, "extra");
     const std::string path = (folder.root / "long.txt").string();
-    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    std::ofstream(path, std::ios::binary) << joinLines(lines, "\n");
     EXPECT_EQ(warningPlaces(checkConfigFile(path)), "long-file@426 ");
 }
 
@@ -442,7 +442,7 @@ TEST(ConfigCheck, HugeFilesAreCountedAndLongLinesCut)
 
     std::vector<std::string> lines(5000, "x");
     const std::string path = (folder.root / "no-end.txt").string();
-    std::ofstream(path, std::ios::binary) << joinLines(lines);
+    std::ofstream(path, std::ios::binary) << joinLines(lines, "\n");
     const ConfigCheck noEnd = checkConfigFile(path);
     ASSERT_EQ(warningPlaces(noEnd), "no-end-mark@-1 ");
     EXPECT_EQ(noEnd.warnings[0].holds,
@@ -492,7 +492,7 @@ TEST(ConfigCheck, HugeFirstLineIsReadWholeInPieces)
 // of the UTF-8 file, and a warning says so.
 TEST(ConfigCheck, FileSavedTheWrongWayIsOneFault)
 {
-    const std::string text = joinLines(validConfigLines(), "\r\n");
+    const std::string text = joinLines(validConfigLines());
     const auto utf16 = [&](bool littleEndian, const std::string& mark) {
         std::string wide = mark;
         for (char byte : text)
@@ -630,9 +630,9 @@ TEST(ConfigCheck, LanguageFileGivesThePanelsLabels)
     PluginRig rig;
     std::vector<std::string> language(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
     language[LabelSkinTone] = "Slider 1";
-    rig.writeFile("language.txt", joinLines(language));
+    rig.writeFile("language.txt", joinLines(language, "\n"));
     const std::string languagePath = (rig.folder.pluginFolder() / "language.txt").string();
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     const std::string configPath = (rig.folder.pluginFolder() / "Config_QAV.txt").string();
 
     EXPECT_EQ(warningPlaces(checkConfigFile(configPath)), "");
@@ -651,9 +651,9 @@ TEST(ConfigCheck, ReadsOnlyTheFilesItIsGiven)
     PluginRig rig;
     std::vector<std::string> language(DefaultLabelTexts.begin(), DefaultLabelTexts.end());
     language[LabelSkinTone] = "Slider 1";
-    rig.writeFile("language.txt", joinLines(language));
+    rig.writeFile("language.txt", joinLines(language, "\n"));
     rig.writeFile("Save_QAV.txt", valueFileText(uniformValues(1)));
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     const auto folderState = [&] {
         std::string state;
         for (const auto& entry : std::filesystem::directory_iterator(rig.folder.pluginFolder()))

@@ -56,7 +56,7 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
         const std::vector<std::string> lines = templateLines(options);
         EXPECT_EQ(lines.size(), 427u);
         const std::string path = (folder.root / "template.txt").string();
-        std::ofstream(path, std::ios::binary) << joinFileLines(lines);
+        std::ofstream(path, std::ios::binary) << joinLines(lines);
 
         const ConfigCheck check = checkConfigFile(path);
         EXPECT_TRUE(check.converted);
@@ -90,7 +90,7 @@ TEST(ConfigTemplate, MorphsWrittenWhereTheReportSaysLeaveNoWarning)
     EXPECT_EQ(count, 15);
     GameFolder folder;
     const std::string path = (folder.root / "template.txt").string();
-    std::ofstream(path, std::ios::binary) << joinFileLines(lines);
+    std::ofstream(path, std::ios::binary) << joinLines(lines);
     const ConfigCheck check = checkConfigFile(path);
     EXPECT_EQ(checkStatus(check), CheckClean);
     EXPECT_TRUE(check.warnings.empty()) << check.warnings[0].code;
@@ -104,7 +104,7 @@ TEST(ConfigTemplate, NoControlsAtAllIsReportedByTheControlCheck)
         ASSERT_EQ(setTemplateOption(options, option, value), "");
     GameFolder folder;
     const std::string path = (folder.root / "template.txt").string();
-    std::ofstream(path, std::ios::binary) << joinFileLines(templateLines(options));
+    std::ofstream(path, std::ios::binary) << joinLines(templateLines(options));
     const ConfigCheck check = checkConfigFile(path);
     EXPECT_TRUE(check.converted);
     ASSERT_EQ(check.warnings.size(), 1u);

@@ -40,7 +40,7 @@ std::string configText(bool swapped)
     std::vector<std::string> lines = validConfigLines();
     if (swapped)
         std::swap(lines[FirstSliderMorphLine], lines[SecondSliderMorphLine]);
-    return joinLines(lines, "\r\n");
+    return joinLines(lines);
 }
 
 std::string bytesOf(const fs::path& path)

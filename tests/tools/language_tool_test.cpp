@@ -28,7 +28,7 @@ TEST(LanguageTool, DefaultFileLoadsAsTheDefaults)
 {
     // Written by the tool and loaded by the plugin, the file changes no text.
     PluginRig rig;
-    rig.writeFile("language.txt", joinFileLines(defaultLanguageLines()));
+    rig.writeFile("language.txt", joinLines(defaultLanguageLines()));
     rig.frame();
     for (int id = 0; id < LabelCount; id++)
         EXPECT_EQ(rig.plugin->labels.entries[id], DefaultLabelTexts[id]) << "line " << id + 1;
@@ -188,7 +188,7 @@ TEST(LanguageTool, FileSavedAsUtf16OrEmptyIsOneSentence)
 {
     GameFolder folder;
     std::string wide;
-    for (char byte : joinLines(defaultLanguageLines(), "\r\n"))
+    for (char byte : joinLines(defaultLanguageLines()))
         wide += std::string{byte, '\0'};
     const struct {
         std::string content;
@@ -226,7 +226,7 @@ TEST(LanguageTool, ByteOrderMarksAreReadAsThePluginReadsThem)
     std::vector<std::string> lines = defaultLanguageLines();
     lines[LabelPauseGame] = "Spiel pausieren";
     lines[LabelSelectPlayer] = "Spieler w\xC3\xA4hlen";
-    const std::string utf8 = joinLines(lines, "\r\n");
+    const std::string utf8 = joinLines(lines);
     const std::string path = (folder.root / "language.txt").string();
     const auto report = [&](const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
@@ -265,8 +265,8 @@ TEST(LanguageTool, LabelEqualToACaptionOfTheConfiguration)
     std::vector<std::string> lines = defaultLanguageLines();
     lines[LabelSkinTone] = "Slider 1";
     lines[LabelInput] = "Button 2";  // the quick-morph row is a row of its own
-    rig.writeFile("language.txt", joinLines(lines));
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("language.txt", joinLines(lines, "\n"));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     const std::string languagePath = (rig.folder.pluginFolder() / "language.txt").string();
     LanguageCheck check = checkLanguageFile(languagePath);
     EXPECT_EQ(languageCheckStatus(check), 0);
@@ -364,7 +364,7 @@ TEST(LanguageTool, EncodingFindingsAndWarningsForTheConfigurationsReport)
     std::vector<std::string> ansi = defaultLanguageLines();
     ansi[LabelSelectPlayer] = "Spieler w\xE4hlen";
     std::string wide;
-    for (char byte : joinLines(defaultLanguageLines(), "\r\n"))
+    for (char byte : joinLines(defaultLanguageLines()))
         wide += std::string{byte, '\0'};
     const std::string path = (folder.root / "language.txt").string();
     const struct {
@@ -372,16 +372,16 @@ TEST(LanguageTool, EncodingFindingsAndWarningsForTheConfigurationsReport)
         int savedFaults;  // each line not UTF-8, or the UTF-16 start
         const char* report;
     } cases[] = {
-        {joinLines(ansi, "\r\n"), 1,
+        {joinLines(ansi), 1,
          "\nFaults in how language.txt is saved (as language --check names them):\n  line 2 is not UTF-8: "
          "\"Spieler w\\xE4hlen\"  (in the place of \"Select player\")\nThe host draws only UTF-8 text: save the file "
          "as UTF-8 (a file saved as Windows-1252 holds each accented letter as one byte that is not UTF-8).\n"},
         {wide, 1,
          "\nFaults in how language.txt is saved (as language --check names them):\nlanguage.txt: saved as UTF-16"},
-        {"\xEF\xBB\xBF" + joinLines(defaultLanguageLines(), "\r\n"), 0,
+        {"\xEF\xBB\xBF" + joinLines(defaultLanguageLines()), 0,
          "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean them):\n  the "
          "file starts with a UTF-8 byte-order mark, which the plugin drops"},
-        {savedAsUtf16(joinLines(defaultLanguageLines(), "\r\n")), 0,
+        {savedAsUtf16(joinLines(defaultLanguageLines())), 0,
          "\nWarnings about language.txt (the panel works, but these texts do not show as you may mean them):\n  the "
          "file is read as UTF-16"},
     };
