@@ -10,15 +10,19 @@
 
 #include "sim_host.h"
 
-// The plugin's folder in the game folder, as messages show it: with the system's own
-// separators.
+// The plugin's folder in the game folder, its parts joined by `separator`.
+#define QAV_DATA_FOLDER "Data"
+#define QAV_PLUGIN_FOLDER_JOINED(separator) QAV_DATA_FOLDER separator "SFSE" separator "Plugins" separator "QAV"
+
+// The data folder and the plugin's folder as messages show them: with the system's own
+// separators, one after the name.
 #ifdef _WIN32
-#define QAV_SHOWN_DATA_FOLDER "Data\\"
-#define QAV_SHOWN_PLUGIN_FOLDER "Data\\SFSE\\Plugins\\QAV\\"
+#define QAV_SHOWN_SEPARATOR "\\"
 #else
-#define QAV_SHOWN_DATA_FOLDER "Data/"
-#define QAV_SHOWN_PLUGIN_FOLDER "Data/SFSE/Plugins/QAV/"
+#define QAV_SHOWN_SEPARATOR "/"
 #endif
+#define QAV_SHOWN_DATA_FOLDER QAV_DATA_FOLDER QAV_SHOWN_SEPARATOR
+#define QAV_SHOWN_PLUGIN_FOLDER QAV_PLUGIN_FOLDER_JOINED(QAV_SHOWN_SEPARATOR) QAV_SHOWN_SEPARATOR
 
 namespace qav_sim {
 

@@ -16,7 +16,7 @@ namespace sim_script {
 inline constexpr size_t LineShown = HostCommandLineLimit + 1;
 
 // The plugin's folder in the game folder, as the session opens it.
-inline constexpr const char* PluginFolder = "Data/SFSE/Plugins/QAV";
+inline constexpr const char* PluginFolder = QAV_PLUGIN_FOLDER_JOINED("/");
 
 // The text, or its first LineShown bytes (not cutting a UTF-8 character) and the count of the rest.
 std::string shortened(const std::string& text);

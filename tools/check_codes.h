@@ -37,7 +37,7 @@ inline const std::string EndMarkLineText = std::to_string(qav::ExpectedConfigLen
     ROW(AmountRange,           "amount-range",      Warnings,  Skipped, "a button or slider amount below 0: the panel shows none") \
     ROW(DividerRange,          "divider-range",     Warnings,  Skipped, "a slider's divider outside 1 to 10: the plugin holds it within") \
     ROW(MorphBlank,            "morph-blank",       Warnings,  Skipped, "a hidden control's morph without one blank after it: the value is written right after the morph") \
-    ROW(PlaceholderMorph,      "placeholder-morph", Warnings,  Skipped, "a shown button or slider has the placeholder morph \"-\"") \
+    ROW(PlaceholderMorph,      "placeholder-morph", Warnings,  Skipped, "a shown button or slider has the placeholder morph \"" QAV_PLACEHOLDER_TEXT "\"") \
     ROW(LineTooLong,           "line-too-long",     Controls,  Skipped, "a shown morph makes a console line longer than the game takes") \
     ROW(NulByte,               "nul-byte",          Controls,  Skipped, "a shown morph holds a NUL byte, which ends the console line") \
     ROW(ShownMorphBlank,       "morph-blank",       Controls,  Skipped, "a shown morph without one blank after it: its value joins the morph's name in the console line") \

@@ -14,8 +14,6 @@ namespace qav_config {
 
 namespace {
 
-constexpr const char* Placeholder = "-";
-
 // A whole decimal number within [low, high], nothing else on the text.
 bool readAmount(const std::string& text, int low, int high, int& value)
 {
@@ -60,7 +58,7 @@ std::string lineText(const TemplateOptions& options, const ConfigSection& sectio
         // Shown controls get captions of their own.
         const bool button = section.control == SectionControl::Button;
         if (block >= (button ? options.buttons : options.sliders))
-            return Placeholder;
+            return PlaceholderText;
         return (button ? "Button " : "Slider ") + std::to_string(block + 1);
     }
     default:  // the same in every template
@@ -144,7 +142,8 @@ std::string templateReport(const TemplateOptions& options)
     // Editor lines count from 1: the morph follows the caption, the block's first line.
     const int firstButtonMorph = ConfigLine::FirstButton + 2;
     const int firstSliderMorph = ConfigLine::FirstSlider + 2;
-    std::string report = "The shown controls' morphs are placeholders (\"-\"), and check warns about each until you\n"
+    std::string report = "The shown controls' morphs are placeholders (\"" QAV_PLACEHOLDER_TEXT
+                         "\"), and check warns about each until you\n"
                          "write the game's morph name, followed by one blank, on its line (the caption is on the line\n"
                          "above it):\n";
     if (options.buttons > 0)

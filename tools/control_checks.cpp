@@ -111,10 +111,10 @@ void checkShownControl(Checker& c, const ShownControl& shown)
                        "\"; a NUL after every character means the file was saved as UTF-16: save it as UTF-8";
         c.report(CheckCode::NulByte, std::move(found));
     }
-    if (shown.morph == PlaceholderMorph)
+    if (shown.morph == PlaceholderText)
         c.report(CheckCode::PlaceholderMorph, morphLine,
-                 "the game's morph name followed by one blank: the placeholder \"-\" sends \"" +
-                     std::string(MorphCommand) + PlaceholderMorph + std::string(shown.longestValue) + "\"");
+                 "the game's morph name followed by one blank: the placeholder \"" QAV_PLACEHOLDER_TEXT "\" sends \"" +
+                     std::string(MorphCommand) + PlaceholderText + std::string(shown.longestValue) + "\"");
     // After a NUL nothing more is sent, the value neither; a control character's fault already
     // quotes the line sent. A morph line past the reading's end is the fault that ended it.
     if (nul == std::string_view::npos && !hasControlByte(sent) && morphJoinsItsValue(shown.morph) &&

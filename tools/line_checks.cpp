@@ -40,7 +40,7 @@ const char* acceptedLine(LineContent expected)
 {
     switch (expected) {
     case LineContent::Text:
-        return "-";
+        return PlaceholderText;
     case LineContent::Empty:
         return "";
     case LineContent::Switch:
@@ -54,7 +54,7 @@ const char* acceptedLine(LineContent expected)
     case LineContent::Divider:
         return "1";
     case LineContent::AnyText:
-        return "-";
+        return PlaceholderText;
     case LineContent::EndMark:
         return "#";
     }
@@ -90,7 +90,7 @@ std::string codeName(MessageCode code) { return std::string(codeText(code), 4); 
 
 bool morphJoinsItsValue(std::string_view morph)
 {
-    return morph != PlaceholderMorph && (morph.empty() || morph.back() != ' ');
+    return morph != PlaceholderText && (morph.empty() || morph.back() != ' ');
 }
 
 // `start` is the beginning of a text of `bytes` bytes.

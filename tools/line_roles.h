@@ -14,7 +14,6 @@ struct LineRole {
 };
 
 inline constexpr const char* EmptyLine = qav::LineShould::Empty;
-inline constexpr const char* PlaceholderMorph = "-";
 
 LineRole lineRole(int line);
 std::string amountRange(int count);

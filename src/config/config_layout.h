@@ -9,6 +9,7 @@
 
 #include "language/label_table.h"
 #include "log/message_log.h"
+#include "storage/look_layout.h"
 #include "storage/value_record.h"
 
 namespace qav {
@@ -93,8 +94,10 @@ struct ConfigLineRow {
 namespace LineShould {
 inline constexpr const char* Empty = "an empty line";
 inline constexpr const char* Switch = "0 (hidden) or 1 (shown), nothing else, no blanks";
-inline constexpr const char* Caption = "the caption, any text that is not empty (\"-\" for a placeholder)";
-inline constexpr const char* Morph = "the game's morph name followed by one blank (\"-\" for a placeholder)";
+inline constexpr const char* Caption =
+    "the caption, any text that is not empty (\"" QAV_PLACEHOLDER_TEXT "\" for a placeholder)";
+inline constexpr const char* Morph =
+    "the game's morph name followed by one blank (\"" QAV_PLACEHOLDER_TEXT "\" for a placeholder)";
 }  // namespace LineShould
 
 // clang-format off
@@ -119,7 +122,7 @@ inline constexpr ConfigLineRow HeadRows[] = {
 inline constexpr ConfigLineRow ButtonRows[] = {
     {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::ButtonNameEmpty,      LineFlag::FaultListedFirst, LabelLineSpace, LabelButtonName, nullptr,
      "the name of ", LineShould::Caption},
-    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              LineFlag::ClosesControl,    LabelLineSpace, LabelButtonMorph, "-",
+    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              LineFlag::ClosesControl,    LabelLineSpace, LabelButtonMorph, PlaceholderText,
      "the morph of ", LineShould::Morph},
     {2, LineContent::Empty,       LineValue::None,               ConversionFaultCode::ButtonBlockNotClosed, 0,                          LabelCount,     LabelCount, "",
      "the separator closing ", LineShould::Empty},
@@ -135,7 +138,7 @@ inline constexpr ConfigLineRow AmountRows[] = {
 inline constexpr ConfigLineRow SliderRows[] = {
     {0, LineContent::Text,        LineValue::ControlName,        ConversionFaultCode::SliderBlockFaulty,    LineFlag::FaultListedFirst,  LabelLineSpace, LabelSliderName, nullptr,
      "the name of ", LineShould::Caption},
-    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                           LabelLineSpace, LabelSliderMorph, "-",
+    {1, LineContent::AnyText,     LineValue::ControlMorph,       std::nullopt,                              0,                           LabelLineSpace, LabelSliderMorph, PlaceholderText,
      "the morph of ", LineShould::Morph},
     {2, LineContent::Divider,     LineValue::Divider,            ConversionFaultCode::SliderBlockFaulty,    LineFlag::TakenDespiteFault | LineFlag::ClosesControl, LabelLineSpace, LabelSliderDivider, "10",
      "the divider of ", "a number from 1 to 10: the slider runs from 0 to ten times it"},

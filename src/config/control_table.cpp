@@ -15,16 +15,16 @@ static constexpr int FirstDefaultButtonNumber = 6;
 
 void resetControlTable(ControlTable& table)
 {
-    table.buttonAmount = 4;
-    table.sliderAmount = 43;
+    table.buttonAmount = DefaultButtonAmount;
+    table.sliderAmount = DefaultSliderAmount;
     for (int i = 0; i < ButtonCount; i++) {
         table.buttons[i].name = "-##" + std::to_string(FirstDefaultButtonNumber + i);
-        table.buttons[i].morph = "-";
+        table.buttons[i].morph = PlaceholderText;
         table.buttonCaptions[i] = table.buttons[i].name.c_str();
     }
     for (int i = 0; i < SliderCount; i++) {
         table.sliders[i].name = "-##" + std::to_string(i + 1);
-        table.sliders[i].morph = "-";
+        table.sliders[i].morph = PlaceholderText;
         table.sliders[i].divider = 10;
         table.sliderCaptions[i] = table.sliders[i].name.c_str();
         table.sliderTops[i] = sliderTop(table.sliders[i]);
@@ -56,7 +56,7 @@ int32_t sliderTop(const SliderDef& slider) { return sliderTopOf(slider.divider);
 void fillLookLayout(const ControlTable& table, LookLayout& layout)
 {
     const auto setMorph = [&layout](int position, const std::string& morph) {
-        if (morph == "-")
+        if (morph == PlaceholderText)
             layout.morphs[position].clear();
         else
             layout.morphs[position] = morph;

@@ -24,9 +24,13 @@ struct SliderDef {
     int32_t divider = 10;
 };
 
+// The amounts before a configuration sets them.
+inline constexpr int32_t DefaultButtonAmount = 4;
+inline constexpr int32_t DefaultSliderAmount = 43;
+
 struct ControlTable {
-    int32_t buttonAmount = 4;
-    int32_t sliderAmount = 43;
+    int32_t buttonAmount = DefaultButtonAmount;
+    int32_t sliderAmount = DefaultSliderAmount;
     std::array<ButtonDef, ButtonCount> buttons;
     std::array<SliderDef, SliderCount> sliders;
     // These always follow the current names and dividers. Every change of a definition

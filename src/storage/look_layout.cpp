@@ -152,7 +152,6 @@ ValueRecord moveLook(const LookPlan& plan, const LookLayout& before, const LookL
 }
 
 static constexpr std::string_view RecordHeading = "QAV positions 1";
-static constexpr std::string_view PlaceholderText = "-";
 
 std::string layoutRecordText(const LookLayout& layout)
 {
@@ -167,7 +166,7 @@ std::string layoutRecordText(const LookLayout& layout)
             text += numberText(layout.dividers[at]).view();
         }
         text += ' ';
-        text += layout.morphs[at].empty() ? PlaceholderText : std::string_view(layout.morphs[at]);
+        text += layout.morphs[at].empty() ? std::string_view(PlaceholderText) : std::string_view(layout.morphs[at]);
         text += "\r\n";
     }
     return text;

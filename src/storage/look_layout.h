@@ -14,6 +14,11 @@ namespace qav {
 
 inline constexpr int LayoutPositions = SliderCount + ButtonCount;  // the colours and spares never move
 
+// What a configuration's name or morph line holds for a control that only keeps its place;
+// the record file writes it for a position whose number belongs to no morph.
+#define QAV_PLACEHOLDER_TEXT "-"
+inline constexpr const char* PlaceholderText = QAV_PLACEHOLDER_TEXT;
+
 struct LookLayout {
     std::array<std::string, LayoutPositions> morphs;  // empty: a placeholder, whose number belongs to no morph
     std::array<int32_t, SliderCount> dividers{};
