@@ -89,8 +89,7 @@ bool readFolderLayout(const MigrateRequest& request, const LookLayout* given, Fo
         out << folder.source << ": cannot be read: " << (errno != 0 ? std::strerror(errno) : "it cannot be opened")
             << ". Nothing written.\n";
     else if (!parseLayoutRecord(text, folder.layout))
-        out << folder.source << ": it is not a record of " << LayoutPositions
-            << " positions, so QAV moves no look either. Nothing written.\n";
+        out << folder.source << ": " << notALayoutRecord() << ", so QAV moves no look either. Nothing written.\n";
     else
         return true;
     return false;

@@ -230,4 +230,9 @@ bool parseLayoutRecord(const std::string& text, LookLayout& layout)
     return isBlankText(rest);
 }
 
+std::string notALayoutRecord()
+{
+    return "it is not a record of " + std::string(numberText(LayoutPositions).view()) + " positions";
+}
+
 }  // namespace qav

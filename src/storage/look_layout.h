@@ -74,5 +74,7 @@ std::string layoutRecordText(const LookLayout& layout);
 // a record of LayoutPositions positions: a record of another layout cannot say where a
 // number stood.
 bool parseLayoutRecord(const std::string& text, LookLayout& layout);
+// Why a text is refused as a record, as the messages say it.
+std::string notALayoutRecord();
 
 }  // namespace qav

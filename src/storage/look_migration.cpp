@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/integers.h"
 #include "log/message_log.h"
 #include "storage/companion_table.h"
 #include "storage/file_paths.h"
@@ -51,7 +52,7 @@ struct HeldKept {
 std::string reasonOf(ValueFileOutcome outcome, int error)
 {
     if (outcome == ValueFileOutcome::Failed)
-        return "it does not hold 116 numbers";
+        return "it does not hold " + std::string(numberText(ValueCount).view()) + " numbers";
     return error != 0 ? std::strerror(error) : "it cannot be opened";
 }
 
@@ -324,7 +325,7 @@ bool readRecord(const std::string& path, std::string& bytes, LookLayout& layout,
         return false;
     }
     if (!parseLayoutRecord(bytes, layout)) {
-        fault = {path, "it is not a record of 105 positions"};
+        fault = {path, notALayoutRecord()};
         return false;
     }
     return true;
@@ -409,7 +410,7 @@ MigrationResult migrateFolder(std::string_view folder, LookRecordBuffers& buffer
     if (outcome != ValueFileOutcome::Done)
         return stopped({buffers.path, reasonOf(outcome, errno)});
     if (!parseLayoutRecord(buffers.text, buffers.recorded))
-        return stopped({buffers.path, "it is not a record of 105 positions"});
+        return stopped({buffers.path, notALayoutRecord()});
     if (sameLayout(buffers.recorded, current))
         return MigrationResult{};
     return moveFolderLooks(std::string(folder), buffers.recorded, current, false);
