@@ -192,6 +192,20 @@ TEST_F(StoredLooks, AChangeWaitingForItsSaveIsWrittenFirstAndMovesWithTheRest)
                                   "0 numbers returned, 1 morphs new, 1 dropped."));
 }
 
+// The reason pins the record's length as the message words it.
+TEST_F(StoredLooks, ARecordCutShortStopsTheMoveAndChangesNoFile)
+{
+    rig.writeFile(LayoutRecordName, "QAV positions 1\r\nslider 1 10 MorphS1 \r\n");
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    restartWith(rig, withSlidersSwapped(validConfigLines(), 1, 2));
+    EXPECT_TRUE(logHas(rig.newLog(), "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/" +
+                                         std::string(LayoutRecordName) +
+                                         ": it is not a record of 105 positions. No file changed"));
+    std::map<std::string, std::string> now = folderFiles(rig);
+    now["Config_QAV.txt"] = before.at("Config_QAV.txt");
+    EXPECT_EQ(now, before);
+}
+
 TEST_F(StoredLooks, AFileThatCannotBeReadStopsTheMoveAndHoldsBackEverySave)
 {
     rig.writeFile(Sam, "1\r\n2\r\n");
