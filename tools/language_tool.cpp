@@ -396,7 +396,7 @@ void findRowsTooWide(const PanelSummary& panel, LanguageCheck& check)
 PanelSummary templatePanel(const std::string& languagePath)
 {
     TemporaryCopy config;
-    writeTemporaryFile(joinFileLines(templateLines({})), config);
+    writeTemporaryFile(joinLines(templateLines({})), config);
     if (config.path.empty())
         return {};
     return checkConfigFile(config.path, languagePath).panel;
