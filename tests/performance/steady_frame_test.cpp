@@ -134,9 +134,9 @@ TEST(SteadyFrame, EverythingShownCostsOnlyTheWidgets)
     panel.frames(1);
     clearMinimalHostCounts();
     panel.frames(1);
-    // The frame really shows everything: 5 colour sliders and 100 slider morphs; the
+    // The frame really shows everything: the colour sliders and the slider morphs; the
     // controls, two companion, quick-morph, save and load rows; the log and the input line.
-    EXPECT_EQ(widgetCallCount(WidgetKind::IntSlider), 105u);
+    EXPECT_EQ(widgetCallCount(WidgetKind::IntSlider), static_cast<size_t>(ColorRowCount + SliderCount));
     EXPECT_EQ(widgetCallCount(WidgetKind::ButtonRow), 6u);
     EXPECT_EQ(widgetCallCount(WidgetKind::ShowLog), 1u);
     EXPECT_EQ(widgetCallCount(WidgetKind::InputText), 1u);

@@ -65,7 +65,8 @@ std::string shownSelection(const PluginRig& rig)
 
 TEST(ActorStorage, StartupReadsThePlayersFileAfterThePickLine)
 {
-    const std::vector<int> stored = valuesWith({{0, 40}, {100, 1}, {106, 11}, {115, -6}});
+    const std::vector<int> stored =
+        valuesWith({{0, 40}, {ValueIndex::FirstButton, 1}, {ValueIndex::HairColor, 11}, {ValueCount - 1, -6}});
     const struct {
         const char* name;
         bool present;
@@ -233,7 +234,11 @@ TEST(ActorStorage, CompanionEditsGoToTheCompanionWhenThePlayerIsSelectedNext)
 
 TEST(ActorStorage, MatchPresetReportsOnlyACompleteEqualSlot)
 {
-    const std::vector<int> current = valuesWith({{0, 50}, {65, 3}, {104, 1}, {109, 4}, {115, 2}});
+    const std::vector<int> current = valuesWith({{0, 50},
+                                                 {65, 3},
+                                                 {ValueIndex::FirstButton + ButtonCount - 1, 1},
+                                                 {ValueIndex::EyeColor, 4},
+                                                 {ValueCount - 1, 2}});
     auto differentAt = [&](int index) {
         std::vector<int> values = current;
         values[static_cast<size_t>(index)] += 1;
@@ -548,10 +553,10 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
     const Companion* companions = CompanionTable;
     PluginRig rig;
     rig.frame();
-    // Each companion's file holds its own number in slider 1 and the spare value 115.
+    // Each companion's file holds its own number in slider 1 and the last spare value.
     for (int k = 0; k < CompanionCount; k++)
         rig.writeFile(std::string(companions[k].formId) + "_QAV.txt",
-                      valueFileText(valuesWith({{0, k + 1}, {115, k + 1}})));
+                      valueFileText(valuesWith({{0, k + 1}, {ValueCount - 1, k + 1}})));
     for (int k = 0; k < CompanionCount; k++) {
         SCOPED_TRACE(companions[k].name);
         rig.mark();
@@ -567,7 +572,7 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
                   (Lines{"Command executed:", std::string("PickRefByID ") + companions[k].formId, companions[k].name,
                          "Reading from Save successfully"}));
         EXPECT_EQ(rig.plugin->values.selectedActor, k + 1);
-        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, k + 1}, {115, k + 1}}));
+        EXPECT_EQ(recordValues(rig.plugin->values.currentValues), valuesWith({{0, k + 1}, {ValueCount - 1, k + 1}}));
         EXPECT_EQ(shownSelection(rig), companions[k].name);
 
         rig.press("+##4");  // a change on this companion, written when the next one is selected
@@ -575,6 +580,6 @@ TEST(ActorStorage, EveryCompanionHasItsFormIdFileAndName)
     rig.press("Select player");
     for (int k = 0; k < CompanionCount; k++)
         EXPECT_EQ(rig.readFile(std::string(companions[k].formId) + "_QAV.txt"),
-                  valueFileText(valuesWith({{0, k + 1}, {115, k + 1}, {ValueIndex::BeardColor, 1}})))
+                  valueFileText(valuesWith({{0, k + 1}, {ValueCount - 1, k + 1}, {ValueIndex::BeardColor, 1}})))
             << companions[k].name;
 }

@@ -41,7 +41,7 @@ std::string fileName(int companion)
     return companion < 0 ? "Save_QAV.txt" : std::string(CompanionTable[companion].formId) + "_QAV.txt";
 }
 
-// Values 0..115 with both signs and both ends of the 32-bit range.
+// Every value, with both signs and both ends of the 32-bit range.
 std::vector<int> mixedValues()
 {
     std::vector<int> values(ValueCount);
@@ -141,7 +141,7 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
         std::string content;
         std::vector<int> taken;  // the values read before the failure
     } cases[] = {
-        {"115 values", valueFileText(firstOf(115)), firstOf(115)},
+        {"a value too few", valueFileText(firstOf(ValueCount - 1)), firstOf(ValueCount - 1)},
         {"two values", "1\r\n2\r\n", {1, 2}},
         {"empty file", "", {}},
         {"text at value 51", malformed, firstOf(50)},

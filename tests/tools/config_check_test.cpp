@@ -413,9 +413,11 @@ TEST(ConfigCheck, FileShapeMistakes)
 {
     GameFolder folder;
     // Text after the end mark.
-    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, -1, "\n", "\nnotes\n"))), "after-end-mark@428 ");
+    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, -1, "\n", "\nnotes\n"))),
+              "after-end-mark@" + std::to_string(ExpectedConfigLength + 1) + " ");
     // No end mark: the file is otherwise complete.
-    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, 426))), "no-end-mark@-1 short-file@-1 ");
+    EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, ConfigLine::EndMark))),
+              "no-end-mark@-1 short-file@-1 ");
     // Cut short after the morph of slider 69: its missing divider is the fault.
     const ConfigCheck cut = checkConfigFile(writeConfig(folder, {}, 300));
     EXPECT_EQ(faultPlaces(cut), "C014@300 ");
@@ -426,7 +428,7 @@ TEST(ConfigCheck, FileShapeMistakes)
     lines.insert(lines.end() - 1, "extra");
     const std::string path = (folder.root / "long.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines, "\n");
-    EXPECT_EQ(warningPlaces(checkConfigFile(path)), "long-file@426 ");
+    EXPECT_EQ(warningPlaces(checkConfigFile(path)), "long-file@" + std::to_string(ConfigLine::EndMark) + " ");
 }
 
 // The checker reads what the plugin reads: the lines after those are only counted, and a long

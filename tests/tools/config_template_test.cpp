@@ -54,7 +54,7 @@ TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
         for (const auto& [option, value] : c.options)
             ASSERT_EQ(setTemplateOption(options, option, value), "");
         const std::vector<std::string> lines = templateLines(options);
-        EXPECT_EQ(lines.size(), 427u);
+        EXPECT_EQ(lines.size(), static_cast<size_t>(ExpectedConfigLength));
         const std::string path = (folder.root / "template.txt").string();
         std::ofstream(path, std::ios::binary) << joinLines(lines);
 

@@ -105,7 +105,7 @@ TEST(DroppedFileContent, CountsEveryLineAndKeepsTheFirstInShort)
     std::filesystem::remove(path);
     EXPECT_TRUE(start.readable);
     EXPECT_EQ(start.lineCount, 1000);
-    ASSERT_EQ(start.lines.size(), 428u);  // a configuration's length and one line more
+    ASSERT_EQ(start.lines.size(), static_cast<size_t>(ExpectedConfigLength + 1));  // and one line more
     EXPECT_EQ(start.lines[0], std::string(16, 'x') + "\n");
     EXPECT_EQ(start.lines[1], "1");
     EXPECT_FALSE(readFileStart((path.string() + ".missing")).readable);

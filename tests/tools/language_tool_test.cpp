@@ -49,18 +49,18 @@ TEST(LanguageTool, CheckCountsLinesAndNamesTheDifferences)
     EXPECT_EQ(check.differences[1].line, 27);
     EXPECT_EQ(check.differences[1].defaultText, "Selected:      ");
 
-    // A line lost in the middle: 112 lines, and every later line differs.
+    // A line lost in the middle: a line too few, and every later line differs.
     lines = defaultLanguageLines();
     lines.erase(lines.begin() + 100);
     check = checkLanguageFile(writeLanguage(folder, lines));
-    EXPECT_EQ(check.lineCount, 112);
+    EXPECT_EQ(check.lineCount, LabelCount - 1);
     EXPECT_EQ(languageCheckStatus(check), 1);
     EXPECT_EQ(check.differences.front().line, 101);
 
     lines = defaultLanguageLines();
     lines.push_back("extra");
     check = checkLanguageFile(writeLanguage(folder, lines));
-    EXPECT_EQ(check.lineCount, 114);
+    EXPECT_EQ(check.lineCount, LabelCount + 1);
     EXPECT_TRUE(check.differences.empty());
     EXPECT_EQ(languageCheckStatus(check), 1);
 
