@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Sliders 1 and 2 of the rig's configuration are "MorphS1 " and "MorphS2 "; the new one swaps them.
-constexpr int FirstSliderMorphLine = 27;
-constexpr int SecondSliderMorphLine = 31;
+constexpr int FirstSliderMorphLine = ConfigLine::FirstSlider + 1;
+constexpr int SecondSliderMorphLine = FirstSliderMorphLine + ConfigLine::SliderBlock;
 
 std::string configText(bool swapped)
 {
