@@ -437,7 +437,7 @@ TEST_F(StoredLooks, AMoveThatChangesNoFileWritesTheRecordAlone)
 TEST(LookMigration, OneChangedFileIsOneFile)
 {
     PluginRig rig;
-    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines()));
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{0, 40}})));
     rig.frame();
     restartWith(rig, withSlidersSwapped(validConfigLines(), 1, 2));
