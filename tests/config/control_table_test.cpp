@@ -17,10 +17,12 @@ std::string configWith(std::initializer_list<std::pair<size_t, std::string>> cha
 {
     std::vector<std::string> lines = validConfigLines();
     if (!namePrefix.empty()) {
-        for (int k = 0; k < 5; k++)
-            lines[8 + 3 * static_cast<size_t>(k)] = namePrefix + " button caption " + std::to_string(k + 1);
-        for (int k = 0; k < 100; k++)
-            lines[26 + 4 * static_cast<size_t>(k)] = namePrefix + " slider caption " + std::to_string(k + 1);
+        for (int k = 0; k < ButtonCount; k++)
+            lines[ConfigLine::FirstButton + ConfigLine::ButtonBlock * k] =
+                namePrefix + " button caption " + std::to_string(k + 1);
+        for (int k = 0; k < SliderCount; k++)
+            lines[ConfigLine::FirstSlider + ConfigLine::SliderBlock * k] =
+                namePrefix + " slider caption " + std::to_string(k + 1);
     }
     for (const auto& [index, text] : changes)
         lines[index] = text;
@@ -73,7 +75,9 @@ TEST(ControlTable, CaptionsFollowTheNamesAcrossConversions)
     expectCaptionsReferToNames(rig.plugin->controls);
     EXPECT_NE(rig.findWidget(WidgetKind::IntSlider, "First slider caption 43"), nullptr);
 
-    rig.writeFile("Config_QAV.txt", configWith({{6, "5"}, {24, "100"}}, "A much longer second"));
+    rig.writeFile("Config_QAV.txt", configWith({{ConfigLine::ButtonAmount, std::to_string(ButtonCount)},
+                                                {ConfigLine::SliderAmount, std::to_string(SliderCount)}},
+                                               "A much longer second"));
     rig.type("initial");
     rig.frame();
     expectCaptionsReferToNames(rig.plugin->controls);

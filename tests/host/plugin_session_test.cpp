@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "config/config_layout.h"
 #include "language/label_table.h"
 #include "panel_text.h"
 #include "plugin_rig.h"
@@ -176,8 +177,9 @@ TEST(PluginSession, ANewConfigurationBetweenTwoStartsKeepsTheFace)
 {
     SessionRig s;
     std::vector<std::string> swapped = validConfigLines();
-    for (size_t line = 26; line < 29; line++)
-        std::swap(swapped[line], swapped[line + 4]);
+    for (int line = qav::ConfigLine::FirstSlider;
+         line < qav::ConfigLine::FirstSlider + qav::ConfigLine::SliderBlock - 1; line++)
+        std::swap(swapped[line], swapped[line + qav::ConfigLine::SliderBlock]);
     s.rig.writeFile("Config_new.txt", joinLines(swapped, "\n"));
     for (const char* line :
          {"frame", "slide Slider 1 55", "slide Slider 2 20", "frame 160", "press Safe 1", "press Load 1"})

@@ -282,7 +282,7 @@ TEST(SliderMorphs, HandEditedValuesAndAmountsStayInsideEveryTable)
     rig.press("Button 5");
     resetAllMorphs(appearance);
     const Lines sent = rig.newConsole();
-    EXPECT_EQ(sent.size(), (5 + 100 + ColorRowCount) + 2 + (5 + 100));
+    EXPECT_EQ(sent.size(), (ButtonCount + SliderCount + ColorRowCount) + 2 + (ButtonCount + SliderCount));
     EXPECT_EQ(lineOutsideItsTable(*rig.plugin, sent), "");
     EXPECT_EQ(sent[0], "ApplyChargenMorph MorphB1 1") << "state 493";
     EXPECT_EQ(sent[5], "ApplyChargenMorph MorphS1 0") << "position -7";
