@@ -56,11 +56,13 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
     EXPECT_TRUE(containsRun(details, {"line 20, buttonname:", "Button 5", "line 21, buttonmorph:", "MorphB5 ", " ",
                                       "line 24, slider amount:", "43", " ", "line 26, slidername:", "Slider 1",
                                       "line 27, slidermorph:", "MorphS1 ", "line 28, sliderdivider:", "10", " "}));
-    const std::vector<std::string> closing = {"line 422, slidername:",
-                                              "Slider 100",
-                                              "line 423, slidermorph:",
-                                              "MorphS100 ",
-                                              "line 424, sliderdivider:",
+    const int lastBlock = ConfigLine::FirstSlider + ConfigLine::SliderBlock * (SliderCount - 1);
+    const std::string last = std::to_string(SliderCount);
+    const std::vector<std::string> closing = {"line " + std::to_string(lastBlock) + ", slidername:",
+                                              "Slider " + last,
+                                              "line " + std::to_string(lastBlock + 1) + ", slidermorph:",
+                                              "MorphS" + last + " ",
+                                              "line " + std::to_string(lastBlock + 2) + ", sliderdivider:",
                                               "10",
                                               " "};
     EXPECT_TRUE(std::equal(closing.begin(), closing.end(), details.end() - static_cast<long>(closing.size())));

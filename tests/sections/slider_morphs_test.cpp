@@ -49,9 +49,13 @@ std::string configWith(std::initializer_list<std::pair<size_t, std::string>> cha
     return joinLines(lines, "\n");
 }
 
-constexpr size_t ButtonAmountLine = 6;
-constexpr size_t SliderAmountLine = 24;
-size_t dividerLine(int slider) { return 26 + 4 * static_cast<size_t>(slider - 1) + 2; }
+constexpr size_t ButtonAmountLine = ConfigLine::ButtonAmount;
+constexpr size_t SliderAmountLine = ConfigLine::SliderAmount;
+size_t dividerLine(int slider)
+{
+    return static_cast<size_t>(ConfigLine::FirstSlider + ConfigLine::SliderBlock * (slider - 1) +
+                               SliderSection.rowTaking(LineValue::Divider));
+}
 
 }  // namespace
 
