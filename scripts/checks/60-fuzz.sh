@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A bounded run of the fuzz targets named (all of them when none is: one for each
 # fuzz/<target>_fuzz.cpp), each built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# starting from its seed corpus in fuzz/corpus/<target>/. QAV_FUZZ_SECONDS sets the time per target (default 8), and
-# QAV_FUZZ_JOBS the fuzzing processes per target (default 1), which share what they find.
+# starting from its seed corpus in fuzz/corpus/<target>/. QAV_FUZZ_SECONDS sets the time per
+# target (default 8), and QAV_FUZZ_JOBS the fuzzing processes per target (default 1), which
+# share what they find.
 # A longer run that also keeps what it learns in build-fuzz/run/corpus/:
 #   QAV_FUZZ_SECONDS=600 scripts/checks/60-fuzz.sh
 # The deep run of the sessions, half an hour on two cores:
