@@ -53,8 +53,9 @@ constexpr size_t ButtonAmountLine = ConfigLine::ButtonAmount;
 constexpr size_t SliderAmountLine = ConfigLine::SliderAmount;
 size_t dividerLine(int slider)
 {
-    return static_cast<size_t>(ConfigLine::FirstSlider + ConfigLine::SliderBlock * (slider - 1) +
-                               SliderSection.rowTaking(LineValue::Divider));
+    const int line =
+        ConfigLine::FirstSlider + ConfigLine::SliderBlock * (slider - 1) + SliderSection.rowTaking(LineValue::Divider);
+    return static_cast<size_t>(line);
 }
 
 }  // namespace
