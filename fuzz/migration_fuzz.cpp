@@ -341,8 +341,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Model model;
     for (int index = 0; index < ValueFileCount; index++) {
         // About four files of the 31 at a time: each moves as the others do, and the time of a
-        // run goes with their count.
-        if ((bytes.next() & 7) != 0)
+        // run goes with their count. Past the input's end, no further file: the zeros read
+        // there would make every file one of zeros.
+        if (bytes.at == bytes.size || (bytes.next() & 7) != 0)
             continue;
         std::string text;
         for (int at = 0; at < ValueCount; at++) {
