@@ -4,37 +4,10 @@
 
 namespace qav {
 
-namespace {
-
-struct TextSource {
-    std::string_view text;
-    size_t position = 0;
-    int next() { return position < text.size() ? static_cast<unsigned char>(text[position++]) : EOF; }
-    void unread(int) {}  // the caller reads nothing after the number
-};
-
-struct FileSource {
-    std::FILE* file;
-    int next() { return std::getc(file); }
-    void unread(int c)
-    {
-        if (c != EOF)
-            std::ungetc(c, file);
-    }
-};
-
-}  // namespace
-
 bool parseLeadingInteger(std::string_view text, int32_t& value)
 {
-    TextSource source{text};
-    return scanInteger(source, value);
-}
-
-bool readInteger(std::FILE* file, int32_t& value)
-{
-    FileSource source{file};
-    return scanInteger(source, value);
+    TextCharacters characters{text};
+    return scanInteger(characters, value);
 }
 
 NumberText numberText(int32_t value)

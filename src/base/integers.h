@@ -42,11 +42,33 @@ bool scanInteger(Source& source, int32_t& value)
     return true;
 }
 
+// The characters of a text for scanInteger, from `position` on; after a number, `position`
+// stands at the character that ends it, so that numbers can be read one after another.
+struct TextCharacters {
+    std::string_view text;
+    size_t position = 0;
+    int next() { return position < text.size() ? static_cast<unsigned char>(text[position++]) : EOF; }
+    void unread(int c)
+    {
+        if (c != EOF)
+            position--;
+    }
+};
+
+// The characters of an open file for scanInteger, as a formatted stream extraction (`>>`)
+// would read them.
+struct FileCharacters {
+    std::FILE* file;
+    int next() { return std::getc(file); }
+    void unread(int c)
+    {
+        if (c != EOF)
+            std::ungetc(c, file);
+    }
+};
+
 // The number at the start of a text, by the rule above.
 bool parseLeadingInteger(std::string_view text, int32_t& value);
-// Reads the next number of an open file by the rule above, as a formatted stream
-// extraction (`>>`) would read it.
-bool readInteger(std::FILE* file, int32_t& value);
 
 // A 32-bit number written in decimal, with a leading "-" when negative. The digits are
 // held in the record itself, so writing a number allocates nothing.

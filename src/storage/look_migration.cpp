@@ -56,8 +56,8 @@ std::string reasonOf(ValueFileOutcome outcome, int error)
     return error != 0 ? std::strerror(error) : "it cannot be opened";
 }
 
-// Reads the value files that stand in `from`. The first that exists but cannot be read
-// whole stops the reading.
+// Reads the value files that stand in `from`, each once: its values come from its bytes.
+// The first that exists but cannot be read whole stops the reading.
 bool readHeldFiles(const std::string& from, std::vector<HeldFile>& held, FileFault& fault)
 {
     for (int index = 0; index < ValueFileCount; index++) {
@@ -68,7 +68,7 @@ bool readHeldFiles(const std::string& from, std::vector<HeldFile>& held, FileFau
         if (outcome == ValueFileOutcome::NotFound)
             continue;
         if (outcome == ValueFileOutcome::Done)
-            outcome = readValueFile(path.c_str(), file.values);
+            outcome = parseValueText(file.bytes, file.values);
         if (outcome != ValueFileOutcome::Done) {
             fault = {path, reasonOf(outcome, errno)};
             return false;

@@ -57,27 +57,32 @@ ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record, Fol
     return writeWholeFile(path, content, static_cast<size_t>(end - content), flush);
 }
 
-// Skips a UTF-8 byte-order mark at the start. Returns false when the file starts with
-// its first byte but not with the whole mark: no number can follow such a start.
-static bool skipByteOrderMark(std::FILE* file)
+// Reads the values from the characters of a file. A UTF-8 byte-order mark at the start is
+// skipped; a start with its first byte but not the whole mark holds no number.
+template <typename Characters>
+static ValueFileOutcome scanValues(Characters& characters, ValueRecord& record)
 {
-    const int first = std::getc(file);
-    if (first != 0xEF) {
-        if (first != EOF)
-            std::ungetc(first, file);
-        return true;
-    }
-    return std::getc(file) == 0xBB && std::getc(file) == 0xBF;
+    const int first = characters.next();
+    if (first != 0xEF)
+        characters.unread(first);
+    else if (characters.next() != 0xBB || characters.next() != 0xBF)
+        return ValueFileOutcome::NoValue;
+    for (size_t i = 0; i < record.values.size(); i++)
+        if (!scanInteger(characters, record.values[i]))
+            return i == 0 ? ValueFileOutcome::NoValue : ValueFileOutcome::Failed;
+    return ValueFileOutcome::Done;
 }
 
 ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record)
 {
-    if (!skipByteOrderMark(file))
-        return ValueFileOutcome::NoValue;
-    for (size_t i = 0; i < record.values.size(); i++)
-        if (!readInteger(file, record.values[i]))
-            return i == 0 ? ValueFileOutcome::NoValue : ValueFileOutcome::Failed;
-    return ValueFileOutcome::Done;
+    FileCharacters characters{file};
+    return scanValues(characters, record);
+}
+
+ValueFileOutcome parseValueText(std::string_view text, ValueRecord& record)
+{
+    TextCharacters characters{text};
+    return scanValues(characters, record);
 }
 
 // Whether a path that failed to open names anything but a missing file. If it does, it

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "language/label_table.h"
 #include "log/message_log.h"
@@ -54,6 +55,8 @@ ValueFileOutcome readWholeFile(const char* path, std::string& content);
 // the values before a missing or malformed one; that value and the rest keep what they held.
 ValueFileOutcome readValueFile(const char* path, ValueRecord& record);
 ValueFileOutcome readValueStream(std::FILE* file, ValueRecord& record);
+// Takes the values from a file's bytes, read before, as readValueFile takes them from the file.
+ValueFileOutcome parseValueText(std::string_view text, ValueRecord& record);
 
 // What a logged read or write says when it fails, as a coded message, and when it succeeds.
 struct ValueMessages {

@@ -100,6 +100,10 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
     for (int value : values)
         lfOnly += std::to_string(value) + "\n";
     std::string noFinalEnd = lfOnly.substr(0, lfOnly.size() - 1);
+    // Each number ends at the sign of the next, which starts that one.
+    std::string joinedBySigns;
+    for (int value : values)
+        joinedBySigns += (value >= 0 ? "+" : "") + std::to_string(value);
 
     const struct {
         const char* name;
@@ -113,6 +117,7 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
         {"117 values", valueFileText(values) + "42\r\n"},
         {"many values and text after the 116th", valueFileText(values) + "1\r\n2\r\nnot a number\r\n"},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + valueFileText(values)},
+        {"numbers joined by their signs", joinedBySigns},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.name);
@@ -121,6 +126,10 @@ TEST(ValueFiles, ReadsEveryLayoutOfTheSameValues)
         EXPECT_NE(readSave(rig), ValueFileOutcome::NotFound);
         EXPECT_EQ(rig.newLog(), Lines{"Reading from Save successfully"});
         EXPECT_EQ(recordValues(rig.plugin->values.currentValues), values);
+        // A move takes the values from the bytes it read: the same values.
+        ValueRecord fromBytes;
+        EXPECT_EQ(parseValueText(layout.content, fromBytes), ValueFileOutcome::Done);
+        EXPECT_EQ(recordValues(fromBytes), values);
     }
 }
 
@@ -171,6 +180,12 @@ TEST(ValueFiles, ShortOrMalformedFileLogsTheFailureAndKeepsTheValuesBeforeIt)
             const std::vector<int> now = recordValues(rig.plugin->values.currentValues);
             for (size_t i = 0; i < now.size(); i++)
                 EXPECT_EQ(now[i], i < c.taken.size() ? c.taken[i] : 9) << "value " << i;
+            // Taken from the bytes, as a move takes them: the same outcome and values.
+            ValueRecord fromBytes;
+            setRecord(fromBytes, uniformValues(9));
+            EXPECT_EQ(parseValueText(c.content, fromBytes),
+                      c.taken.empty() ? ValueFileOutcome::NoValue : ValueFileOutcome::Failed);
+            EXPECT_EQ(recordValues(fromBytes), now);
         }
     }
 }
