@@ -110,9 +110,10 @@ ValueFileOutcome readWholeFile(const char* path, std::string& content)
     if (file == nullptr)
         return holdsUnreadableFile(path) ? ValueFileOutcome::Unreadable : ValueFileOutcome::NotFound;
     content.clear();
+    // A short chunk is the end of the file: no further read to find it.
     char chunk[4096];
-    size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
+    size_t count = sizeof(chunk);
+    while (count == sizeof(chunk) && (count = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
         content.append(chunk, count);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
