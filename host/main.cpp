@@ -246,6 +246,10 @@ static std::string pluginFileAdvice(const std::string& path)
     case FileKind::Record:
         return "is a record the plugin writes for itself beside the value files" + where +
                "leave it to the plugin; run qav-sim in that game folder (or with --game).";
+    case FileKind::Look:
+        return "is a look file, which the plugin reads from " QAV_SHOWN_PLUGIN_FOLDER
+               "Looks in the game folder: put it there, and 'type lookLoad NAME' loads it. qav-config shows what it "
+               "holds (drop it on qav-config).";
     case FileKind::Script:
     case FileKind::Other:
         break;

@@ -6,10 +6,12 @@
 #include <string>
 
 // Record: a file the plugin writes for itself beside the value files (the layout the files
-// are saved in, the numbers kept for dropped morphs, the journal of a move).
-enum class FileKind { Other, Configuration, Language, Values, Record, Script };
+// are saved in, the numbers kept for dropped morphs, the journal of a move). Look: a look
+// file that players keep by name, a `.txt` in a `Looks` folder.
+enum class FileKind { Other, Configuration, Language, Values, Record, Script, Look };
 
-// The kind that the file's name (the last part of `path`) gives, or Other.
+// The kind that the file's name (the last part of `path`, and for a look file the folder's
+// name before it) gives, or Other.
 FileKind fileKindByName(const std::string& path);
 
 // An argument that reads as a file's path rather than a command's name: it holds a folder

@@ -6,6 +6,7 @@
 #include "config/config_buffer.h"
 #include "file_kinds.h"
 #include "line_scan.h"
+#include "storage/look_file.h"
 #include "storage/value_record.h"
 
 using namespace qav;
@@ -42,6 +43,8 @@ FileStart readFileStart(const std::string& path)
 }
 
 bool holdsLanguage(const FileStart& file) { return holdsLanguageLines(file.lineCount); }
+
+bool holdsLook(const FileStart& file) { return !file.lines.empty() && file.lines[0].starts_with(LookFileHeading); }
 
 bool holdsValues(const FileStart& file)
 {

@@ -21,6 +21,8 @@ FileStart readFileStart(const std::string& path);
 // A language file: about as many lines as the label table has texts, far fewer than a
 // configuration's, by the rule qav-sim shares (holdsLanguageLines of file_kinds.h).
 bool holdsLanguage(const FileStart& file);
+// A look file: its first line names the format, "QAV look 1".
+bool holdsLook(const FileStart& file);
 // A value file: one integer a line, as many as the value record holds.
 bool holdsValues(const FileStart& file);
 

@@ -21,39 +21,12 @@ namespace {
 constexpr int Refused = 1;
 // The plugin's configuration, by its name in the plugin's folder.
 const char* const ConfigName = FilePath::Config + std::strlen(PluginFolder);
-// Positions named when a given configuration and the record differ.
-constexpr int DifferencesNamed = 3;
-
 // What the folder's value files hold: the layout they are stored under and who says so.
 struct FolderLayout {
     LookLayout layout;
     std::string source;
     bool moveCutShort = false;  // a journal waits: the files are a mix until it is finished
 };
-
-std::string positionText(const LookLayout& layout, int at, bool withDivider)
-{
-    const std::string& morph = layout.morphs[at];
-    std::string text = morph.empty() ? "the placeholder -" : "\"" + morph + "\"";
-    if (withDivider)
-        text += " with divider " + std::to_string(layout.dividers[at]);
-    return text;
-}
-
-std::string firstDifferences(const LookLayout& stored, const LookLayout& given, const std::string& givenName)
-{
-    std::string text;
-    int named = 0;
-    for (int at = 0; at < LayoutPositions && named < DifferencesNamed; at++) {
-        const bool sameDivider = !isSliderPosition(at) || stored.dividers[at] == given.dividers[at];
-        if (stored.morphs[at] == given.morphs[at] && sameDivider)
-            continue;
-        text += (named++ > 0 ? "; " : "") + placeName(at) + ": the files hold " +
-                positionText(stored, at, !sameDivider) + ", " + givenName + " has " +
-                positionText(given, at, !sameDivider);
-    }
-    return text;
-}
 
 // A move cut short is finished by the plugin's next start to the configuration in force, so
 // that configuration is what the files will hold.
@@ -151,6 +124,15 @@ void printConfigPlacement(const MigrateRequest& request, const MigrationResult& 
 
 }  // namespace
 
+bool enterGameFolder(const std::string& gameFolder, std::ostream& err)
+{
+    std::error_code error;
+    if (enterFolderUtf8(gameFolder) && std::filesystem::is_directory(PluginFolder, error))
+        return true;
+    err << "qav-config: cannot open the game folder " << gameFolder << " with " << PluginFolder << " in it\n";
+    return false;
+}
+
 int migrateGameFolder(const MigrateRequest& request, std::ostream& out, std::ostream& err)
 {
     LookLayout after;
@@ -165,12 +147,8 @@ int migrateGameFolder(const MigrateRequest& request, std::ostream& out, std::ost
     }
     // The plugin's file calls take its own folder's ASCII path, so the move runs from the
     // game folder, whatever its name holds, as the plugin runs from the game's.
-    std::error_code error;
-    if (!enterFolderUtf8(request.gameFolder) || !std::filesystem::is_directory(PluginFolder, error)) {
-        err << "qav-config: cannot open the game folder " << request.gameFolder << " with " << PluginFolder
-            << " in it\n";
+    if (!enterGameFolder(request.gameFolder, err))
         return Refused;
-    }
     FolderLayout folder;
     if (!readFolderLayout(request, oldGiven ? &given : nullptr, folder, out) ||
         (oldGiven && !agreesWithFolder(request, given, folder, after, out)))

@@ -18,6 +18,11 @@ struct MigrateRequest {
     bool apply = false;
 };
 
+// Makes the game folder the working folder, as the plugin runs from the game's, since the
+// plugin's file calls take its own folder's relative path. Says on `err` when the folder,
+// or the plugin's folder in it, cannot be entered.
+bool enterGameFolder(const std::string& gameFolder, std::ostream& err);
+
 // Reports on `out`, and on `err` a game folder that cannot be entered. Returns the exit
 // status: 0 done, 1 refused or stopped with nothing changed.
 int migrateGameFolder(const MigrateRequest& request, std::ostream& out, std::ostream& err);

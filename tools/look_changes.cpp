@@ -19,9 +19,36 @@ namespace {
 
 std::string quoted(const std::string& morph) { return "\"" + morph + "\""; }
 
+// Positions named when two layouts differ.
+constexpr int DifferencesNamed = 3;
+
+std::string positionText(const LookLayout& layout, int at, bool withDivider)
+{
+    const std::string& morph = layout.morphs[at];
+    std::string text = morph.empty() ? "the placeholder -" : quoted(morph);
+    if (withDivider)
+        text += " with divider " + std::to_string(layout.dividers[at]);
+    return text;
+}
+
 }  // namespace
 
-bool convertedLayout(const std::string& path, LookLayout& layout, std::ostream& out)
+std::string firstDifferences(const LookLayout& stored, const LookLayout& given, const std::string& givenName)
+{
+    std::string text;
+    int named = 0;
+    for (int at = 0; at < LayoutPositions && named < DifferencesNamed; at++) {
+        const bool sameDivider = !isSliderPosition(at) || stored.dividers[at] == given.dividers[at];
+        if (stored.morphs[at] == given.morphs[at] && sameDivider)
+            continue;
+        text += (named++ > 0 ? "; " : "") + placeName(at) + ": the files hold " +
+                positionText(stored, at, !sameDivider) + ", " + givenName + " has " +
+                positionText(given, at, !sameDivider);
+    }
+    return text;
+}
+
+bool convertedLayout(const std::string& path, LookLayout& layout, std::ostream& out, std::string* name)
 {
     const ConfigCheck check = checkConfigFile(path);
     if (!check.readable) {
@@ -34,6 +61,8 @@ bool convertedLayout(const std::string& path, LookLayout& layout, std::ostream& 
         return false;
     }
     layout = check.layout;
+    if (name != nullptr)
+        *name = check.panel.name;
     return true;
 }
 

@@ -14,9 +14,13 @@ namespace qav_config {
 // How the report names a stored position: "slider 3", "button 1".
 std::string placeName(int position);
 
-// The layout of a configuration file, when the plugin converts it without a fault.
-// Otherwise prints why to `out` and returns false.
-bool convertedLayout(const std::string& path, qav::LookLayout& layout, std::ostream& out);
+// The layout of a configuration file, and its name, when the plugin converts it without a
+// fault. Otherwise prints why to `out` and returns false.
+bool convertedLayout(const std::string& path, qav::LookLayout& layout, std::ostream& out, std::string* name = nullptr);
+
+// The first few places where the layout the files hold and a given one differ, each as
+// "slider 1: the files hold "A ", GIVEN has "B "".
+std::string firstDifferences(const qav::LookLayout& stored, const qav::LookLayout& given, const std::string& givenName);
 
 // Lists the changes, then the warnings: a dropped morph and a morph renamed by position.
 // Returns whether it warned.

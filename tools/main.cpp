@@ -21,6 +21,7 @@
 #include "language/label_table.h"
 #include "language_tool.h"
 #include "look_changes.h"
+#include "look_transfer.h"
 #include "storage/file_paths.h"
 #include "utf8_paths.h"
 
@@ -93,14 +94,38 @@ bool reportUnreadableLanguage(const std::string& path)
     return !language.readable;
 }
 
+// What players' stored looks do when the checked configuration replaces OLD.
+int checkAgainst(const ConfigCheck& check, const std::string& old)
+{
+    std::cout << "\nAgainst " << old << ":\n";
+    LookLayout before;
+    if (!check.converted)
+        std::cout << "A configuration with a fault moves no stored look.\n";
+    else if (!convertedLayout(old, before, std::cout))
+        return CheckFaulty;
+    else
+        printLookChanges(before, check.layout, std::cout);
+    return CheckClean;
+}
+
+// Which morphs of a look the checked configuration lacks.
+int checkLook(const ConfigCheck& check, const std::string& look)
+{
+    if (check.converted)
+        return printLookAgainst(look, check.layout, std::cout) == 0 ? CheckClean : CheckFaulty;
+    std::cout << "\nLook " << look << ":\nA configuration with a fault loads no look.\n";
+    return CheckClean;
+}
+
 int runCheck(const std::vector<std::string>& args)
 {
-    const Arguments read = readArguments(args, {"--language", "--against"});
+    const Arguments read = readArguments(args, {"--language", "--against", "--look"});
     if (!read.error.empty())
         return usageError(read.error);
     if (read.files.size() != 1)
         return usageError("check takes one file");
     const auto against = read.options.find("--against");
+    const auto look = read.options.find("--look");
     const auto language = read.options.find("--language");
     const std::string languagePath = language == read.options.end() ? "" : language->second;
     if (language != read.options.end() && reportUnreadableLanguage(languagePath))
@@ -116,36 +141,70 @@ int runCheck(const std::vector<std::string>& args)
     printConfigCheck(check, read.files[0], std::cout, verdict);
     const bool languageFaulty = !languagePath.empty() && printLanguageFindings(translation, languagePath, std::cout);
     printTranslationVerdict(check, read.files[0], verdict, std::cout);
-    if (against != read.options.end() && check.readable) {
-        std::cout << "\nAgainst " << against->second << ":\n";
-        LookLayout before;
-        if (!check.converted)
-            std::cout << "A configuration with a fault moves no stored look.\n";
-        else if (!convertedLayout(against->second, before, std::cout))
-            return std::max<int>(checkStatus(check), CheckFaulty);
-        else
-            printLookChanges(before, check.layout, std::cout);
+    int status = languageFaulty ? std::max<int>(checkStatus(check), CheckFaulty) : checkStatus(check);
+    if (against != read.options.end() && check.readable)
+        status = std::max(status, checkAgainst(check, against->second));
+    if (look != read.options.end() && check.readable)
+        status = std::max(status, checkLook(check, look->second));
+    return status;
+}
+
+// The files a command of the game folder names, and whether --apply is among them. Any
+// other option is refused, in `error`.
+struct AppliedArguments {
+    std::vector<std::string> files;
+    bool apply = false;
+    std::string error;
+};
+
+AppliedArguments readAppliedArguments(const std::vector<std::string>& args)
+{
+    AppliedArguments read;
+    for (const std::string& arg : args) {
+        if (arg == "--apply")
+            read.apply = true;
+        else if (isOption(arg) && read.error.empty())
+            read.error = "unknown option " + arg;
+        else if (!isOption(arg))
+            read.files.push_back(arg);
     }
-    return languageFaulty ? std::max<int>(checkStatus(check), CheckFaulty) : checkStatus(check);
+    return read;
 }
 
 int runMigrate(const std::vector<std::string>& args)
 {
-    std::vector<std::string> files;
-    bool apply = false;
-    for (const std::string& arg : args) {
-        if (arg == "--apply")
-            apply = true;
-        else if (isOption(arg))
-            return usageError("unknown option " + arg);
-        else
-            files.push_back(arg);
-    }
+    const AppliedArguments read = readAppliedArguments(args);
+    const std::vector<std::string>& files = read.files;
+    const bool apply = read.apply;
+    if (!read.error.empty())
+        return usageError(read.error);
     if (files.size() != 2 && files.size() != 3)
         return usageError("migrate takes [OLD] NEW GAME_FOLDER");
     const bool oldGiven = files.size() == 3;
     return migrateGameFolder({oldGiven ? files[0] : "", files[files.size() - 2], files.back(), apply}, std::cout,
                              std::cerr);
+}
+
+// export GAME_FOLDER FROM -o FILE, and import FILE GAME_FOLDER TO [--apply].
+int runExport(const std::vector<std::string>& args)
+{
+    const Arguments read = readArguments(args, {"-o"});
+    if (!read.error.empty())
+        return usageError(read.error);
+    if (read.files.size() != 2 || read.options.count("-o") == 0)
+        return usageError("export takes GAME_FOLDER FROM -o FILE");
+    return exportLook({read.options.at("-o"), read.files[0], read.files[1], false, QAV_PROGRAM_VERSION}, std::cout,
+                      std::cerr);
+}
+
+int runImport(const std::vector<std::string>& args)
+{
+    const AppliedArguments read = readAppliedArguments(args);
+    if (!read.error.empty())
+        return usageError(read.error);
+    if (read.files.size() != 3)
+        return usageError("import takes FILE GAME_FOLDER TO [--apply]");
+    return importLook({read.files[0], read.files[1], read.files[2], read.apply, {}}, std::cout, std::cerr);
 }
 
 int runTemplate(const std::vector<std::string>& args)
@@ -248,12 +307,13 @@ const Command Commands[] = {
      "      Checks a file dropped on the program by its kind, known by its name, or for a renamed file by\n"
      "      its content: a configuration (Config_QAV.txt, and any other file) as check FILE does, a\n"
      "      language file (language.txt, or a file of about " + std::to_string(LabelCount) +
-         " lines) as language --check FILE does.\n"
+         " lines) as language --check FILE does, a look file (a .txt in a\n"
+     "      Looks folder, or a file whose first line is \"QAV look 1\") by what it holds and where it came from.\n"
      "      A value file, a record the plugin writes or a script of qav-sim is named as such, with where\n"
      "      it goes.\n",
      runDropped},
     {"check",
-     "  qav-config check FILE [--language LANGUAGE] [--against OLD]\n"
+     "  qav-config check FILE [--language LANGUAGE] [--against OLD] [--look LOOK]\n"
      "      Runs the plugin's reader and converter on a configuration file and reports every fault\n"
      "      (with its line): the plugin's, those it reports once the earlier ones are fixed, a file\n"
      "      saved as UTF-16 without a byte-order mark or with CR-only line ends, and a morph too long\n"
@@ -269,6 +329,7 @@ const Command Commands[] = {
      "      With --against, it then lists what players' stored looks do when FILE replaces the\n"
      "      configuration OLD: which morphs move, which are new or dropped, which renamed positions\n"
      "      keep their numbers and whose divider changes, and warns of a dropped morph and a rename.\n"
+     "      With --look, it names the morphs of the look file LOOK that FILE lacks.\n"
      "      Exit status: 0 no fault (warnings may be printed), 1 faults, 2 a file cannot be read.\n",
      runCheck},
     {"migrate",
@@ -282,6 +343,23 @@ const Command Commands[] = {
      "      move and NEW becomes Config_QAV.txt. Exit status: 0 done, 1 a configuration with a fault,\n"
      "      an OLD the record contradicts, or a file that cannot be read or written, 2 a usage error.\n",
      runMigrate},
+    {"export",
+     "  qav-config export GAME_FOLDER FROM -o FILE\n"
+     "      Writes a look file of a stored look in GAME_FOLDER/Data/SFSE/Plugins/QAV/, by its morphs' names\n"
+     "      as lookSave does in the game. FROM is player, a companion's name or form id (any letter case)\n"
+     "      or slot1 to slot3.\n",
+     runExport},
+    {"import",
+     "  qav-config import FILE GAME_FOLDER TO [--apply]\n"
+     "      Puts the look file FILE into a stored look of GAME_FOLDER (TO as FROM above), as lookLoad does:\n"
+     "      each morph to the place of the same morph in the layout the folder's files hold (its\n"
+     "      Positions_QAV.txt, or its Config_QAV.txt without one). Lists each morph's number, those the look\n"
+     "      names that the configuration lacks (kept for when they return) and the numbers held within a\n"
+     "      range. Without --apply it writes nothing; with it, the file is replaced whole, the old one kept\n"
+     "      in a backup folder there. Exit status for both: 0 done, 1 a look that does not read, a folder\n"
+     "      whose files wait for a move or whose record differs from its configuration, or a file that\n"
+     "      cannot be read or written, 2 a usage error.\n",
+     runImport},
     {"template",
      "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
      "                      [--colors 1" + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
@@ -372,6 +450,8 @@ int explainRecord(const std::string& path)
     return UsageError;
 }
 
+int showDroppedLook(const std::string& path) { return showLookFile(path, std::cout); }
+
 int explainScript(const std::string& path)
 {
     std::cerr << "qav-config: " << path << " is a script of qav-sim: drop it on qav-sim, or run qav-sim " << path
@@ -392,6 +472,7 @@ struct DroppedKind {
 
 const DroppedKind DroppedKinds[] = {
     {FileKind::Configuration, "a configuration (Config_QAV.txt)", nullptr, checkDroppedConfiguration, true},
+    {FileKind::Look, "a look file (Looks/NAME.txt)", holdsLook, showDroppedLook, true},
     {FileKind::Values, "a value file (Save_QAV.txt)", holdsValues, explainValues, false},
     {FileKind::Language, "a language file (language.txt)", holdsLanguage, checkDroppedLanguage, true},
     {FileKind::Record, "a record of the plugin (Positions_QAV.txt)", nullptr, explainRecord, false},

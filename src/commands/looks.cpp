@@ -47,20 +47,6 @@ std::string whyNotWritten(ValueFileOutcome outcome)
 
 void logFault(MessageLog& log, MessageCode code, const std::string& line) { logJoined(log, codeText(code), line); }
 
-// Why a look does not read, with its line where it names one.
-std::string faultText(const LookFault& fault)
-{
-    return (fault.line > 0 ? "line " + std::to_string(fault.line) + ": " : std::string()) + fault.why;
-}
-
-LookColorTops colorTops()
-{
-    LookColorTops tops{};
-    for (int i = 0; i < LookColorCount; i++)
-        tops[i] = ColorRows[i].topIndex;
-    return tops;
-}
-
 void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& placed, std::string_view name)
 {
     const LookPlan& plan = placed.plan;
@@ -87,30 +73,7 @@ std::vector<LookKept> actorKeptNumbers(const ValueStore& values)
     const char* file = actorFileName(values.selectedActor);
     KeptNumbers fromFile;
     const KeptNumbers& kept = values.lookKeptPending ? values.lookKept : (fromFile = keptLookOf(file, file));
-    std::vector<LookKept> carried;
-    for (const KeptNumber& entry : kept.entries)
-        carried.push_back({entry.kind == MorphKind::Slider, entry.morph, entry.occurrence, entry.number});
-    return carried;
-}
-
-// The look's numbers of the morphs the configuration lacks, its lines' and its kept ones,
-// kept as a dropped morph's are, named as the actor's file.
-KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, const char* file)
-{
-    KeptNumbers kept;
-    for (int at = 0; at < LayoutPositions; at++) {
-        if (!placed.plan.dropped[at])
-            continue;
-        const bool slider = isSliderPosition(at);
-        const auto first = look.layout.morphs.begin() + (slider ? 0 : SliderCount);
-        const auto occurrence = std::count(first, look.layout.morphs.begin() + at, look.layout.morphs[at]) + 1;
-        keepNumber(kept, file, slider ? MorphKind::Slider : MorphKind::Button, look.layout.morphs[at],
-                   static_cast<int32_t>(occurrence), look.values.values[at]);
-    }
-    for (const LookKept& entry : placed.lacking)
-        keepNumber(kept, file, entry.slider ? MorphKind::Slider : MorphKind::Button, entry.morph, entry.occurrence,
-                   entry.number);
-    return kept;
+    return lookKeptOf(kept);
 }
 
 // Sets the selected actor's look from `look` as a preset load does: every value is sent,
@@ -120,7 +83,7 @@ void setActorLook(Appearance& appearance, const Look& look, std::string_view nam
 {
     ValueStore& values = appearance.values;
     keepUndoLook(appearance, values.currentValues);
-    const LookPlacement placed = placeLook(look, values.undoLayout, colorTops(), values.currentValues);
+    const LookPlacement placed = placeLook(look, values.undoLayout, colorRowTops(), values.currentValues);
     logLackingMorphs(appearance.log, look, placed, name);
     values.currentValues = placed.values;
     // The look replaces the actor's whole, so its numbers of morphs the configuration
@@ -134,6 +97,19 @@ void setActorLook(Appearance& appearance, const Look& look, std::string_view nam
 }
 
 }  // namespace
+
+std::string lookFaultText(const LookFault& fault)
+{
+    return (fault.line > 0 ? "line " + std::to_string(fault.line) + ": " : std::string()) + fault.why;
+}
+
+LookColorTops colorRowTops()
+{
+    LookColorTops tops{};
+    for (int i = 0; i < LookColorCount; i++)
+        tops[i] = ColorRows[i].topIndex;
+    return tops;
+}
 
 const char* lookActorName(const ValueStore& values)
 {
@@ -227,7 +203,7 @@ void loadLookFile(Appearance& appearance, std::string_view name)
     Look look;
     LookFault fault;
     if (readLookFile((FilePath::Looks + file).c_str(), look, fault) != LookReadOutcome::Read) {
-        logFault(log, MessageCode::LookNotLoaded, shown + faultText(fault));
+        logFault(log, MessageCode::LookNotLoaded, shown + lookFaultText(fault));
         return;
     }
     // The look as its file names it, in whatever case the name was typed.
@@ -249,7 +225,7 @@ void takeBackLook(Appearance& appearance)
     case LookReadOutcome::Unreadable:
     case LookReadOutcome::Damaged:
         logFault(log, MessageCode::LookNotLoaded,
-                 "Look not loaded: " + std::string(path.text) + ": " + faultText(fault));
+                 "Look not loaded: " + std::string(path.text) + ": " + lookFaultText(fault));
         return;
     case LookReadOutcome::Read:
         break;

@@ -4,12 +4,18 @@
 // it reads and writes files, and never runs in a steady frame.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "commands/appearance.h"
 #include "storage/look_file.h"
 
 namespace qav {
+
+// Why a look does not read, with its line where it names one: "line 4: its number does not read".
+std::string lookFaultText(const LookFault& fault);
+// The highest index of each colour row, as a look's colours are held.
+LookColorTops colorRowTops();
 
 // Whose look the panel holds, as a look file names it: "Player", a companion's name, or,
 // after "Select actor", "closest actor".

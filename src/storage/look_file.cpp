@@ -9,7 +9,6 @@
 
 namespace qav {
 
-static constexpr std::string_view LookHeading = "QAV look ";
 static constexpr std::string_view LookVersion = "1";
 static constexpr std::string_view EndLine = "end";
 static constexpr std::string_view SliderWord = "slider";
@@ -162,12 +161,12 @@ struct LookReader {
     }
 };
 
-bool isLookHeading(std::string_view line)
+bool isLookFileHeading(std::string_view line)
 {
-    if (line.substr(0, LookHeading.size()) != LookHeading)
+    if (line.substr(0, LookFileHeading.size()) != LookFileHeading)
         return false;
     int32_t version = 0;
-    return readNumber(line.substr(LookHeading.size()), version) && version >= 1;
+    return readNumber(line.substr(LookFileHeading.size()), version) && version >= 1;
 }
 
 }  // namespace
@@ -184,7 +183,7 @@ void writeLookText(std::string& text, const LookLayout& layout, const ValueRecor
                    std::span<const LookKept> kept)
 {
     text.clear();
-    text.append(LookHeading).append(LookVersion).append("\r\n");
+    text.append(LookFileHeading).append(LookVersion).append("\r\n");
     if (!origin.actor.empty())
         text.append("actor ").append(origin.actor).append("\r\n");
     if (!origin.configuration.empty())
@@ -229,7 +228,7 @@ bool parseLook(std::string_view text, Look& look, LookFault& fault)
             return reader.refuse("the line is longer than 1024 bytes");
         const std::string_view line = trimmedEnd(raw);
         if (reader.lineNumber == 1) {
-            if (!isLookHeading(line))
+            if (!isLookFileHeading(line))
                 return reader.refuse("it is not a look file: its first line is not \"QAV look 1\"");
             continue;
         }
@@ -352,6 +351,32 @@ LookPlacement placeLook(const Look& look, const LookLayout& target, const LookCo
         placement.colorHeld[i] = value != number;
     }
     return placement;
+}
+
+std::vector<LookKept> lookKeptOf(const KeptNumbers& kept)
+{
+    std::vector<LookKept> carried;
+    for (const KeptNumber& entry : kept.entries)
+        carried.push_back({entry.kind == MorphKind::Slider, entry.morph, entry.occurrence, entry.number});
+    return carried;
+}
+
+KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, std::string_view file)
+{
+    KeptNumbers kept;
+    for (int at = 0; at < LayoutPositions; at++) {
+        if (!placed.plan.dropped[at])
+            continue;
+        const bool slider = isSliderPosition(at);
+        const auto first = look.layout.morphs.begin() + (slider ? 0 : SliderCount);
+        const auto occurrence = std::count(first, look.layout.morphs.begin() + at, look.layout.morphs[at]) + 1;
+        keepNumber(kept, file, slider ? MorphKind::Slider : MorphKind::Button, look.layout.morphs[at],
+                   static_cast<int32_t>(occurrence), look.values.values[at]);
+    }
+    for (const LookKept& entry : placed.lacking)
+        keepNumber(kept, file, entry.slider ? MorphKind::Slider : MorphKind::Button, entry.morph, entry.occurrence,
+                   entry.number);
+    return kept;
 }
 
 }  // namespace qav

@@ -33,10 +33,14 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/kept_numbers.h"
 #include "storage/look_layout.h"
 #include "storage/value_record.h"
 
 namespace qav {
+
+// The first line's start, before the format's version: "QAV look 1".
+inline constexpr std::string_view LookFileHeading = "QAV look ";
 
 // What a reader takes, at most: a look is input from strangers.
 inline constexpr size_t LookFileMaxBytes = size_t{64} * 1024;
@@ -118,5 +122,12 @@ struct LookPlacement {
 // spare values keep what `current` holds.
 LookPlacement placeLook(const Look& look, const LookLayout& target, const LookColorTops& colorTops,
                         const ValueRecord& current);
+
+// A file's kept numbers (keptNumbersOf gives one file's) as a look file carries them.
+std::vector<LookKept> lookKeptOf(const KeptNumbers& kept);
+// The numbers of a placed look's morphs that the target lacks, its lines' and its kept
+// ones, kept as a dropped morph's are, named as `file`: they replace that file's kept
+// numbers when the look replaces its values.
+KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, std::string_view file);
 
 }  // namespace qav

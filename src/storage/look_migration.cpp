@@ -1,5 +1,6 @@
 #include "storage/look_migration.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -345,6 +346,32 @@ std::string journalBackup(const std::string& folder)
 }  // namespace
 
 bool migrationInterrupted(const std::string& folder) { return !journalBackup(folder).empty(); }
+
+MigrationResult replaceFolderFiles(const std::string& folder, std::span<const ReplacedFile> files)
+{
+    FileFault fault;
+    const std::string backupFolder = makeBackupFolder(folder, fault);
+    if (backupFolder.empty())
+        return stopped(fault);
+    std::vector<OldFile> old(files.size());
+    for (size_t i = 0; i < files.size(); i++) {
+        if (replaceAlong(folder, backupFolder, files[i], old[i], fault))
+            continue;
+        for (size_t written = 0; written < i; written++)
+            putBackReplaced(folder, files[written], old[written]);
+        return stopped(fault);
+    }
+    MigrationResult result;
+    result.outcome = MigrationOutcome::Moved;
+    result.filesChanged = static_cast<int>(files.size());
+    // Files that were new leave no old content: no backup folder for them alone.
+    std::error_code error;
+    if (std::none_of(old.begin(), old.end(), [](const OldFile& file) { return file.existed; }))
+        std::filesystem::remove(nativePath(backupFolder), error);
+    else
+        result.backupFolder = backupFolder;
+    return result;
+}
 
 MigrationResult moveFolderLooks(const std::string& folder, const LookLayout& before, const LookLayout& after,
                                 bool dryRun, const ReplacedFile* replaced)

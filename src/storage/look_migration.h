@@ -6,6 +6,7 @@
 // holds the new layout.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,13 @@ struct ReplacedFile {
     std::string name;     // in the folder
     std::string content;  // what it holds after the move
 };
+
+// Replaces some of a folder's files as wholes, outside a move, as `qav-config import --apply`
+// puts a look into a value file: each old content goes first into a new backup folder, as
+// a move keeps it, then each file is written whole, in the order given. A write that fails
+// puts back the files written before it. The result is Moved, with its backup folder (none
+// where every file is new), or Stopped, with the file and why.
+MigrationResult replaceFolderFiles(const std::string& folder, std::span<const ReplacedFile> files);
 
 // What the folder's record says about the layout its value files hold.
 enum class StoredLayout {

@@ -44,17 +44,23 @@ ValueFileOutcome writeWholeFile(const char* path, const char* content, size_t si
     return ValueFileOutcome::Done;
 }
 
-ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record, FolderFlush flush)
+ValueRecordText valueRecordText(const ValueRecord& record)
 {
-    // ValueCount lines of at most 11 characters plus CR LF.
-    char content[ValueCount * 13];
-    char* end = content;
+    ValueRecordText text;
+    char* end = text.bytes;
     for (int32_t value : record.values) {
-        end = std::to_chars(end, content + sizeof(content), value).ptr;
+        end = std::to_chars(end, text.bytes + sizeof(text.bytes), value).ptr;
         *end++ = '\r';
         *end++ = '\n';
     }
-    return writeWholeFile(path, content, static_cast<size_t>(end - content), flush);
+    text.size = static_cast<size_t>(end - text.bytes);
+    return text;
+}
+
+ValueFileOutcome writeValueFile(const char* path, const ValueRecord& record, FolderFlush flush)
+{
+    const ValueRecordText text = valueRecordText(record);
+    return writeWholeFile(path, text.bytes, text.size, flush);
 }
 
 // Reads the values from the characters of a file. A UTF-8 byte-order mark at the start is

@@ -40,6 +40,13 @@ inline constexpr int NoCompanion = -1;
 // to its caller, who writes several files and then flushes their folder once.
 enum class FolderFlush { Now, Later };
 
+// A record as its file holds it: ValueCount lines, each ending in CR LF.
+struct ValueRecordText {
+    char bytes[ValueCount * 13];  // lines of at most 11 characters plus CR LF
+    size_t size = 0;
+};
+ValueRecordText valueRecordText(const ValueRecord& record);
+
 // These work on the files alone and log nothing. A write goes to a temporary file beside
 // the target (beside the file behind it, when the target is a symbolic link), which is
 // flushed to the disk and replaces the target only when complete, so a failed save leaves
