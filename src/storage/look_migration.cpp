@@ -239,14 +239,13 @@ bool replaceAlong(const std::string& folder, const std::string& backupFolder, co
            writeText(path, replaced.content, fault);
 }
 
-void putBackReplaced(const std::string& folder, const ReplacedFile& replaced, const OldFile& old)
+bool putBackReplaced(const std::string& folder, const ReplacedFile& replaced, const OldFile& old)
 {
     const std::string path = folder + replaced.name;
     FileFault ignored;
     if (old.existed)
-        writeText(path, old.bytes, ignored);
-    else
-        removeFile(path.c_str());
+        return writeText(path, old.bytes, ignored);
+    return removeFile(path.c_str()) || errno == ENOENT;
 }
 
 // Copies the files, the kept numbers and the record into a new backup folder, puts a
@@ -354,18 +353,22 @@ MigrationResult replaceFolderFiles(const std::string& folder, std::span<const Re
     if (backupFolder.empty())
         return stopped(fault);
     std::vector<OldFile> old(files.size());
+    std::error_code error;
     for (size_t i = 0; i < files.size(); i++) {
         if (replaceAlong(folder, backupFolder, files[i], old[i], fault))
             continue;
+        bool restored = true;
         for (size_t written = 0; written < i; written++)
-            putBackReplaced(folder, files[written], old[written]);
+            restored = putBackReplaced(folder, files[written], old[written]) && restored;
+        // With every file as it was, the backup holds nothing the folder lacks.
+        if (restored)
+            std::filesystem::remove_all(nativePath(backupFolder), error);
         return stopped(fault);
     }
     MigrationResult result;
     result.outcome = MigrationOutcome::Moved;
     result.filesChanged = static_cast<int>(files.size());
     // Files that were new leave no old content: no backup folder for them alone.
-    std::error_code error;
     if (std::none_of(old.begin(), old.end(), [](const OldFile& file) { return file.existed; }))
         std::filesystem::remove(nativePath(backupFolder), error);
     else

@@ -1,6 +1,7 @@
 // A move of the stored looks killed at any point leaves a folder that the next start
 // brings to the full new set, once, with the old files intact in a backup; a write that
-// fails at that start puts back the whole old set or keeps the journal.
+// fails at that start puts back the whole old set or keeps the journal. Files replaced
+// outside a move, as an import replaces them, keep their old content in a backup too.
 //
 // This file is a test program of its own, linked with the C library's rename, remove and
 // fsync wrapped (tests/CMakeLists.txt): a test can kill the process at a given rename, or
@@ -39,7 +40,8 @@ enum class FaultCall { Rename, Flush };
 
 // What the wrapped calls do. Counts run from the last arm().
 struct FaultPlan {
-    std::string killAtRenameTo;  // the process kills itself when a rename would replace this path
+    std::string killAtRenameTo;  // the process kills itself when a rename would replace this path ...
+    int killAtRename = 0;        // ... or at the n-th rename (1-based; 0: none)
     FaultCall failing = FaultCall::Rename;
     int firstFailure = 0;  // the n-th call of that kind fails (1-based; 0: none) ...
     int failures = 0;      // ... and so many in a row from there
@@ -78,7 +80,7 @@ void noteJournalChange(const char* when)
 extern "C" int __real_rename(const char* from, const char* to);
 extern "C" int __wrap_rename(const char* from, const char* to)
 {
-    if (!faults.killAtRenameTo.empty() && faults.killAtRenameTo == to)
+    if ((!faults.killAtRenameTo.empty() && faults.killAtRenameTo == to) || faults.killAtRename == faults.renames + 1)
         raise(SIGKILL);
     if (faults.fails(FaultCall::Rename, ++faults.renames)) {
         errno = EIO;
@@ -366,4 +368,60 @@ TEST(KilledMigration, AFailedWriteAfterAKillLeavesTheOldSetOrTheJournalAndMovesO
                 EXPECT_TRUE(faults.unflushedFolders.empty());
                 EXPECT_EQ(migrateFolder(PluginFolder, buffers).outcome, MigrationOutcome::NothingToDo);
             }
+}
+
+// The files `qav-config import --apply` puts into a folder, the kept numbers and then a preset's values, each
+// replaced whole with the old one in a backup: killed at each rename, every file holds its
+// old content or its new one, and each one replaced is in a backup; a rename or a flush
+// that fails at each write leaves every old file, and no backup, or the new set whole.
+TEST(KilledImport, EachFileIsOldOrNewAndAReplacedOneIsInTheBackup)
+{
+    GameFolder folder;
+    const fs::path plugin = folder.pluginFolder();
+    const std::map<std::string, std::string> old = {{KeptNumbersName, "QAV kept numbers 1\r\n"},
+                                                    {"uSave2_QAV.txt", valueFileText(std::vector<int>(ValueCount, 4))}};
+    const std::vector<ReplacedFile> files = {{KeptNumbersName, "QAV kept numbers 1\r\nuSave2_QAV.txt slider 1 9 A\r\n"},
+                                             {"uSave2_QAV.txt", valueFileText(std::vector<int>(ValueCount, 7))}};
+    const auto newContent = [&](const std::string& name) {
+        return std::find_if(files.begin(), files.end(), [&](const ReplacedFile& f) { return f.name == name; })->content;
+    };
+    // Each file's rename into the backup, then into the folder.
+    for (int killedAt = 1; killedAt <= 4; killedAt++) {
+        SCOPED_TRACE("killed at rename " + std::to_string(killedAt));
+        fillFolder(plugin, old);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            faults = FaultPlan{};
+            faults.killAtRename = killedAt;
+            replaceFolderFiles(PluginFolder, files);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::vector<fs::path> backups = backupFolders(plugin);
+        for (const auto& [name, content] : old) {
+            const std::string now = fileText(plugin / name);
+            ASSERT_TRUE(now == content || now == newContent(name)) << name;
+            if (now != content) {
+                EXPECT_TRUE(std::any_of(backups.begin(), backups.end(),
+                                        [&](const fs::path& b) { return fileText(b / name) == content; }))
+                    << name << " replaced, its old content in no backup";
+            }
+        }
+    }
+    for (const FaultCall call : {FaultCall::Rename, FaultCall::Flush})
+        for (int write = 1; write <= 5; write++) {
+            SCOPED_TRACE(std::string(call == FaultCall::Rename ? "rename" : "flush") + " of write " +
+                         std::to_string(write) + " failing");
+            fillFolder(plugin, old);
+            faults.arm(call, write, 1);
+            const MigrationResult result = replaceFolderFiles(PluginFolder, files);
+            faults = FaultPlan{};
+            const bool replaced = result.outcome != MigrationOutcome::Stopped;
+            for (const auto& [name, content] : old)
+                EXPECT_EQ(fileText(plugin / name), replaced ? newContent(name) : content) << name;
+            EXPECT_EQ(backupFolders(plugin).size(), replaced ? 1u : 0u);
+        }
 }
