@@ -122,7 +122,7 @@ grep -qF "$dropped/Deutsch.txt: taken as a language file" <<<"$report" || { echo
 takes_no_drop() {  # the arguments of a drop that is not one file
   local status=0 said
   said="$("$wine" "$qav_config" "$@" 2>&1 | tr -d '\r')" || status=$?
-  [ "$status" = 2 ] && grep -qF "Drop a file on qav-config to check it: a configuration (Config_QAV.txt) or a language file" <<<"$said" ||
+  [ "$status" = 2 ] && grep -qF "Drop a file on qav-config to check it: a configuration (Config_QAV.txt), a look file (Looks/NAME.txt) or a language file" <<<"$said" ||
     { echo "$said"; fail "qav-config.exe with $# arguments did not say what a drop takes"; }
 }
 takes_no_drop "$dropped"
@@ -140,6 +140,34 @@ for command in migrate check; do
   grep -qF "  qav-config $command " <<<"$said" || { echo "$said"; fail "qav-config.exe $command --help printed no usage"; }
 done
 echo "Wine: a configuration and a language file dropped on qav-config.exe, in a folder named \"$(basename "$dropped")\", are checked as what they are; a record, a folder, two files, a missing path and no argument say what they are; /? and a command's --help show the help"
+
+# A look travels between game folders as a look file: exported from one, imported into slot 2
+# of one whose configuration has the blocks of Cheeks and Brow height swapped, where "Load 2"
+# sends Cheeks' value; exported from there and imported into the same place, it changes
+# nothing. The look file lies in a Looks folder named outside every ANSI code page, and a
+# drop of it shows what it holds.
+looks=build-windows/wine-looks
+rm -rf "$looks"; mkdir -p "$looks/Looks 😀"
+cp -r examples/game "$looks/from"; cp -r examples/game "$looks/to"
+config="$looks/to/Data/SFSE/Plugins/QAV/Config_QAV.txt"
+awk 'FNR == NR { line[FNR] = $0; next } FNR >= 27 && FNR <= 29 { print line[FNR + 4]; next }
+     FNR >= 31 && FNR <= 33 { print line[FNR - 4]; next } { print }' "$looks/from/Data/SFSE/Plugins/QAV/Config_QAV.txt" \
+  "$looks/from/Data/SFSE/Plugins/QAV/Config_QAV.txt" > "$config"
+(cd "$looks/from" && printf 'frame\nslide Cheeks 55\nframe 160\n' | "$wine" "$qav_sim" - >/dev/null)
+look="$looks/Looks 😀/Mine.txt"
+"$wine" "$qav_config" export "$looks/from" player -o "$look" >/dev/null || fail "qav-config.exe export failed"
+imported="$("$wine" "$qav_config" import "$look" "$looks/to" slot2 --apply | tr -d '\r')" || { echo "$imported"; fail "qav-config.exe import failed"; }
+grep -qF 'slider 2 "CheekBones ": 55' <<<"$imported" || { echo "$imported"; fail "the look's Cheeks did not go to slider 2"; }
+loaded="$(cd "$looks/to" && printf 'frame\npress Load 2\n' | "$wine" "$qav_sim" - | tr -d '\r')"
+grep -qxF '  console > ApplyChargenMorph CheekBones 0.5' <<<"$loaded" || { echo "$loaded"; fail "Load 2 did not send the imported Cheeks"; }
+cp "$looks/to/Data/SFSE/Plugins/QAV/uSave2_QAV.txt" "$looks/slot2.txt"
+"$wine" "$qav_config" export "$looks/to" SLOT2 -o "$looks/again.txt" >/dev/null || fail "qav-config.exe export of slot 2 failed"
+again="$("$wine" "$qav_config" import "$looks/again.txt" "$looks/to" slot2 --apply | tr -d '\r')"
+grep -qF 'holds this look already. Nothing written.' <<<"$again" || { echo "$again"; fail "export then import into the same place changed slot 2"; }
+cmp "$looks/slot2.txt" "$looks/to/Data/SFSE/Plugins/QAV/uSave2_QAV.txt" || fail "slot 2 changed"
+shown="$("$wine" "$qav_config" "$look" | tr -d '\r')" || { echo "$shown"; fail "a dropped look file was not shown"; }
+grep -qF 'a look file, the look of Player under "Example face presets"' <<<"$shown" || { echo "$shown"; fail "a dropped look file was not shown as one"; }
+echo "Wine: a look exported by qav-config.exe and imported into slot 2 of a folder with Cheeks and Brow height swapped sends CheekBones 0.5 on \"Load 2\"; exported and imported back it changes nothing; dropped, it shows what it holds"
 
 # The plugin's file calls take UTF-8 paths as UTF-16: a move of stored looks, its backup and
 # its journal in a folder named outside every ANSI code page.
