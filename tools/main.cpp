@@ -351,8 +351,8 @@ const Command Commands[] = {
      runExport},
     {"import",
      "  qav-config import FILE GAME_FOLDER TO [--apply]\n"
-     "      Puts the look file FILE into a stored look of GAME_FOLDER (TO as FROM above), as lookLoad does:\n"
-     "      each morph to the place of the same morph in the layout the folder's files hold (its\n"
+     "      Puts the look file FILE into a stored look of GAME_FOLDER (TO as FROM of export), as lookLoad\n"
+     "      does: each morph to the place of the same morph in the layout the folder's files hold (its\n"
      "      Positions_QAV.txt, or its Config_QAV.txt without one). Lists each morph's number, those the look\n"
      "      names that the configuration lacks (kept for when they return) and the numbers held within a\n"
      "      range. Without --apply it writes nothing; with it, the file is replaced whole, the old one kept\n"

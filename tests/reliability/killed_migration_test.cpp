@@ -401,13 +401,13 @@ TEST(KilledImport, EachFileIsOldOrNewAndAReplacedOneIsInTheBackup)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
         const std::vector<fs::path> backups = backupFolders(plugin);
-        for (const auto& [name, content] : old) {
-            const std::string now = fileText(plugin / name);
-            ASSERT_TRUE(now == content || now == newContent(name)) << name;
-            if (now != content) {
+        for (const auto& file : old) {
+            const std::string now = fileText(plugin / file.first);
+            ASSERT_TRUE(now == file.second || now == newContent(file.first)) << file.first;
+            if (now != file.second) {
                 EXPECT_TRUE(std::any_of(backups.begin(), backups.end(),
-                                        [&](const fs::path& b) { return fileText(b / name) == content; }))
-                    << name << " replaced, its old content in no backup";
+                                        [&](const fs::path& b) { return fileText(b / file.first) == file.second; }))
+                    << file.first << " replaced, its old content in no backup";
             }
         }
     }
