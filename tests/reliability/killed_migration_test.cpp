@@ -385,8 +385,9 @@ TEST(KilledImport, EachFileIsOldOrNewAndAReplacedOneIsInTheBackup)
     const auto newContent = [&](const std::string& name) {
         return std::find_if(files.begin(), files.end(), [&](const ReplacedFile& f) { return f.name == name; })->content;
     };
-    // Each file's rename into the backup, then into the folder.
-    for (int killedAt = 1; killedAt <= 4; killedAt++) {
+    // Each file's rename into the backup, then into the folder, and one write past them.
+    const int renames = static_cast<int>(2 * files.size());
+    for (int killedAt = 1; killedAt <= renames; killedAt++) {
         SCOPED_TRACE("killed at rename " + std::to_string(killedAt));
         fillFolder(plugin, old);
         const pid_t child = fork();
@@ -412,7 +413,7 @@ TEST(KilledImport, EachFileIsOldOrNewAndAReplacedOneIsInTheBackup)
         }
     }
     for (const FaultCall call : {FaultCall::Rename, FaultCall::Flush})
-        for (int write = 1; write <= 5; write++) {
+        for (int write = 1; write <= renames + 1; write++) {
             SCOPED_TRACE(std::string(call == FaultCall::Rename ? "rename" : "flush") + " of write " +
                          std::to_string(write) + " failing");
             fillFolder(plugin, old);

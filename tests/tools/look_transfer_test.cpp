@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "config/config_layout.h"
 #include "dropped_file.h"
 #include "file_kinds.h"
 #include "look_changes.h"
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int FirstSliderMorphLine = 27;
-constexpr int SecondSliderMorphLine = 31;
+constexpr int FirstSliderMorphLine = ConfigLine::FirstSlider + 1;
+constexpr int SecondSliderMorphLine = FirstSliderMorphLine + ConfigLine::SliderBlock;
 
 std::string bytesOf(const fs::path& path)
 {
@@ -44,7 +45,7 @@ std::string configText(bool swapped, const std::string& renamedSlider3 = {})
     if (swapped)
         std::swap(lines[FirstSliderMorphLine], lines[SecondSliderMorphLine]);
     if (!renamedSlider3.empty())
-        lines[SecondSliderMorphLine + 4] = renamedSlider3;
+        lines[SecondSliderMorphLine + ConfigLine::SliderBlock] = renamedSlider3;
     return joinLines(lines, "\r\n");
 }
 
