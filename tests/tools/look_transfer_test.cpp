@@ -303,3 +303,19 @@ TEST(DroppedLookFile, IsKnownByItsFolderOrItsFirstLineAndShowsWhatItHolds)
     EXPECT_TRUE(against.str().find("lacks 1 of the look's morphs") != std::string::npos) << against.str();
     EXPECT_TRUE(against.str().find("slider \"Gone \"") != std::string::npos) << against.str();
 }
+
+TEST(LookTransfer, ADryRunNamesTheNumbersHeldWithinARange)
+{
+    TwoFolders folders;
+    std::ofstream(folders.look, std::ios::binary)
+        << "QAV look 1\r\nslider 5000 \"MorphS1 \"\r\nbutton 3 \"MorphB1 \"\r\n"
+           "color skin 9999\r\nend\r\n";
+    const Outcome run = imported(folders.look, folders.to, "player", false);
+    EXPECT_EQ(run.status, 0) << run.said;
+    EXPECT_TRUE(says(run, "slider 2 \"MorphS1 \": ")) << run.said;
+    EXPECT_TRUE(says(run, "(the look holds 5000, held within 0..")) << run.said;
+    EXPECT_TRUE(says(run, "button 1 \"MorphB1 \": 1 (the look holds 3, held within 0..1)")) << run.said;
+    EXPECT_TRUE(says(run, "color skin: ")) << run.said;
+    EXPECT_TRUE(says(run, "(the look holds 9999, held within its row)")) << run.said;
+    EXPECT_TRUE(says(run, "color hair: 0 (not in the look: stays)")) << run.said;
+}
