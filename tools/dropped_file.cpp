@@ -5,9 +5,9 @@
 #include "base/text_lines.h"
 #include "config/config_buffer.h"
 #include "file_kinds.h"
-#include "line_scan.h"
 #include "storage/look_file.h"
 #include "storage/value_record.h"
+#include "text/line_scan.h"
 
 using namespace qav;
 

@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "base/text_lines.h"
-#include "check_report.h"
-#include "code_list.h"
+#include "check/check_report.h"
 #include "config/config_buffer.h"
-#include "config_template.h"
 #include "dropped_file.h"
 #include "file_kinds.h"
-#include "folder_migration.h"
 #include "language/label_table.h"
-#include "language_tool.h"
-#include "look_changes.h"
-#include "look_transfer.h"
+#include "language/language_tool.h"
+#include "looks/look_transfer.h"
+#include "migrate/folder_migration.h"
+#include "migrate/look_changes.h"
+#include "reference/code_list.h"
 #include "storage/file_paths.h"
+#include "template/config_template.h"
 #include "utf8_paths.h"
 
 using namespace qav;

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "config/config_layout.h"
-#include "config_template.h"
 #include "plugin/callbacks.h"
 #include "storage/value_record.h"
+#include "template/config_template.h"
 
 using namespace qav;
 using namespace qav_sim;

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "check_report.h"
+#include "check/check_report.h"
 
 using namespace qav_config;
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "check_codes.h"
-#include "code_list.h"
+#include "check/check_codes.h"
 #include "config/config_buffer.h"
 #include "log/message_log.h"
+#include "reference/code_list.h"
 #include "storage/companion_table.h"
 
 using namespace qav;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "check_report.h"
+#include "check/check_report.h"
 #include "config/color_row_table.h"
 #include "language/label_table.h"
 #include "plugin_rig.h"

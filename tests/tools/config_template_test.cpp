@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "check_report.h"
-#include "config_template.h"
+#include "check/check_report.h"
 #include "plugin_rig.h"
+#include "template/config_template.h"
 
 using namespace qav;
 using namespace qav_config;

@@ -17,8 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "folder_migration.h"
-#include "look_changes.h"
+#include "migrate/folder_migration.h"
+#include "migrate/look_changes.h"
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
 #include "storage/look_migration.h"

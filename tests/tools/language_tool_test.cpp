@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "config_check.h"
-#include "config_template.h"
+#include "check/config_check.h"
 #include "language/label_table.h"
-#include "language_tool.h"
+#include "language/language_tool.h"
 #include "plugin_rig.h"
+#include "template/config_template.h"
 
 using namespace qav;
 using namespace qav_config;

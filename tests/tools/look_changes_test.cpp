@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "look_changes.h"
+#include "migrate/look_changes.h"
 
 using namespace qav;
 using namespace qav_config;

@@ -1,7 +1,7 @@
 // qav-config export and import: a look travels between game folders by its morphs' names
 // and each folder's own layout, an import writes one file whole with the old one in a
 // backup, and a folder whose files may hold another layout is refused with nothing written.
-#include "look_transfer.h"
+#include "looks/look_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "config/config_layout.h"
 #include "dropped_file.h"
 #include "file_kinds.h"
-#include "look_changes.h"
+#include "migrate/look_changes.h"
 #include "plugin_rig.h"
 #include "storage/file_paths.h"
 #include "storage/kept_numbers.h"

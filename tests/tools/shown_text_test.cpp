@@ -2,7 +2,7 @@
 // could not see written out.
 #include <gtest/gtest.h>
 
-#include "shown_text.h"
+#include "text/shown_text.h"
 
 using namespace qav_config;
 

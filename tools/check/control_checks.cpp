@@ -3,11 +3,12 @@
 // control check's findings.
 #include <algorithm>
 
+#include "check/control_checks.h"
+#include "check/line_checks.h"
+#include "check/line_roles.h"
 #include "commands/command_texts.h"
 #include "config/config_layout.h"
-#include "line_checks.h"
-#include "line_roles.h"
-#include "shown_text.h"
+#include "text/shown_text.h"
 
 using namespace qav;
 

@@ -1,4 +1,4 @@
-#include "language_tool.h"
+#include "language/language_tool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,19 +8,19 @@
 #include <ostream>
 
 #include "base/text_lines.h"
+#include "check/config_check.h"
 #include "config/color_row_table.h"
 #include "config/config_layout.h"
 #include "config/conversion_report.h"
-#include "config_check.h"
-#include "config_template.h"
 #include "desktop_layout.h"
-#include "file_shape.h"
 #include "language/label_table.h"
-#include "line_scan.h"
 #include "log/message_log.h"
 #include "qav/host_api.h"
-#include "shown_text.h"
 #include "storage/companion_table.h"
+#include "template/config_template.h"
+#include "text/file_shape.h"
+#include "text/line_scan.h"
+#include "text/shown_text.h"
 #include "utf8_paths.h"
 
 using namespace qav;

@@ -1,9 +1,9 @@
-#include "look_changes.h"
+#include "migrate/look_changes.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "config_check.h"
+#include "check/config_check.h"
 
 using namespace qav;
 

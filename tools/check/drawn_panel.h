@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "check/config_check.h"
 #include "config/config_convert.h"
-#include "config_check.h"
 
 namespace qav_config {
 

@@ -1,14 +1,14 @@
-#include "drawn_panel.h"
+#include "check/drawn_panel.h"
 
 #include <memory>
 #include <utility>
 
+#include "check/line_roles.h"
 #include "desktop_layout.h"
-#include "line_roles.h"
 #include "plugin/panel_preview.h"
 #include "recording_host.h"
-#include "shown_text.h"
 #include "storage/companion_table.h"
+#include "text/shown_text.h"
 
 using namespace qav;
 using namespace qav_sim;

@@ -1,12 +1,12 @@
-#include "config_template.h"
+#include "template/config_template.h"
 
 #include <charconv>
 
-#include "color_row_words.h"
+#include "check/color_row_words.h"
 #include "config/config_convert.h"
 #include "config/config_layout.h"
-#include "shown_text.h"
 #include "storage/value_record.h"
+#include "text/shown_text.h"
 
 using namespace qav;
 

@@ -1,14 +1,14 @@
-#include "line_checks.h"
+#include "check/line_checks.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "base/integers.h"
+#include "check/line_roles.h"
 #include "commands/command_texts.h"
 #include "config/config_layout.h"
-#include "line_roles.h"
-#include "shown_text.h"
+#include "text/shown_text.h"
 
 using namespace qav;
 

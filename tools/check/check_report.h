@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "config_check.h"
+#include "check/config_check.h"
 
 namespace qav_config {
 

@@ -1,4 +1,4 @@
-#include "look_transfer.h"
+#include "looks/look_transfer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/looks.h"
-#include "folder_migration.h"
-#include "look_changes.h"
+#include "migrate/folder_migration.h"
+#include "migrate/look_changes.h"
 #include "storage/actor_storage.h"
 #include "storage/file_paths.h"
 #include "storage/look_file.h"

@@ -1,14 +1,14 @@
-#include "check_report.h"
+#include "check/check_report.h"
 
 #include <algorithm>
 #include <ostream>
 
+#include "check/line_roles.h"
 #include "config/color_row_table.h"
 #include "config/config_buffer.h"
 #include "language/label_table.h"
-#include "line_roles.h"
 #include "log/message_log.h"
-#include "shown_text.h"
+#include "text/shown_text.h"
 
 using namespace qav;
 

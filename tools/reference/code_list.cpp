@@ -1,13 +1,13 @@
-#include "code_list.h"
+#include "reference/code_list.h"
 
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "check_codes.h"
+#include "check/check_codes.h"
+#include "check/line_roles.h"
 #include "config/config_layout.h"
-#include "line_roles.h"
 #include "log/message_log.h"
 #include "storage/companion_table.h"
 #include "storage/file_paths.h"

@@ -1,4 +1,4 @@
-#include "folder_migration.h"
+#include "migrate/folder_migration.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "look_changes.h"
+#include "migrate/look_changes.h"
 #include "storage/file_paths.h"
 #include "storage/look_migration.h"
 #include "storage/value_files.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "check_codes.h"
+#include "check/check_codes.h"
+#include "check/config_check.h"
+#include "check/drawn_panel.h"
 #include "config/config_buffer.h"
 #include "config/config_convert.h"
 #include "config/control_table.h"
-#include "config_check.h"
-#include "drawn_panel.h"
-#include "file_shape.h"
 #include "language/label_table.h"
 #include "log/message_log.h"
+#include "text/file_shape.h"
 
 namespace qav_config {
 
@@ -66,7 +66,5 @@ void collectFaults(Checker& c);
 void collectFaultsAfterStop(Checker& c);
 void warnFileShape(Checker& c);
 void warnValues(Checker& c);
-void checkShownControls(Checker& c);
-void collectControlWarnings(Checker& c);
 
 }  // namespace qav_config

@@ -1,4 +1,4 @@
-#include "file_shape.h"
+#include "text/file_shape.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "base/text_lines.h"
 #include "config/config_buffer.h"
-#include "line_scan.h"
+#include "text/line_scan.h"
 #include "utf8_paths.h"
 
 using namespace qav;

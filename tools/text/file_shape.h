@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shown_text.h"
+#include "text/shown_text.h"
 
 namespace qav_config {
 

@@ -1,6 +1,6 @@
-#include "line_roles.h"
+#include "check/line_roles.h"
 
-#include "color_row_words.h"
+#include "check/color_row_words.h"
 #include "config/config_layout.h"
 
 using namespace qav;

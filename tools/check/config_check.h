@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "check_codes.h"
+#include "check/check_codes.h"
 #include "config/color_row_table.h"
 #include "storage/look_layout.h"
 

@@ -1,17 +1,18 @@
 // The configuration check: the plugin's own reader and converter on a file, then its passes
 // over what the plugin took, then the panel the file gives.
-#include "config_check.h"
+#include "check/config_check.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
+#include "check/control_checks.h"
+#include "check/drawn_panel.h"
+#include "check/line_checks.h"
 #include "config/config_reader.h"
-#include "drawn_panel.h"
-#include "file_shape.h"
 #include "language/language_file.h"
-#include "line_checks.h"
-#include "shown_text.h"
+#include "text/file_shape.h"
+#include "text/shown_text.h"
 #include "utf8_paths.h"
 
 using namespace qav;
