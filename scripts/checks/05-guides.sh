@@ -7,7 +7,8 @@
 # The reference tables are printed from the tables themselves, not typed: each stands after a
 # marker line "<!-- ..., as ... lists them -->" and must be what the built programs print
 # (the input line's keywords, the companions, the template's options, the language file's
-# lines with their notes, and qav-sim's and qav-config's commands). A keyword, a command or
+# lines with their notes, and qav-sim's and qav-config's commands), or, for the languages,
+# what the players' installer offers. A keyword, a command or
 # an option added to its table fails here until the guide lists it. QAV_UPDATE_EXAMPLES=1
 # writes the printed tables into the guides instead, to review with git diff.
 set -euo pipefail
@@ -81,6 +82,16 @@ qav_sim_commands() {
 qav_config_commands() {
   "$tool" --help | awk 'BEGIN { print "```" } NR > 2 && !/^      [^ ]/ { print } END { print "```" }'
 }
+# The languages the players' installer offers: each option's name and the file it installs.
+language_rows() {
+  echo "| Language, as the installer names it | File in the archive |"
+  echo "|---|---|"
+  awk '/<plugin name="/ { name = $0; sub(/.*<plugin name="/, "", name); sub(/".*/, "", name) }
+    /destination="SFSE\/Plugins\/QAV\/language.txt"/ { file = $0; sub(/.*source="/, "", file); sub(/".*/, "", file)
+      gsub(/\//, "\\", file); print "| " name " | `" file "` |" }' cmake/fomod/ModuleConfig.xml
+}
+compare_block docs/user-guide.md "<!-- the languages, as the installer (cmake/fomod/ModuleConfig.xml) lists them -->" \
+  < <(language_rows)
 compare_block docs/user-guide.md "<!-- the input line's keywords, as qav-config keywords lists them -->" < <(keyword_rows)
 compare_block docs/user-guide.md "<!-- the companions, as qav-config companions lists them -->" < <(companion_rows)
 compare_block docs/authoring-guide.md "<!-- template's options, as qav-config template-options lists them -->" \
@@ -138,4 +149,4 @@ if [ -n "$unquoted" ] || [ ${#missing[@]} -gt 0 ] || [ ${#wrong[@]} -gt 0 ]; the
   for item in "${wrong[@]}"; do echo "$item"; done
   exit 1
 fi
-echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes explained; the keywords, companions, template options, the $label_count language lines and qav-sim's $sim_command_count and qav-config's commands as the programs print them"
+echo "guides: every quoted text is the plugin's; $(echo $codes | wc -w) message codes explained; the languages, keywords, companions, template options, the $label_count language lines and qav-sim's $sim_command_count and qav-config's commands as the programs print them"
