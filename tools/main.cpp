@@ -276,6 +276,11 @@ int runList(const std::vector<std::string>& args, const char* command, void (*pr
 int runCodes(const std::vector<std::string>& args) { return runList(args, "codes", printCodes); }
 int runCompanions(const std::vector<std::string>& args) { return runList(args, "companions", printCompanions); }
 int runLayout(const std::vector<std::string>& args) { return runList(args, "layout", printConfigLayout); }
+int runKeywords(const std::vector<std::string>& args) { return runList(args, "keywords", printKeywords); }
+int runTemplateOptions(const std::vector<std::string>& args)
+{
+    return runList(args, "template-options", printTemplateOptions);
+}
 
 int runHelp(const std::vector<std::string>& args);
 int runDropped(const std::vector<std::string>& args);
@@ -361,15 +366,18 @@ const Command Commands[] = {
      "      cannot be read or written, 2 a usage error.\n",
      runImport},
     {"template",
-     "  qav-config template [--name NAME] [--buttons 0-5] [--sliders 0-100] [--companions 0|1]\n"
-     "                      [--colors 1" + std::string(ColorRowCount, 'N') + "] [--input 0|1] [-o FILE]\n"
+     templateSynopsis() +
      "      Writes a complete configuration (" + std::to_string(ExpectedConfigLength) +
          " lines) that the plugin converts successfully,\n"
      "      to standard output or to FILE, and names on standard error the lines where the shown\n"
      "      controls' morph names go.\n"
-     "      Defaults: --name \"My configuration\" --buttons 0 --sliders 0 --companions 1 --colors " +
-         TemplateOptions().colors + " --input 1\n",
+     "      Defaults: " + templateDefaults() + "\n",
      runTemplate},
+    {"template-options",
+     "  qav-config template-options\n"
+     "      Lists the options of template, one a line: the option, its values, its default and what\n"
+     "      it sets, apart by tabs.\n",
+     runTemplateOptions},
     {"language",
      "  qav-config language [-o FILE]\n"
      "      Writes the content of language.txt, the " + std::to_string(LabelCount) +
@@ -404,6 +412,11 @@ const Command Commands[] = {
      "      Lists the " + std::to_string(ExpectedConfigLength) + " lines of a configuration, numbered as an editor counts them: what each\n"
      "      line or block of lines is for and what it should hold.\n",
      runLayout},
+    {"keywords",
+     "  qav-config keywords\n"
+     "      Lists the keywords of the panel's input line, one a line: the keyword and what it does,\n"
+     "      apart by tabs.\n",
+     runKeywords},
     {"--version",
      "  qav-config --version\n"
      "      Prints the version.\n",

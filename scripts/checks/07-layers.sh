@@ -2,7 +2,8 @@
 # Each folder of src/ is a layer: a source includes only headers of its own layer or of
 # the layers below it, and only the top layer knows the context (plugin/plugin.h).
 #   plugin > sections > commands > config > storage > log > language > base > include/qav
-# The tools (qav-config) see the panel and the plugin only through plugin/panel_preview.h.
+# The tools (qav-config) see the panel and the plugin only through plugin/panel_preview.h,
+# and the input line's keywords only through their list, plugin/keyword_list.h.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 layers=(base language log storage config commands sections plugin)
@@ -53,13 +54,14 @@ for file in $(find src -name '*.cpp' -o -name '*.h' -o -name '*.in' | sort); do
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done
-# The tools see the plugin above its configuration layers only through the panel preview.
+# The tools see the plugin above its configuration layers only through the panel preview and
+# the keywords' list.
 for file in $(find tools -name '*.cpp' -o -name '*.h' | sort); do
   while IFS= read -r included; do
     case "$included" in
-      plugin/panel_preview.h) ;;
+      plugin/panel_preview.h|plugin/keyword_list.h) ;;
       sections/*|plugin/*)
-        echo "$file includes $included: the tools reach the sections and the plugin only through plugin/panel_preview.h"
+        echo "$file includes $included: the tools reach the sections and the plugin only through plugin/panel_preview.h and plugin/keyword_list.h"
         faults=$((faults + 1)) ;;
     esac
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
@@ -68,4 +70,4 @@ if [ "$faults" -gt 0 ]; then
   echo "layers: $faults faults: includes that run upwards or libraries out of the layers' order"
   exit 1
 fi
-echo "layers: every include of src/ runs down (${layers[*]} from the bottom up), and the build's layer libraries link in that order; the tools see the plugin's panel only through plugin/panel_preview.h"
+echo "layers: every include of src/ runs down (${layers[*]} from the bottom up), and the build's layer libraries link in that order; the tools see the plugin's panel only through plugin/panel_preview.h and its keywords through plugin/keyword_list.h"

@@ -9,10 +9,10 @@ bool readColorRowKeyword(std::string_view text, int& row, bool& shown)
         if (text.substr(0, stem.size()) != stem)
             continue;
         const std::string_view rest = text.substr(stem.size());
-        if (rest != "Off" && rest != "On")
+        if (rest != ColorRowHideWord && rest != ColorRowShowWord)
             continue;
         row = i;
-        shown = rest == "On";
+        shown = rest == ColorRowShowWord;
         return true;
     }
     return false;

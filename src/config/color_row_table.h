@@ -111,6 +111,10 @@ inline bool colorRowDigitOn(int32_t number, int rows, const ColorRowDef& row)
     return (number / colorNumberPlace(row.colorDigit, rows)) % 10 != 0;
 }
 
+// A row's keywords: its stem followed by one of these.
+inline constexpr std::string_view ColorRowHideWord = "Off";
+inline constexpr std::string_view ColorRowShowWord = "On";
+
 // Whether a typed text is one of the rows' keywords; if so, which row, and whether the
 // keyword shows the row. The text must match whole, exactly and with case.
 bool readColorRowKeyword(std::string_view text, int& row, bool& shown);

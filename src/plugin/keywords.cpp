@@ -7,6 +7,7 @@
 #include "config/config_reader.h"
 #include "config/conversion_report.h"
 #include "plugin/frame.h"
+#include "plugin/keyword_list.h"
 #include "plugin/plugin.h"
 #include "plugin/version.h"
 #include "sections/minilog_input.h"
@@ -21,6 +22,7 @@ struct Keyword {
     const char* text;
     KeywordStep atOnce;      // null for nothing
     KeywordStep nextFrame;   // null for nothing
+    const char* whatItDoes;  // for the guides, which print it through listKeywords
     bool takesName = false;  // a name may follow, after one blank
 };
 
@@ -74,20 +76,28 @@ void applyLook(Plugin& plugin)
 // A typed text is compared with these in this order, whole, exactly and with case; the
 // first match acts.
 const Keyword Keywords[] = {
-    {"initial", startAgain, nullptr},
-    {"closeIn", closeInputLine, nullptr},
-    {"showConvert", nullptr, startAgainWithDetails},
-    {"companionOff", hideCompanions, nullptr},
-    {"companionOn", showCompanions, nullptr},
-    {"buttonAmount", editButtonAmount, nullptr},
-    {"sliderAmount", editSliderAmount, nullptr},
-    {"loadLanguage", reloadLanguage, nullptr},
-    {"configLength", nullptr, logConfigLength},
-    {"showSentences", nullptr, logSentences},
-    {"lookSave", nullptr, saveLook, true},
-    {"lookLoad", nullptr, loadLook, true},
-    {"lookUndo", nullptr, undoLook},
-    {"lookApply", nullptr, applyLook},
+    {"initial", startAgain, nullptr, "reads the configuration file again from scratch and reselects the player"},
+    {"closeIn", closeInputLine, nullptr, "hides the input box (it comes back when the plugin is loaded again)"},
+    {"showConvert", nullptr, startAgainWithDetails,
+     "reads the configuration again and logs every value it takes, line by line"},
+    {"companionOff", hideCompanions, nullptr,
+     "hides the companion buttons, and with them \"Select actor\" and the \"Selected:      \" line"},
+    {"companionOn", showCompanions, nullptr,
+     "shows the companion buttons, \"Select actor\" and the \"Selected:      \" line again"},
+    {"buttonAmount", editButtonAmount, nullptr,
+     "turns the box into an editor for the number of buttons shown; type x to leave it"},
+    {"sliderAmount", editSliderAmount, nullptr,
+     "turns the box into an editor for the number of sliders shown; type x to leave it"},
+    {"loadLanguage", reloadLanguage, nullptr, "reads language.txt again"},
+    {"configLength", nullptr, logConfigLength, "logs the expected and the actual length of the configuration file"},
+    {"showSentences", nullptr, logSentences, "logs every sentence the configuration report can produce"},
+    {"lookSave", nullptr, saveLook, "keeps the selected character's look under the name NAME, in the Looks folder",
+     true},
+    {"lookLoad", nullptr, loadLook,
+     "loads the look NAME from the Looks folder onto the selected character, each morph to its own slider or button",
+     true},
+    {"lookUndo", nullptr, undoLook, "takes back the last preset load, look load or \"Reset all morphs\""},
+    {"lookApply", nullptr, applyLook, "sends the look the panel holds to the game again"},
 };
 
 // Whether `text` is the keyword, alone or, for one that takes a name, followed by a blank
@@ -143,6 +153,19 @@ void actOnTypedText(Plugin& plugin)
     // The host gets a kept copy, since the box's buffer changes with the next keystroke.
     sendCommandUnlogged(appearance.commands, appearance.log, text);
     logText(appearance.log, keepCommandLine(appearance.commands, text));
+}
+
+std::vector<KeywordEntry> listKeywords()
+{
+    std::vector<KeywordEntry> list;
+    for (const Keyword& keyword : Keywords)
+        list.push_back({std::string(keyword.text) + (keyword.takesName ? " NAME" : ""), keyword.whatItDoes});
+    for (const ColorRowDef& row : ColorRows) {
+        const std::string caption = std::string(" the colour row \"") + LabelRows[row.sliderLabel].text + "\"";
+        list.push_back({std::string(row.keywordStem).append(ColorRowHideWord), "hides" + caption});
+        list.push_back({std::string(row.keywordStem).append(ColorRowShowWord), "shows" + caption});
+    }
+    return list;
 }
 
 void runRequestedWork(Plugin& plugin)

@@ -1,4 +1,4 @@
-// qav-config's lists: every code with its kind and meaning, and every companion, one a line
+// qav-config's lists: every code with its kind and meaning, every companion and every keyword, one a line
 // with tab-separated fields that a script can read.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "check/check_codes.h"
 #include "config/config_buffer.h"
 #include "log/message_log.h"
+#include "plugin/keyword_list.h"
 #include "reference/code_list.h"
 #include "storage/companion_table.h"
 
@@ -97,4 +98,14 @@ TEST(CodeList, TheLayoutCoversEveryLineOnceInOrder)
     EXPECT_EQ(next, ExpectedConfigLength + 1);
     EXPECT_NE(last.find("the end mark: # alone"), std::string::npos) << last;
     EXPECT_NE(out.str().find("\n24 "), std::string::npos) << "the free line stands alone";
+}
+
+TEST(CodeList, KeywordsWithWhatTheyDo)
+{
+    const auto rows = printedRows(printKeywords);
+    const std::vector<KeywordEntry> list = listKeywords();
+    ASSERT_EQ(rows.size(), list.size());
+    for (size_t i = 0; i < rows.size(); i++)
+        EXPECT_EQ(rows[i], (std::vector<std::string>{list[i].keyword, list[i].whatItDoes}));
+    EXPECT_EQ(rows.front(), (std::vector<std::string>{"initial", list.front().whatItDoes}));
 }

@@ -30,7 +30,53 @@ std::string reportedLines(const std::string& report)
     return numbers;
 }
 
+// The rows `template-options` prints, each split at its tabs.
+std::vector<std::vector<std::string>> printedOptions()
+{
+    std::ostringstream out;
+    printTemplateOptions(out);
+    std::istringstream lines(out.str());
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream split(line);
+        rows.emplace_back();
+        for (std::string field; std::getline(split, field, '\t');)
+            rows.back().push_back(field);
+    }
+    return rows;
+}
+
 }  // namespace
+
+// The option table is the usage's synopsis, its defaults line and the guides' list alike:
+// each option printed is taken, named in the synopsis, and its default is the template's own.
+TEST(ConfigTemplate, EachListedOptionIsTakenWithItsDefaultAndNamedInTheUsage)
+{
+    const std::string synopsis = templateSynopsis();
+    const std::vector<std::string> defaultLines = templateLines(TemplateOptions{});
+    const auto rows = printedOptions();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& fields : rows) {
+        ASSERT_EQ(fields.size(), 4u) << fields[0];
+        const std::string& option = fields[0];
+        EXPECT_TRUE(isTemplateOption(option));
+        EXPECT_NE(synopsis.find("[" + option + " "), std::string::npos) << synopsis;
+        EXPECT_NE(templateDefaults().find(option + " " + fields[2]), std::string::npos) << templateDefaults();
+        std::string value = fields[2];
+        if (value.size() > 1 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);  // as a shell hands it over
+        TemplateOptions options;
+        ASSERT_EQ(setTemplateOption(options, option, value), "") << option;
+        EXPECT_EQ(templateLines(options), defaultLines) << option << " " << value << " is not the default";
+    }
+    // Laid out as the usage's other lines: within its width, the continuations under the first option.
+    std::istringstream lines(synopsis);
+    int number = 0;
+    for (std::string line; std::getline(lines, line); number++) {
+        EXPECT_LE(line.size(), 100u) << line;
+        EXPECT_EQ(line.rfind(number == 0 ? "  qav-config template [" : std::string(22, ' ') + "[", 0), 0u) << line;
+    }
+}
 
 TEST(ConfigTemplate, EveryChoiceOfOptionsConvertsCleanly)
 {

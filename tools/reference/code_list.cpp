@@ -9,6 +9,7 @@
 #include "check/line_roles.h"
 #include "config/config_layout.h"
 #include "log/message_log.h"
+#include "plugin/keyword_list.h"
 #include "storage/companion_table.h"
 #include "storage/file_paths.h"
 
@@ -85,6 +86,12 @@ void printCompanions(std::ostream& out)
     for (const Companion& companion : CompanionTable)
         out << companion.formId << "\t" << companion.name << "\t"
             << std::string_view(companion.valuePath).substr(folder.size()) << "\n";
+}
+
+void printKeywords(std::ostream& out)
+{
+    for (const KeywordEntry& entry : listKeywords())
+        out << entry.keyword << "\t" << entry.whatItDoes << "\n";
 }
 
 }  // namespace qav_config

@@ -19,4 +19,7 @@ void printConfigLayout(std::ostream& out);
 // Every companion the panel can select: its form id, its name and the file of its look.
 void printCompanions(std::ostream& out);
 
+// Every keyword of the panel's input line: the keyword and what it does.
+void printKeywords(std::ostream& out);
+
 }  // namespace qav_config

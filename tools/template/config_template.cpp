@@ -1,6 +1,7 @@
 #include "template/config_template.h"
 
 #include <charconv>
+#include <ostream>
 
 #include "check/color_row_words.h"
 #include "config/config_convert.h"
@@ -37,10 +38,12 @@ bool validColors(const std::string& text)
     return true;
 }
 
+// A switch's line: 1 shows, 0 hides.
+std::string switchText(bool on) { return on ? "1" : "0"; }
+
 // The template's text for a line: its own, or one from the options.
 std::string lineText(const TemplateOptions& options, const ConfigSection& section, const ConfigLineRow& row, int block)
 {
-    const auto switchText = [](bool on) { return std::string(on ? "1" : "0"); };
     switch (row.value) {
     case LineValue::Name:
         return options.name;
@@ -67,46 +70,149 @@ std::string lineText(const TemplateOptions& options, const ConfigSection& sectio
 }
 }  // namespace
 
-bool isTemplateOption(const std::string& option)
+namespace {
+
+std::string setName(TemplateOptions& options, const std::string& value)
 {
-    for (const char* name : {"--name", "--buttons", "--sliders", "--companions", "--colors", "--input"})
-        if (option == name)
-            return true;
-    return false;
+    if (value.empty() || value == "#")
+        return "--name: the name must not be empty and must not be # alone (that is the end mark)";
+    if (hasControlByte(value))
+        return "--name: the name must fit on one line, without control characters";
+    if (!isUtf8(value))
+        return "--name: the name is not UTF-8 text, which the panel draws; where the command line is not UTF-8, "
+               "give a plain ASCII name and write the real one into line 1 with an editor that saves UTF-8";
+    options.name = value;
+    return {};
 }
+
+std::string setButtons(TemplateOptions& options, const std::string& value)
+{
+    if (!readAmount(value, 0, ButtonCount, options.buttons))
+        return "--buttons: expected a number from 0 to " + std::to_string(ButtonCount) + ", got \"" + value + "\"";
+    return {};
+}
+
+std::string setSliders(TemplateOptions& options, const std::string& value)
+{
+    if (!readAmount(value, 0, SliderCount, options.sliders))
+        return "--sliders: expected a number from 0 to " + std::to_string(SliderCount) + ", got \"" + value + "\"";
+    return {};
+}
+
+std::string setCompanions(TemplateOptions& options, const std::string& value)
+{
+    if (!readSwitch(value, options.companions))
+        return "--companions: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";
+    return {};
+}
+
+std::string setColors(TemplateOptions& options, const std::string& value)
+{
+    if (!validColors(value))
+        return std::string("--colors: expected 1 and ") + colorDigitCountWord() + " digits of 0 or 1 (" +
+               colorRowNames(", ") + "), got \"" + value + "\"";
+    options.colors = value;
+    return {};
+}
+
+std::string setInput(TemplateOptions& options, const std::string& value)
+{
+    if (!readSwitch(value, options.input))
+        return "--input: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";
+    return {};
+}
+
+// One option of `template`: its name, its value as the usage shows it and in words, what
+// it sets, how its text sets it (an error text, empty when the value is valid), and its
+// value as the command line gives it.
+struct TemplateOption {
+    const char* name;
+    std::string usageValue;
+    std::string valueWords;
+    std::string sets;
+    std::string (*set)(TemplateOptions& options, const std::string& value);
+    std::string (*given)(const TemplateOptions& options);
+};
+
+// In the order of the usage. Made at the first use, since the usage of qav-config, a table
+// made before main, reads them.
+const std::vector<TemplateOption>& templateOptionRows()
+{
+    static const std::vector<TemplateOption> rows = {
+        {"--name", "NAME", "any text", "the name the minilog shows after loading (the name #-# shows none)", setName,
+         [](const TemplateOptions& options) { return "\"" + options.name + "\""; }},
+        {"--buttons", "0-" + std::to_string(ButtonCount), "0 to " + std::to_string(ButtonCount),
+         "how many quick-morph buttons the panel shows", setButtons,
+         [](const TemplateOptions& options) { return std::to_string(options.buttons); }},
+        {"--sliders", "0-" + std::to_string(SliderCount), "0 to " + std::to_string(SliderCount),
+         "how many slider morphs the panel shows", setSliders,
+         [](const TemplateOptions& options) { return std::to_string(options.sliders); }},
+        {"--companions", "0|1", "0 or 1",
+         "the companion buttons, and with them \"Select actor\" and the \"Selected:      \" line", setCompanions,
+         [](const TemplateOptions& options) { return switchText(options.companions); }},
+        {"--colors", "1" + std::string(ColorRowCount, 'N'),
+         std::string("1 and ") + colorDigitCountWord() + " digits, each 0 or 1",
+         "the " + colorRowNames(" and ") + " colour rows", setColors,
+         [](const TemplateOptions& options) { return options.colors; }},
+        {"--input", "0|1", "0 or 1", "the input box under the minilog", setInput,
+         [](const TemplateOptions& options) { return switchText(options.input); }},
+    };
+    return rows;
+}
+
+const TemplateOption* findTemplateOption(const std::string& option)
+{
+    for (const TemplateOption& row : templateOptionRows())
+        if (option == row.name)
+            return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+bool isTemplateOption(const std::string& option) { return findTemplateOption(option) != nullptr; }
 
 std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value)
 {
-    if (!isTemplateOption(option))
-        return "unknown option " + option;
-    if (option == "--name") {
-        if (value.empty() || value == "#")
-            return "--name: the name must not be empty and must not be # alone (that is the end mark)";
-        if (hasControlByte(value))
-            return "--name: the name must fit on one line, without control characters";
-        if (!isUtf8(value))
-            return "--name: the name is not UTF-8 text, which the panel draws; where the command line is not UTF-8, "
-                   "give a plain ASCII name and write the real one into line 1 with an editor that saves UTF-8";
-        options.name = value;
-    } else if (option == "--buttons") {
-        if (!readAmount(value, 0, ButtonCount, options.buttons))
-            return "--buttons: expected a number from 0 to " + std::to_string(ButtonCount) + ", got \"" + value + "\"";
-    } else if (option == "--sliders") {
-        if (!readAmount(value, 0, SliderCount, options.sliders))
-            return "--sliders: expected a number from 0 to " + std::to_string(SliderCount) + ", got \"" + value + "\"";
-    } else if (option == "--companions") {
-        if (!readSwitch(value, options.companions))
-            return "--companions: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";
-    } else if (option == "--colors") {
-        if (!validColors(value))
-            return std::string("--colors: expected 1 and ") + colorDigitCountWord() + " digits of 0 or 1 (" +
-                   colorRowNames(", ") + "), got \"" + value + "\"";
-        options.colors = value;
-    } else if (option == "--input") {
-        if (!readSwitch(value, options.input))
-            return "--input: expected 0 (hidden) or 1 (shown), got \"" + value + "\"";
-    }
-    return {};
+    const TemplateOption* row = findTemplateOption(option);
+    return row == nullptr ? "unknown option " + option : row->set(options, value);
+}
+
+std::string templateSynopsis()
+{
+    // Wrapped as the usage's other lines are, the continuations under the first option.
+    constexpr size_t UsageWidth = 100;
+    const std::string command = "  qav-config template";
+    std::string synopsis = command;
+    size_t lineStart = 0;
+    const auto add = [&](const std::string& word) {
+        if (synopsis.size() - lineStart + 1 + word.size() > UsageWidth) {
+            synopsis += "\n";
+            lineStart = synopsis.size();
+            synopsis += std::string(command.size(), ' ');
+        }
+        synopsis += " " + word;
+    };
+    for (const TemplateOption& row : templateOptionRows())
+        add("[" + std::string(row.name) + " " + row.usageValue + "]");
+    add("[-o FILE]");
+    return synopsis + "\n";
+}
+
+std::string templateDefaults()
+{
+    const TemplateOptions defaults;
+    std::string text;
+    for (const TemplateOption& row : templateOptionRows())
+        text += (text.empty() ? "" : " ") + std::string(row.name) + " " + row.given(defaults);
+    return text;
+}
+
+void printTemplateOptions(std::ostream& out)
+{
+    const TemplateOptions defaults;
+    for (const TemplateOption& row : templateOptionRows())
+        out << row.name << "\t" << row.valueWords << "\t" << row.given(defaults) << "\t" << row.sets << "\n";
 }
 
 std::vector<std::string> templateLines(const TemplateOptions& options)

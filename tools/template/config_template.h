@@ -2,6 +2,7 @@
 // beyond the amounts as placeholders, so the plugin converts it successfully.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ struct TemplateOptions {
 bool isTemplateOption(const std::string& option);
 // Sets the option `option` from its text; returns an error text, empty when the value is valid.
 std::string setTemplateOption(TemplateOptions& options, const std::string& option, const std::string& value);
+// The usage's lines for `template`, each option with its values, from the table of options.
+std::string templateSynopsis();
+// The options' defaults as a command line gives them: --name "My configuration" --buttons 0 ...
+std::string templateDefaults();
+// Every option, one a line: the option, its values, its default and what it sets, apart by tabs.
+void printTemplateOptions(std::ostream& out);
 // Every line of a complete file, the end mark last, so that the plugin's read stops
 // exactly at the file's end.
 std::vector<std::string> templateLines(const TemplateOptions& options);
