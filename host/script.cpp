@@ -244,17 +244,22 @@ void runCommandLine(ScriptSession& session, const std::string& rawLine)
 
 int languageLinesNotCommands(std::istream& script)
 {
-    constexpr int LinesLookedAt = 3;
+    // Blank and comment lines say nothing either way: a script may open with a long comment.
+    constexpr int TextLinesLookedAt = 3;
     int lines = 0;
+    int textLines = 0;
     int commands = 0;
     for (std::string line; std::getline(script, line); lines++) {
         const std::string text = trim(withoutComment(line));
-        if (lines < LinesLookedAt && findCommand(text.substr(0, text.find_first_of(" \t"))) != nullptr)
+        if (text.empty() || textLines >= TextLinesLookedAt)
+            continue;
+        textLines++;
+        if (findCommand(text.substr(0, text.find_first_of(" \t"))) != nullptr)
             commands++;
     }
     script.clear();
     script.seekg(0);
-    return commands == 0 && holdsLanguageLines(lines) ? lines : 0;
+    return textLines > 0 && commands == 0 && holdsLanguageLines(lines) ? lines : 0;
 }
 
 void runScriptLine(ScriptSession& session, const std::string& line)

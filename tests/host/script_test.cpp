@@ -401,6 +401,10 @@ TEST(Script, ATranslationGivenAsAScriptIsToldByItsLinesAndLength)
         {joinLines(german, "\r\n"), LabelCount},
         {joinLines(std::vector<std::string>(40, "Wangen"), "\n"), 40},
         {joinLines(commands, "\r\n"), 0},
+        {"# a tour\n# of the panel\n#\n# in three steps\n\nframe\n" +
+             joinLines(std::vector<std::string>(30, "Wangen"), "\n"),
+         0},                                                              // a comment longer than the lines looked at
+        {joinLines(std::vector<std::string>(40, "# a note"), "\n"), 0},   // comments alone
         {"Spiel pausieren\r\nframe\r\n" + joinLines(german, "\r\n"), 0},  // a command among the first lines
         {joinLines(std::vector<std::string>(ExpectedConfigLength, "Wangen"), "\r\n"), 0},  // a configuration's length
         {"", 0},
