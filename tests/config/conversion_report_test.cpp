@@ -71,20 +71,19 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
     };
     // clang-format on
     EXPECT_TRUE(std::equal(opening.begin(), opening.end(), details.begin()));
+    // A slider block's name and morph, then its divider, which closes it; any rows of the
+    // layout's between them log their own lines.
     EXPECT_TRUE(containsRun(details, {lineLabel(buttonName(ButtonCount), "buttonname:"), "Button 5",
                                       lineLabel(buttonMorph(ButtonCount), "buttonmorph:"), "MorphB5 ", " ",
                                       lineLabel(ConfigLine::SliderAmount, "slider amount:"), "43", " ",
                                       lineLabel(sliderName(1), "slidername:"), "Slider 1",
-                                      lineLabel(sliderMorph(1), "slidermorph:"), "MorphS1 ",
-                                      lineLabel(sliderDivider(1), "sliderdivider:"), "10", " "}));
+                                      lineLabel(sliderMorph(1), "slidermorph:"), "MorphS1 "}));
+    EXPECT_TRUE(containsRun(
+        details, {lineLabel(sliderDivider(1), "sliderdivider:"), "10", " ", lineLabel(sliderName(2), "slidername:")}));
     const std::string last = std::to_string(SliderCount);
-    const std::vector<std::string> closing = {lineLabel(sliderName(SliderCount), "slidername:"),
-                                              "Slider " + last,
-                                              lineLabel(sliderMorph(SliderCount), "slidermorph:"),
-                                              "MorphS" + last + " ",
-                                              lineLabel(sliderDivider(SliderCount), "sliderdivider:"),
-                                              "10",
-                                              " "};
+    EXPECT_TRUE(containsRun(details, {lineLabel(sliderName(SliderCount), "slidername:"), "Slider " + last,
+                                      lineLabel(sliderMorph(SliderCount), "slidermorph:"), "MorphS" + last + " "}));
+    const std::vector<std::string> closing = {lineLabel(sliderDivider(SliderCount), "sliderdivider:"), "10", " "};
     EXPECT_TRUE(std::equal(closing.begin(), closing.end(), details.end() - static_cast<long>(closing.size())));
 
     EXPECT_EQ(rig.plugin->requestedWork, nullptr);
