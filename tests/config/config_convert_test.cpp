@@ -6,8 +6,8 @@
 #include "config/config_convert.h"
 #include "config/control_table.h"
 #include "config_lines.h"
-#include "config_template.h"
 #include "plugin_rig.h"
+#include "template/config_template.h"
 
 using namespace qav;
 using namespace qav_sim;
