@@ -5,22 +5,30 @@
 #include "config/color_row_table.h"
 #include "config/config_convert.h"
 #include "config/control_table.h"
+#include "config_lines.h"
 #include "plugin_rig.h"
+#include "template/config_template.h"
 
 using namespace qav;
 using namespace qav_sim;
 
-// The documented example: two buttons, one slider, brow colour and input line hidden.
+// The documented example: two buttons, one slider, brow colour and input line hidden; the
+// blocks after them placeholders, as the template writes them.
 static std::vector<std::string> workedExampleLines()
 {
-    std::vector<std::string> lines = {"Face presets", "",        "1", "111011",     "0",       "", "2", "",
-                                      "Wide jaw",     "MorphA ", "",  "Narrow jaw", "MorphB ", ""};
-    for (int k = 0; k < 3; k++)
-        lines.insert(lines.end(), {"-", "-", ""});
-    lines.insert(lines.end(), {"Sliders", "1", "", "Cheeks", "MorphC ", "10", ""});
-    for (int k = 0; k < 99; k++)
-        lines.insert(lines.end(), {"-", "-", "10", ""});
-    lines.push_back("#");
+    qav_config::TemplateOptions options;
+    options.name = "Face presets";
+    options.buttons = 2;
+    options.sliders = 1;
+    options.colors = "111011";
+    options.input = false;
+    std::vector<std::string> lines = qav_config::templateLines(options);
+    lines[buttonName(1)] = "Wide jaw";
+    lines[buttonMorph(1)] = "MorphA ";
+    lines[buttonName(2)] = "Narrow jaw";
+    lines[buttonMorph(2)] = "MorphB ";
+    lines[sliderName(1)] = "Cheeks";
+    lines[sliderMorph(1)] = "MorphC ";
     return lines;
 }
 
@@ -120,8 +128,8 @@ TEST(ConfigConversion, EveryFaultIsTwoLinesInFileOrderAndStopsTheGuardedSteps)
         {{{10, "x"}}, {"C012 " + aborted + "error near ", "MorphB1 "}, true, true, true, false, false},
         {{{24, ""}}, {"C013 " + aborted, "error near slider number digit"}, true, true, true, false, false},
         {{{25, "x"}}, {"C013 " + aborted, "error near slider number digit"}, true, true, true, true, false},
-        {{{26, ""}}, {"C014 " + aborted, "error in slider section"}, true, true, true, true, false},
-        {{{29, "x"}}, {"C015 " + aborted + "error near ", "MorphS1 "}, true, true, true, true, true},
+        {{{sliderName(1), ""}}, {"C014 " + aborted, "error in slider section"}, true, true, true, true, false},
+        {{{sliderClosing(1), "x"}}, {"C015 " + aborted + "error near ", "MorphS1 "}, true, true, true, true, true},
         // After a fault of line 0 only the unguarded tests of lines 1, 5, 7 and 25 can add faults.
         {{{0, ""}, {2, "bad"}, {7, "x"}, {8, ""}, {25, "x"}},
          {"C000 " + aborted, "error in line 0", "C010 " + aborted, "error near button number digit", "C013 " + aborted,
@@ -188,11 +196,11 @@ TEST(ConfigConversion, AFaultInSliderTenKeepsWhatWasWrittenAndTheEarlierRest)
     rig.frame();
 
     std::vector<std::string> lines = validConfigLines();
-    for (size_t k = 0; k < SliderCount; k++)
-        lines[26 + 4 * k] = "New " + std::to_string(k + 1);
+    for (int k = 1; k <= SliderCount; k++)
+        lines[sliderName(k)] = "New " + std::to_string(k);
     lines[6] = "3";
     lines[8] = "New button";
-    lines[26 + 4 * 9] = "";
+    lines[sliderName(10)] = "";
     rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
     rig.type("initial");
     rig.frame();
@@ -229,7 +237,7 @@ TEST(ConfigConversion, NumberLinesAndTheColourDigits)
         std::vector<std::string> lines = validConfigLines();
         lines[3] = c.line3;
         lines[6] = " -2 buttons";
-        lines[28] = "3 tenths";
+        lines[sliderDivider(1)] = "3 tenths";
         PluginRig rig;
         rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
         rig.frame();
@@ -251,7 +259,7 @@ TEST(ConfigConversion, NumberLinesAndTheColourDigits)
 TEST(ConfigConversion, ADividerWithoutANumberStopsTheSliderSection)
 {
     std::vector<std::string> lines = validConfigLines();
-    lines[26 + 4 + 2] = "ten";
+    lines[sliderDivider(2)] = "ten";
     PluginRig rig;
     rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
     rig.frame();

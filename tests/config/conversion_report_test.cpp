@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config_lines.h"
 #include "language/label_table.h"
 #include "plugin/keywords.h"
 #include "plugin_rig.h"
@@ -12,6 +13,22 @@ using namespace qav;
 static bool containsRun(const std::vector<std::string>& lines, const std::vector<std::string>& run)
 {
     return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+}
+
+// "line N, " and what the line holds, as the report numbers a line (0-based).
+static std::string lineLabel(int line, const char* what) { return "line " + std::to_string(line) + ", " + what; }
+
+// The detail lines of one block: each row up to the one that closes it logs its "line N" label
+// and, where it takes a value, the value; then a spacer.
+static size_t blockDetailLines(const ConfigSection& section)
+{
+    size_t count = 1;
+    for (int row = 0; row < section.rowCount; row++) {
+        if (row > 0 && (section.rows[row - 1].flags & LineFlag::ClosesControl) != 0)
+            break;
+        count += section.rows[row].value == LineValue::None ? 1 : 2;
+    }
+    return count;
 }
 
 static std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& first,
@@ -38,7 +55,8 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
 
     const std::vector<std::string> details =
         between(log, "Reading from Config successfully", "Config conversion successfully");
-    ASSERT_EQ(details.size(), 3u + 3 + 13 + 3 + 3 + 5 * 5 + 3 + 7 * 100);
+    ASSERT_EQ(details.size(), 3u + 3 + 13 + 3 + 3 + blockDetailLines(ButtonSection) * ButtonCount + 3 +
+                                  blockDetailLines(SliderSection) * SliderCount);
     // clang-format off
     const std::vector<std::string> opening = {
         "line 0, Name: ", "Test config", " ",
@@ -53,18 +71,19 @@ TEST(ConversionReport, ShowConvertLogsEveryValueOnceInFileOrder)
     };
     // clang-format on
     EXPECT_TRUE(std::equal(opening.begin(), opening.end(), details.begin()));
-    EXPECT_TRUE(containsRun(details, {"line 20, buttonname:", "Button 5", "line 21, buttonmorph:", "MorphB5 ", " ",
-                                      "line 24, slider amount:", "43", " ", "line 26, slidername:", "Slider 1",
-                                      "line 27, slidermorph:", "MorphS1 ", "line 28, sliderdivider:", "10", " "}));
-    const int lastBlock = ConfigLine::FirstSlider + ConfigLine::SliderBlock * (SliderCount - 1);
+    // A slider block's name and morph, then its divider, which closes it; any rows of the
+    // layout's between them log their own lines.
+    EXPECT_TRUE(containsRun(details, {lineLabel(buttonName(ButtonCount), "buttonname:"), "Button 5",
+                                      lineLabel(buttonMorph(ButtonCount), "buttonmorph:"), "MorphB5 ", " ",
+                                      lineLabel(ConfigLine::SliderAmount, "slider amount:"), "43", " ",
+                                      lineLabel(sliderName(1), "slidername:"), "Slider 1",
+                                      lineLabel(sliderMorph(1), "slidermorph:"), "MorphS1 "}));
+    EXPECT_TRUE(containsRun(
+        details, {lineLabel(sliderDivider(1), "sliderdivider:"), "10", " ", lineLabel(sliderName(2), "slidername:")}));
     const std::string last = std::to_string(SliderCount);
-    const std::vector<std::string> closing = {"line " + std::to_string(lastBlock) + ", slidername:",
-                                              "Slider " + last,
-                                              "line " + std::to_string(lastBlock + 1) + ", slidermorph:",
-                                              "MorphS" + last + " ",
-                                              "line " + std::to_string(lastBlock + 2) + ", sliderdivider:",
-                                              "10",
-                                              " "};
+    EXPECT_TRUE(containsRun(details, {lineLabel(sliderName(SliderCount), "slidername:"), "Slider " + last,
+                                      lineLabel(sliderMorph(SliderCount), "slidermorph:"), "MorphS" + last + " "}));
+    const std::vector<std::string> closing = {lineLabel(sliderDivider(SliderCount), "sliderdivider:"), "10", " "};
     EXPECT_TRUE(std::equal(closing.begin(), closing.end(), details.end() - static_cast<long>(closing.size())));
 
     EXPECT_EQ(rig.plugin->requestedWork, nullptr);
@@ -90,15 +109,15 @@ TEST(ConversionReport, DetailLinesAroundFaultsAndSignedNumbers)
         {3, "111112",
          {"line 2, select Actor state:", "1", " ", "C031 Config conversion aborted: ",
           "color configuration number: not valid!", "C100 Config conversion faulty"}},
-        {13, "x",
-         {"line 11, buttonname:", "Button 2", "line 12, buttonmorph:", "MorphB2 ", " ",
+        {buttonClosing(2), "x",
+         {lineLabel(buttonName(2), "buttonname:"), "Button 2", lineLabel(buttonMorph(2), "buttonmorph:"), "MorphB2 ", " ",
           "C012 Config conversion aborted: error near ", "MorphB2 ", "C100 Config conversion faulty"}},
-        {33, "x",
-         {"line 32, sliderdivider:", "10", " ", "C015 Config conversion aborted: error near ", "MorphS2 ",
+        {sliderClosing(2), "x",
+         {lineLabel(sliderDivider(2), "sliderdivider:"), "10", " ", "C015 Config conversion aborted: error near ", "MorphS2 ",
           "C100 Config conversion faulty"}},
-        {24, "-7", {"line 24, slider amount:", "-7", " ", "line 26, slidername:"}},
+        {ConfigLine::SliderAmount, "-7", {lineLabel(ConfigLine::SliderAmount, "slider amount:"), "-7", " ", lineLabel(sliderName(1), "slidername:")}},
         {6, " -2 and text", {"line 6, button amount", "-2", " ", "line 8, buttonname:"}},
-        {28, " 3 tenths", {"line 28, sliderdivider:", "3", " "}},
+        {sliderDivider(1), " 3 tenths", {lineLabel(sliderDivider(1), "sliderdivider:"), "3", " "}},
     };
     // clang-format on
     for (const DetailCase& c : cases) {

@@ -10,6 +10,7 @@
 
 #include "config/config_layout.h"
 #include "config/control_table.h"
+#include "config_lines.h"
 #include "plugin_rig.h"
 #include "storage/look_layout.h"
 #include "storage/look_migration.h"
@@ -21,31 +22,16 @@ namespace fs = std::filesystem;
 namespace {
 const char* const Sam = "0029D488_QAV.txt";
 
-// The 0-based line of a block's line (0 the caption), the blocks counted from 1.
-size_t blockLine(int firstLine, int blockLength, int block, int line)
-{
-    return static_cast<size_t>(firstLine) + static_cast<size_t>(blockLength) * static_cast<size_t>(block - 1) +
-           static_cast<size_t>(line);
-}
-
-// Swaps slider blocks a and b (1-based): caption, morph and divider.
+// Swaps slider blocks a and b (1-based) whole.
 std::vector<std::string> withSlidersSwapped(std::vector<std::string> lines, int a, int b)
 {
-    using namespace ConfigLine;
-    for (int line = 0; line < 3; line++)
-        std::swap(lines[blockLine(FirstSlider, SliderBlock, a, line)],
-                  lines[blockLine(FirstSlider, SliderBlock, b, line)]);
-    return lines;
+    return withBlocksSwapped(std::move(lines), SliderSection, a, b);
 }
 
-// Swaps button blocks a and b (1-based): caption and morph.
+// Swaps button blocks a and b (1-based) whole.
 std::vector<std::string> withButtonsSwapped(std::vector<std::string> lines, int a, int b)
 {
-    using namespace ConfigLine;
-    for (int line = 0; line < 2; line++)
-        std::swap(lines[blockLine(FirstButton, ButtonBlock, a, line)],
-                  lines[blockLine(FirstButton, ButtonBlock, b, line)]);
-    return lines;
+    return withBlocksSwapped(std::move(lines), ButtonSection, a, b);
 }
 
 std::vector<std::string> backups(const PluginRig& rig)
@@ -181,9 +167,12 @@ TEST_F(StoredLooks, AChangeWaitingForItsSaveIsWrittenFirstAndMovesWithTheRest)
 {
     rig.slide("Slider 3", 80);  // MorphS3, saved 160 frames later
     std::vector<std::string> config = validConfigLines();
-    config.insert(config.begin() + 26, {"New", "MorphNew ", "10", ""});  // a slider at the top
-    const long lastBlock = 26 + 4L * 100;                                // the last slider's block, after the insertion
-    config.erase(config.begin() + lastBlock, config.begin() + lastBlock + 4);  // the last goes
+    std::vector<std::string> added(config.begin() + sliderName(1), config.begin() + sliderName(2));
+    added[static_cast<size_t>(sliderName(1) - ConfigLine::FirstSlider)] = "New";
+    added[static_cast<size_t>(sliderMorph(1) - ConfigLine::FirstSlider)] = "MorphNew ";
+    config.insert(config.begin() + ConfigLine::FirstSlider, added.begin(), added.end());  // a slider at the top
+    const int lastBlock = sliderName(SliderCount + 1);  // the last slider's block, after the insertion
+    config.erase(config.begin() + lastBlock, config.begin() + lastBlock + ConfigLine::SliderBlock);  // the last goes
     restartWith(rig, config);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 1), 55);
@@ -287,13 +276,11 @@ const FilesWaitCase FilesWaitCases[] = {
          std::to_string(ValueCount) + " numbers."},
     {"a configuration with a fault moves nothing",
      [](PluginRig&, std::vector<std::string>& config) {
-         config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, 5, 2)] = "x";  // slider 5's divider
+         config[sliderDivider(5)] = "x";  // slider 5's divider
      },
      "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/Config_QAV.txt: it stops at a fault."},
     {"a configuration with a fault at the game's start",
-     [](PluginRig&, std::vector<std::string>& config) {
-         config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, 5, 2)] = "x";
-     },
+     [](PluginRig&, std::vector<std::string>& config) { config[sliderDivider(5)] = "x"; },
      "E022 Looks not moved to the new configuration: Data/SFSE/Plugins/QAV/Config_QAV.txt: it stops at a fault.", true},
 };
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "config_lines.h"
 #include "plugin_rig.h"
 #include "storage/kept_numbers.h"
 #include "storage/look_layout.h"
@@ -17,16 +18,6 @@ using namespace qav;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> withSlidersSwapped(std::vector<std::string> lines, int a, int b)
-{
-    const auto lineOf = [](int block, int line) {
-        return static_cast<size_t>(26) + 4 * static_cast<size_t>(block - 1) + static_cast<size_t>(line);
-    };
-    for (int line = 0; line < 3; line++)
-        std::swap(lines[lineOf(a, line)], lines[lineOf(b, line)]);
-    return lines;
-}
 
 bool has(const std::vector<std::string>& lines, const std::string& line)
 {
@@ -88,7 +79,7 @@ TEST_F(Looks, ALookLoadsByItsMorphsUnderASwappedConfiguration)
     EXPECT_NE(text.find("\r\nslider 55 \"MorphS1 \"\r\nslider 30 \"MorphS2 \"\r\n"), std::string::npos);
     rig.slide("Slider 1", 0);
     rig.frame(SaveDelayFrames);
-    restartWith(withSlidersSwapped(validConfigLines(), 1, 2));
+    restartWith(withBlocksSwapped(validConfigLines(), SliderSection, 1, 2));
     rig.press("Load 1");  // a preset that holds nothing: the press logs its fault
     keyword("lookLoad mine");
 
@@ -115,7 +106,7 @@ TEST_F(Looks, UndoTakesBackTheLastLoadOrResetAndASecondSwapsBack)
     rig.frame(SaveDelayFrames);
     EXPECT_EQ(stored(rig, 0), 0);
     // The kept look goes by its morphs' names, so a restart with another layout keeps it.
-    restartWith(withSlidersSwapped(validConfigLines(), 1, 2));
+    restartWith(withBlocksSwapped(validConfigLines(), SliderSection, 1, 2));
     keyword("lookUndo");
     EXPECT_TRUE(has(rig.newLog(), "Reading from undo successfully"));
     EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.5"));
@@ -263,8 +254,8 @@ TEST_F(Looks, AMorphTheConfigurationLacksIsKeptAndReturnsWithItsMorph)
     // A configuration with the morph again gives the number back (MorphS3 moves to the
     // last slider, so that "Gone " is no rename of it).
     std::vector<std::string> config = validConfigLines();
-    config[27 + 4 * 2] = "Gone ";
-    config[27 + 4 * 99] = "MorphS3 ";
+    config[sliderMorph(3)] = "Gone ";
+    config[sliderMorph(SliderCount)] = "MorphS3 ";
     restartWith(config);
     EXPECT_EQ(stored(rig, 2), 40);
     // Taken back, the look before the load keeps none: its slider 3 was MorphS3's 0.

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "config_lines.h"
 #include "plugin_rig.h"
 #include "storage/actor_storage.h"
 #include "value_helpers.h"
@@ -244,7 +245,7 @@ const FileFaultCase FileFaults[] = {
      [](PluginRig& rig) { start(rig); },
      [](PluginRig& rig) {
          std::vector<std::string> lines = validConfigLines();
-         lines.resize(30);
+         lines.resize(sliderName(2));  // slider 2 named "#": its divider is never read
          lines.push_back("#");
          rig.writeFile("Config_QAV.txt", joinLines(lines, "\n"));
          rig.type("initial");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "config/config_layout.h"
+#include "config_lines.h"
 #include "plugin/callbacks.h"
 #include "storage/value_record.h"
 #include "template/config_template.h"
@@ -188,10 +189,10 @@ std::vector<std::string> validConfigLines()
     // Every control has a caption and a morph of its own, while the panel shows fewer of them.
     lines[ConfigLine::ButtonAmount] = "4";
     lines[ConfigLine::SliderAmount] = "43";
-    for (int k = 0; k < ButtonCount; k++)
-        lines[ConfigLine::FirstButton + ConfigLine::ButtonBlock * k + 1] = "MorphB" + std::to_string(k + 1) + " ";
-    for (int k = 0; k < SliderCount; k++)
-        lines[ConfigLine::FirstSlider + ConfigLine::SliderBlock * k + 1] = "MorphS" + std::to_string(k + 1) + " ";
+    for (int k = 1; k <= ButtonCount; k++)
+        lines[buttonMorph(k)] = "MorphB" + std::to_string(k) + " ";
+    for (int k = 1; k <= SliderCount; k++)
+        lines[sliderMorph(k)] = "MorphS" + std::to_string(k) + " ";
     return lines;
 }
 

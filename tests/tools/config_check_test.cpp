@@ -8,6 +8,7 @@
 
 #include "check/check_report.h"
 #include "config/color_row_table.h"
+#include "config_lines.h"
 #include "language/label_table.h"
 #include "plugin_rig.h"
 
@@ -25,8 +26,17 @@ struct LineEdit {
 // Edits to the valid configuration, and the findings expected as "code@line " in order.
 struct EditCase {
     std::vector<LineEdit> edits;
-    const char* expected;
+    std::string expected;
 };
+
+// A finding as faultPlaces and warningPlaces list it; `afterStop` marks a fault after the stop.
+std::string at(const char* code, int line, bool afterStop = false)
+{
+    return std::string(code) + "@" + std::to_string(line) + (afterStop ? "+ " : " ");
+}
+
+// The line as a text editor numbers it, from 1.
+std::string editorLine(int line) { return std::to_string(line + 1); }
 
 std::vector<std::string> editedConfigLines(const std::vector<LineEdit>& edits)
 {
@@ -113,18 +123,25 @@ TEST(ConfigCheck, EachFaultIsPlacedOnItsLine)
         {{{24, "many"}}, "C013@24 "},
         {{{25, "x"}}, "C013@25 "},
         {{{24, "many"}, {25, "x"}}, "C013@24 C013@25 "},
-        {{{38, ""}}, "C014@38 "},
-        {{{36, "ten"}}, "C014@36 "},
-        {{{33, "x"}}, "C015@33 "},
-        {{{425, "x"}}, "C015@425 "},
+        {{{sliderName(4), ""}}, at("C014", sliderName(4))},
+        {{{sliderDivider(3), "ten"}}, at("C014", sliderDivider(3))},
+        {{{sliderClosing(2), "x"}}, at("C015", sliderClosing(2))},
+        {{{sliderClosing(SliderCount), "x"}}, at("C015", sliderClosing(SliderCount))},
         // After a fault the plugin runs only the separator tests; the checker goes on with the
         // later blocks, each on its own, as far as the reader took the file.
         {{{1, "x"}, {5, "x"}, {20, ""}}, "C001@1 C005@5 C011@20+ "},
         {{{0, ""}, {7, "x"}, {25, "x"}}, "C000@0 C010@7 C013@25 "},
-        {{{10, "y"}, {29, "z"}}, "C012@10 C015@29+ "},
-        {{{2, "2"}, {3, "7"}, {6, "x"}, {13, "q"}, {38, ""}, {64, "ten"}, {425, "x"}},
-         "C002@2 C031@3+ C010@6+ C012@13+ C014@38+ C014@64+ C015@425+ "},
-        {{{13, "x"}, {30, "#"}}, "C012@13 "},  // slider 2's divider is past the end mark
+        {{{10, "y"}, {sliderClosing(1), "z"}}, "C012@10 " + at("C015", sliderClosing(1), true)},
+        {{{2, "2"},
+          {3, "7"},
+          {6, "x"},
+          {13, "q"},
+          {sliderName(4), ""},
+          {sliderDivider(10), "ten"},
+          {sliderClosing(SliderCount), "x"}},
+         "C002@2 C031@3+ C010@6+ C012@13+ " + at("C014", sliderName(4), true) + at("C014", sliderDivider(10), true) +
+             at("C015", sliderClosing(SliderCount), true)},
+        {{{13, "x"}, {sliderName(2), "#"}}, "C012@13 "},  // slider 2's divider is past the end mark
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -165,11 +182,18 @@ TEST(ConfigCheck, FaultCarriesWhatTheLineHoldsAndThePluginsLines)
 // checker listed after the stop.
 TEST(ConfigCheck, FaultsAfterTheStopAreThePluginsNextOnes)
 {
-    std::vector<LineEdit> edits = {{1, "x"}, {3, "7"}, {13, "q"}, {38, ""}, {64, "ten"}, {425, "x"}};
+    std::vector<LineEdit> edits = {{1, "x"},
+                                   {3, "7"},
+                                   {13, "q"},
+                                   {sliderName(4), ""},
+                                   {sliderDivider(10), "ten"},
+                                   {sliderClosing(SliderCount), "x"}};
     const std::vector<std::string> valid = validConfigLines();
     GameFolder folder;
     ConfigCheck check = checkConfigFile(writeConfig(folder, edits));
-    EXPECT_EQ(faultPlaces(check), "C001@1 C031@3+ C012@13+ C014@38+ C014@64+ C015@425+ ");
+    EXPECT_EQ(faultPlaces(check), "C001@1 C031@3+ C012@13+ " + at("C014", sliderName(4), true) +
+                                      at("C014", sliderDivider(10), true) +
+                                      at("C015", sliderClosing(SliderCount), true));
     for (int round = 0; !check.faults.empty() && round < 6; round++) {
         std::string later;
         for (const Finding& found : check.faults) {
@@ -189,13 +213,15 @@ TEST(ConfigCheck, FaultsAfterTheStopAreThePluginsNextOnes)
 TEST(ConfigCheck, ReportListsTheFaultsAfterTheStop)
 {
     GameFolder folder;
-    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{10, "y"}, {29, "z"}}));
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{10, "y"}, {sliderClosing(1), "z"}}));
     EXPECT_EQ(checkStatus(check), CheckFaulty);
     const std::string text = reportText(check);
     EXPECT_NE(text.find("config.txt: faulty, 2 faults, 0 warnings\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nFaults after the stop (the plugin takes no value from line 11 on, so it reports each of "
                         "these only once the faults before it are fixed):\n"
-                        "  C015 at line 30 (the plugin's line 29): the separator closing slider 1\n"
+                        "  C015 at line " +
+                        editorLine(sliderClosing(1)) + " (the plugin's line " + std::to_string(sliderClosing(1)) +
+                        "): the separator closing slider 1\n"
                         "      holds:  \"z\"\n"
                         "      should: an empty line\n"
                         "      plugin: C015 Config conversion aborted: error near \n"
@@ -208,12 +234,13 @@ TEST(ConfigCheck, ReportListsTheFaultsAfterTheStop)
 TEST(ConfigCheck, FaultsAfterTheStopOfAMovedFileSayWhy)
 {
     std::vector<std::string> lines = validConfigLines();
-    lines.erase(lines.begin() + 30);
+    lines.erase(lines.begin() + sliderName(2));
     GameFolder folder;
     const std::string path = (folder.root / "moved.txt").string();
     std::ofstream(path, std::ios::binary) << joinLines(lines, "\n");
     const ConfigCheck check = checkConfigFile(path);
-    EXPECT_EQ(check.faults.front().code + "@" + std::to_string(check.faults.front().line), "C014@32");
+    EXPECT_EQ(check.faults.front().code + "@" + std::to_string(check.faults.front().line),
+              "C014@" + std::to_string(sliderDivider(2)));
     EXPECT_GT(check.faults.size(), 100u);
     EXPECT_NE(reportText(check).find("fixed; the file is not " + std::to_string(ExpectedConfigLength) +
                                      " lines long, and a line too few or too many moves "
@@ -224,11 +251,11 @@ TEST(ConfigCheck, FaultsAfterTheStopOfAMovedFileSayWhy)
 TEST(ConfigCheck, NameOfOnlyHashEndsTheReadingAndIsExplained)
 {
     GameFolder folder;
-    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{30, "#"}}));
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{sliderName(2), "#"}}));
     // Slider 2 is named "#": its morph and divider are never read.
-    EXPECT_EQ(faultPlaces(check), "C014@32 ");
-    EXPECT_EQ(check.faults[0].holds, "nothing: the reading stops at the # on line 31");
-    EXPECT_EQ(warningPlaces(check), "short-file@30 ");
+    EXPECT_EQ(faultPlaces(check), at("C014", sliderDivider(2)));
+    EXPECT_EQ(check.faults[0].holds, "nothing: the reading stops at the # on line " + editorLine(sliderName(2)));
+    EXPECT_EQ(warningPlaces(check), at("short-file", sliderName(2)));
 }
 
 TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
@@ -236,14 +263,14 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
     const EditCase cases[] = {
         // A hidden control's morph without its blank sends nothing yet; a shown one's is a fault.
         {{{21, "MorphB5"}}, "morph-blank@21 "},
-        {{{199, ""}}, "morph-blank@199 "},
+        {{{sliderMorph(44), ""}}, at("morph-blank", sliderMorph(44))},
         {{{9, "-"}}, "placeholder-morph@9 "},  // sends "ApplyChargenMorph -1"
-        {{{27, "-"}}, "placeholder-morph@27 "},
-        {{{21, "-"}}, ""},   // button 5 is not shown
-        {{{199, "-"}}, ""},  // nor is slider 44
-        {{{28, "0"}}, "divider-range@28 "},
-        {{{32, "11"}}, "divider-range@32 "},
-        {{{28, "-3"}}, "divider-range@28 "},
+        {{{sliderMorph(1), "-"}}, at("placeholder-morph", sliderMorph(1))},
+        {{{21, "-"}}, ""},               // button 5 is not shown
+        {{{sliderMorph(44), "-"}}, ""},  // nor is slider 44
+        {{{sliderDivider(1), "0"}}, at("divider-range", sliderDivider(1))},
+        {{{sliderDivider(2), "11"}}, at("divider-range", sliderDivider(2))},
+        {{{sliderDivider(1), "-3"}}, at("divider-range", sliderDivider(1))},
         {{{6, "-1"}}, "amount-range@6 "},
         {{{24, "-2"}}, "amount-range@24 "},
         {{{6, "6"}}, "A003@6 "},
@@ -252,31 +279,31 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
         {{{2, "0"}, {3, "100000"}, {6, "0"}, {24, "0"}}, "A002@-1 "},
         {{{3, " " + std::to_string(HighestColorConfiguration) + " all rows"}}, "number-text@3 "},
         {{{6, "4 buttons"}}, "number-text@6 "},
-        {{{28, "+10"}}, ""},
+        {{{sliderDivider(1), "+10"}}, ""},
         {{{0, "\xEF\xBB\xBFTest config"}}, "byte-order-mark@-1 "},
         // Texts the host draws or sends: UTF-8, without control bytes.
         {{{0, "M\xC3\xA2"
               "choire"},
           {8, "\xC3\x84rmel"},
-          {27, "Morph\xC3\xA9 "}},
+          {sliderMorph(1), "Morph\xC3\xA9 "}},
          ""},
         {{{0, "M\xE2"
               "choire"}},
          "not-utf8@0 "},
         {{{8, "\xC4rmel"}}, "not-utf8@8 "},
-        {{{27, "Morph\xE9 "}}, "not-utf8@27 "},
-        {{{198, "\xC4rmel"}}, ""},  // slider 44 is not shown
+        {{{sliderMorph(1), "Morph\xE9 "}}, at("not-utf8", sliderMorph(1))},
+        {{{sliderName(44), "\xC4rmel"}}, ""},  // slider 44 is not shown
         {{{0, "Test\tconfig"}}, "control-character@0 "},
         {{{8, "Button 1\r\r"}}, "control-character@8 "},  // a CR CR LF line end keeps one CR
         // The game's font draws U+0020 to U+00FF; the morph is not drawn.
-        {{{26, "Suwak \xC5\x82"}}, "outside-font@26 "},
-        {{{0, "Twarze \xE2\x80\xA6"}, {27, "Morph\xC5\x82 "}}, "outside-font@0 "},
-        {{{26, "Slider##\xC5\x82"}}, ""},  // not shown after ##
+        {{{sliderName(1), "Suwak \xC5\x82"}}, at("outside-font", sliderName(1))},
+        {{{0, "Twarze \xE2\x80\xA6"}, {sliderMorph(1), "Morph\xC5\x82 "}}, "outside-font@0 "},
+        {{{sliderName(1), "Slider##\xC5\x82"}}, ""},  // not shown after ##
         // Cut in the minilog: the name and captions are logged alone, a morph after "error near "
         // in a console line too long to send.
         {{{0, std::string(4095, 'n')}}, ""},
         {{{0, std::string(4096, 'n')}}, "cut-in-log@0 "},
-        {{{26, std::string(4096, 's')}}, "cut-in-log@26 "},
+        {{{sliderName(1), std::string(4096, 's')}}, at("cut-in-log", sliderName(1))},
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -292,33 +319,35 @@ TEST(ConfigCheck, SilentMistakesAreWarnedAboutOnTheirLines)
 TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
 {
     const EditCase cases[] = {
-        {{{30, "Slider 1"}}, "same-label@30 "},
-        {{{30, "Slider 1"}, {34, "Slider 1"}}, "same-label@30 same-label@34 "},
-        {{{30, "Slider 1##2"}}, ""},               // shown the same, told apart
-        {{{194, "Slider 1"}}, "same-label@194 "},  // slider 43, the last shown
-        {{{198, "Slider 1"}}, ""},                 // slider 44
-        {{{11, "Button 1"}}, "same-label@11 "},    // one row: both work, but look alike
+        {{{sliderName(2), "Slider 1"}}, at("same-label", sliderName(2))},
+        {{{sliderName(2), "Slider 1"}, {sliderName(3), "Slider 1"}},
+         at("same-label", sliderName(2)) + at("same-label", sliderName(3))},
+        {{{sliderName(2), "Slider 1##2"}}, ""},                              // shown the same, told apart
+        {{{sliderName(43), "Slider 1"}}, at("same-label", sliderName(43))},  // slider 43, the last shown
+        {{{sliderName(44), "Slider 1"}}, ""},                                // slider 44
+        {{{11, "Button 1"}}, "same-label@11 "},                              // one row: both work, but look alike
         {{{8, "Barrett"}}, "same-label@8 "},
         {{{8, "Barrett##1"}}, ""},
         {{{8, "##y"}}, "shows-nothing@8 "},
         {{{8, "###z"}}, "shows-nothing@8 "},
-        {{{26, " "}}, "shows-nothing@26 "},
-        {{{26, " "}, {30, " "}}, "shows-nothing@26 shows-nothing@30 "},
-        {{{26, "Button 1"}}, "same-label@26 "},
-        {{{26, "Skin tone"}}, "same-label@26 "},
-        {{{26, "Skin tone"}, {3, "101111"}}, ""},  // the skin tone row hidden
-        {{{26, "-##1"}}, "same-label@26 "},        // the skin tone row's step button
-        {{{26, "+##5"}}, "same-label@26 "},
-        {{{26, "-##6"}}, ""},
+        {{{sliderName(1), " "}}, at("shows-nothing", sliderName(1))},
+        {{{sliderName(1), " "}, {sliderName(2), " "}},
+         at("shows-nothing", sliderName(1)) + at("shows-nothing", sliderName(2))},
+        {{{sliderName(1), "Button 1"}}, at("same-label", sliderName(1))},
+        {{{sliderName(1), "Skin tone"}}, at("same-label", sliderName(1))},
+        {{{sliderName(1), "Skin tone"}, {3, "101111"}}, ""},           // the skin tone row hidden
+        {{{sliderName(1), "-##1"}}, at("same-label", sliderName(1))},  // the skin tone row's step button
+        {{{sliderName(1), "+##5"}}, at("same-label", sliderName(1))},
+        {{{sliderName(1), "-##6"}}, ""},
         {{{8, "Pause game"}}, "same-label@8 "},
         {{{8, "Select actor"}}, "same-label@8 "},
         {{{8, "Select actor"}, {2, "0"}}, ""},  // no companion selection, no such button
         {{{8, "Sarah"}}, "same-label@8 "},
-        {{{26, "Sarah"}, {2, "0"}}, ""},
-        {{{26, "Input"}}, "same-label@26 "},
-        {{{26, "Input"}, {4, "0"}}, ""},
+        {{{sliderName(1), "Sarah"}, {2, "0"}}, ""},
+        {{{sliderName(1), "Input"}}, at("same-label", sliderName(1))},
+        {{{sliderName(1), "Input"}, {4, "0"}}, ""},
         {{{8, "Safe 1"}}, "same-label@8 "},
-        {{{8, "Load 3"}, {26, "Load 3"}}, "same-label@8 same-label@26 "},
+        {{{8, "Load 3"}, {sliderName(1), "Load 3"}}, "same-label@8 " + at("same-label", sliderName(1))},
     };
     GameFolder folder;
     for (const EditCase& c : cases) {
@@ -328,10 +357,10 @@ TEST(ConfigCheck, LabelsEqualAcrossWidgetsAreWarnedAbout)
     }
 
     // Each is told which widget has its label: the earlier of two from the file, or the panel's own.
-    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{30, "Slider 1"}, {8, "-##2"}}));
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{sliderName(2), "Slider 1"}, {8, "-##2"}}));
     ASSERT_EQ(check.warnings.size(), 2u);
     EXPECT_NE(check.warnings[0].should.find("the hair row's \"-\" button (\"-##2\")"), std::string::npos);
-    EXPECT_NE(check.warnings[1].should.find("slider 1's name on line 27"), std::string::npos);
+    EXPECT_NE(check.warnings[1].should.find("slider 1's name on line " + editorLine(sliderName(1))), std::string::npos);
     EXPECT_NE(check.warnings[1].should.find("both work"), std::string::npos);
 }
 
@@ -342,7 +371,7 @@ TEST(ConfigCheck, WidgetsAreThoseThePanelDraws)
     const std::vector<LineEdit> cases[] = {
         {},
         {{2, "0"}, {3, "101001"}, {4, "0"}, {6, "5"}, {24, "2"}},
-        {{6, "0"}, {24, "12"}, {62, ""}},  // a fault: sliders 10 to 12 keep their default names
+        {{6, "0"}, {24, "12"}, {sliderName(10), ""}},  // a fault: sliders 10 to 12 keep their default names
     };
     for (const std::vector<LineEdit>& edits : cases) {
         PluginRig rig;
@@ -377,18 +406,19 @@ TEST(ConfigCheck, MorphTooLongForTheConsoleIsAFault)
     // clang-format off
     const EditCase cases[] = {
         // "ApplyChargenMorph " + morph + "1" for a button, + "0.1" to "0.9" for a slider.
-        {{{9, std::string(491, 'B') + " "}, {27, std::string(489, 'S') + " "}}, ""},
+        {{{9, std::string(491, 'B') + " "}, {sliderMorph(1), std::string(489, 'S') + " "}}, ""},
         {{{9, std::string(492, 'B') + " "}}, "line-too-long@9 "},
-        {{{27, std::string(490, 'S') + " "}}, "line-too-long@27 "},
-        {{{21, std::string(600, 'B') + " "}, {199, std::string(600, 'S') + " "}}, ""},  // button 5 and slider 44 not shown
-        {{{27, std::string(490, 'S') + " "}, {28, "x"}}, "C014@28 line-too-long@27 "},  // taken before its divider
+        {{{sliderMorph(1), std::string(490, 'S') + " "}}, at("line-too-long", sliderMorph(1))},
+        {{{21, std::string(600, 'B') + " "}, {sliderMorph(44), std::string(600, 'S') + " "}}, ""},  // button 5 and slider 44 not shown
+        {{{sliderMorph(1), std::string(490, 'S') + " "}, {sliderDivider(1), "x"}},
+         at("C014", sliderDivider(1)) + at("line-too-long", sliderMorph(1))},  // taken before its divider
     };
     // clang-format on
     for (const EditCase& c : cases) {
         PluginRig rig;
         const ConfigCheck check = checkRigConfig(rig, c.edits);
         EXPECT_EQ(faultPlaces(check), c.expected);
-        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+        EXPECT_EQ(checkStatus(check), !c.expected.empty() ? CheckFaulty : CheckClean) << c.expected;
 
         rig.frame();
         rig.mark();
@@ -418,10 +448,10 @@ TEST(ConfigCheck, FileShapeMistakes)
     // No end mark: the file is otherwise complete.
     EXPECT_EQ(warningPlaces(checkConfigFile(writeConfig(folder, {}, ConfigLine::EndMark))),
               "no-end-mark@-1 short-file@-1 ");
-    // Cut short after the morph of slider 69: its missing divider is the fault.
-    const ConfigCheck cut = checkConfigFile(writeConfig(folder, {}, 300));
-    EXPECT_EQ(faultPlaces(cut), "C014@300 ");
-    EXPECT_EQ(cut.faults[0].holds, "nothing: the file ends after line 300");
+    // Cut short before the divider of slider 69: its missing divider is the fault.
+    const ConfigCheck cut = checkConfigFile(writeConfig(folder, {}, sliderDivider(69)));
+    EXPECT_EQ(faultPlaces(cut), at("C014", sliderDivider(69)));
+    EXPECT_EQ(cut.faults[0].holds, "nothing: the file ends after line " + std::to_string(sliderDivider(69)));
     EXPECT_EQ(warningPlaces(cut), "no-end-mark@-1 short-file@-1 ");
     // Lines added before the end mark are never read.
     std::vector<std::string> lines = validConfigLines();
@@ -541,15 +571,15 @@ TEST(ConfigCheck, ControlCharacterInAMorphIsAFault)
 {
     const EditCase cases[] = {
         {{{9, "JawWide \r\r"}}, "control-character@9 "},  // a CR CR LF line end keeps one CR
-        {{{27, "Cheek\tBones "}}, "control-character@27 "},
+        {{{sliderMorph(1), "Cheek\tBones "}}, at("control-character", sliderMorph(1))},
         {{{9, std::string("Jaw\rWide\0 ", 10)}}, "control-character@9 nul-byte@9 "},
-        {{{21, "x\r "}, {199, "x\t "}}, ""},  // button 5 and slider 44 are not shown
+        {{{21, "x\r "}, {sliderMorph(44), "x\t "}}, ""},  // button 5 and slider 44 are not shown
     };
     for (const EditCase& c : cases) {
         PluginRig rig;
         const ConfigCheck check = checkRigConfig(rig, c.edits);
         EXPECT_EQ(faultPlaces(check), c.expected);
-        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+        EXPECT_EQ(checkStatus(check), !c.expected.empty() ? CheckFaulty : CheckClean) << c.expected;
     }
     PluginRig rig;
     const ConfigCheck check = checkRigConfig(rig, {{9, "JawWide \r\r"}});
@@ -568,17 +598,18 @@ TEST(ConfigCheck, ShownMorphWithoutItsBlankIsAFaultQuotingTheLineSent)
 {
     const EditCase cases[] = {
         {{{9, "MorphB1"}}, "morph-blank@9 "},
-        {{{27, ""}}, "morph-blank@27 "},
-        {{{27, "MorphS1"}, {28, "x"}}, "C014@28 morph-blank@27 "},  // taken before its divider
-        {{{9, "-"}, {21, "MorphB5"}, {199, "MorphS44"}}, ""},       // the placeholder, and hidden controls
-        {{{9, "JawWide\t"}}, "control-character@9 "},               // which quotes the line sent already
-        {{{9, std::string("Jaw\0Wide", 8)}}, "nul-byte@9 "},        // the value is never sent
+        {{{sliderMorph(1), ""}}, at("morph-blank", sliderMorph(1))},
+        {{{sliderMorph(1), "MorphS1"}, {sliderDivider(1), "x"}},
+         at("C014", sliderDivider(1)) + at("morph-blank", sliderMorph(1))},  // taken before its divider
+        {{{9, "-"}, {21, "MorphB5"}, {sliderMorph(44), "MorphS44"}}, ""},    // the placeholder, and hidden controls
+        {{{9, "JawWide\t"}}, "control-character@9 "},                        // which quotes the line sent already
+        {{{9, std::string("Jaw\0Wide", 8)}}, "nul-byte@9 "},                 // the value is never sent
     };
     for (const EditCase& c : cases) {
         PluginRig rig;
         const ConfigCheck check = checkRigConfig(rig, c.edits);
         EXPECT_EQ(faultPlaces(check), c.expected) << c.edits[0].text;
-        EXPECT_EQ(checkStatus(check), *c.expected ? CheckFaulty : CheckClean) << c.expected;
+        EXPECT_EQ(checkStatus(check), !c.expected.empty() ? CheckFaulty : CheckClean) << c.expected;
     }
 
     // Every trailing blank trimmed, as `sed 's/ \r$/\r/'` does: each shown control is named,
@@ -686,8 +717,14 @@ TEST(ConfigCheck, UnreadableFileIsNotAFault)
 TEST(ConfigCheck, PanelIsDescribedAsThePluginLeavesIt)
 {
     GameFolder folder;
-    const ConfigCheck check = checkConfigFile(writeConfig(
-        folder, {{2, "0"}, {3, "101010"}, {4, "0"}, {6, "2"}, {8, "Wide##jaw"}, {24, "3"}, {32, "5"}, {36, "12"}}));
+    const ConfigCheck check = checkConfigFile(writeConfig(folder, {{2, "0"},
+                                                                   {3, "101010"},
+                                                                   {4, "0"},
+                                                                   {6, "2"},
+                                                                   {8, "Wide##jaw"},
+                                                                   {24, "3"},
+                                                                   {sliderDivider(2), "5"},
+                                                                   {sliderDivider(3), "12"}}));
     const PanelSummary& panel = check.panel;
     EXPECT_EQ(panel.name, "Test config");
     EXPECT_FALSE(panel.companions);
@@ -703,8 +740,8 @@ TEST(ConfigCheck, PanelIsDescribedAsThePluginLeavesIt)
     EXPECT_EQ(panel.sliders[2].top, 100);  // a divider of 12 is held at 10
 
     // A fault in slider 10: the amounts and sliders 1 to 9 come from the file, slider 10 on keep their defaults.
-    const ConfigCheck faulty = checkConfigFile(writeConfig(folder, {{24, "12"}, {62, ""}}));
-    EXPECT_EQ(faultPlaces(faulty), "C014@62 ");
+    const ConfigCheck faulty = checkConfigFile(writeConfig(folder, {{24, "12"}, {sliderName(10), ""}}));
+    EXPECT_EQ(faultPlaces(faulty), at("C014", sliderName(10)));
     ASSERT_EQ(faulty.panel.sliders.size(), 12u);
     EXPECT_EQ(faulty.panel.sliders[8].caption, "Slider 9");
     EXPECT_EQ(faulty.panel.sliders[9].caption, "-");  // a default name, shown as "-"

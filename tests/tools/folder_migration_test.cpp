@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config_lines.h"
 #include "migrate/folder_migration.h"
 #include "migrate/look_changes.h"
 #include "plugin_rig.h"
@@ -32,8 +33,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Sliders 1 and 2 of the rig's configuration are "MorphS1 " and "MorphS2 "; the new one swaps them.
-constexpr int FirstSliderMorphLine = ConfigLine::FirstSlider + 1;
-constexpr int SecondSliderMorphLine = FirstSliderMorphLine + ConfigLine::SliderBlock;
+constexpr int FirstSliderMorphLine = sliderMorph(1);
+constexpr int SecondSliderMorphLine = sliderMorph(2);
 
 std::string configText(bool swapped)
 {

@@ -86,7 +86,7 @@ void faultMorphWithoutBlank(Checker& c, int morphLine, const ShownControl& shown
 // "ApplyChargenMorph " + morph + value, a line the host takes only up to its limit.
 void checkShownControl(Checker& c, const ShownControl& shown)
 {
-    const int morphLine = shown.nameLine + 1;
+    const int morphLine = blockMorphLine(shown.nameLine);
     const size_t nul = shown.morph.find('\0');
     // The console line ends at a NUL; what stands before it goes to the game as it is.
     const std::string_view sent = shown.morph.substr(0, nul);

@@ -275,7 +275,7 @@ void warnValues(Checker& c)
                      amountRange(ButtonCount) + "; the panel shows no buttons");
     }
     for (int k = 0; k < conversion.buttonsTaken; k++)
-        warnHiddenMorph(c, c.drawn.controls.buttons, k, buttonNameLine(k) + 1, table.buttons[k].morph);
+        warnHiddenMorph(c, c.drawn.controls.buttons, k, buttonLine(k, LineValue::ControlMorph), table.buttons[k].morph);
     if (conversion.sliderAmountTaken) {
         warnNumberText(c, Line::SliderAmount);
         if (table.sliderAmount < 0)
@@ -283,12 +283,12 @@ void warnValues(Checker& c)
                      amountRange(SliderCount) + "; the panel shows no sliders");
     }
     for (int k = 0; k < conversion.slidersTaken; k++) {
-        const int nameLine = sliderNameLine(k);
-        warnHiddenMorph(c, c.drawn.controls.sliders, k, nameLine + 1, table.sliders[k].morph);
-        warnNumberText(c, nameLine + 2);
+        const int dividerLine = sliderLine(k, LineValue::Divider);
+        warnHiddenMorph(c, c.drawn.controls.sliders, k, sliderLine(k, LineValue::ControlMorph), table.sliders[k].morph);
+        warnNumberText(c, dividerLine);
         const int32_t divider = table.sliders[k].divider;
         if (divider < 1 || divider > 10)
-            c.report(CheckCode::DividerRange, nameLine + 2,
+            c.report(CheckCode::DividerRange, dividerLine,
                      "a number from 1 to 10; the plugin holds it at " +
                          std::to_string(sliderTop(table.sliders[k]) / 10));
     }

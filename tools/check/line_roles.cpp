@@ -70,7 +70,15 @@ std::string linesTestedAfterFault()
     return last == std::string::npos ? text : text.replace(last, 2, " and ");
 }
 
-int buttonNameLine(int index) { return Line::FirstButton + Line::ButtonBlock * index; }
-int sliderNameLine(int index) { return Line::FirstSlider + Line::SliderBlock * index; }
+int buttonLine(int index, LineValue value)
+{
+    return Line::FirstButton + Line::ButtonBlock * index + ButtonSection.rowTaking(value);
+}
+int sliderLine(int index, LineValue value)
+{
+    return Line::FirstSlider + Line::SliderBlock * index + SliderSection.rowTaking(value);
+}
+int buttonNameLine(int index) { return buttonLine(index, LineValue::ControlName); }
+int sliderNameLine(int index) { return sliderLine(index, LineValue::ControlName); }
 
 }  // namespace qav_config

@@ -20,6 +20,9 @@ std::string amountRange(int count);
 // The lines the plugin still tests after a fault, as an editor counts them and joined for
 // a sentence ("2, 6 and 8"), taken from the rows' flags so that the report follows the layout.
 std::string linesTestedAfterFault();
+// The lines of control `index` (from 0) that take `value`, by the rows of its block.
+int buttonLine(int index, qav::LineValue value);
+int sliderLine(int index, qav::LineValue value);
 int buttonNameLine(int index);
 int sliderNameLine(int index);
 

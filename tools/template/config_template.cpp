@@ -246,8 +246,8 @@ std::string templateReport(const TemplateOptions& options)
     if (options.buttons == 0 && options.sliders == 0)
         return {};
     // Editor lines count from 1: the morph follows the caption, the block's first line.
-    const int firstButtonMorph = ConfigLine::FirstButton + 2;
-    const int firstSliderMorph = ConfigLine::FirstSlider + 2;
+    const int firstButtonMorph = blockMorphLine(ConfigLine::FirstButton) + 1;
+    const int firstSliderMorph = blockMorphLine(ConfigLine::FirstSlider) + 1;
     std::string report = "The shown controls' morphs are placeholders (\"" QAV_PLACEHOLDER_TEXT
                          "\"), and check warns about each until you\n"
                          "write the game's morph name, followed by one blank, on its line (the caption is on the line\n"
