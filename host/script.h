@@ -70,8 +70,8 @@ void finishScript(ScriptSession& session);
 void notePluginFolder(ScriptSession& session, const std::string& gameFolder);
 // A translation under another name given as a script: its first lines of text (past blank and
 // comment lines) name none of the commands, and it has about as many lines as a language
-// file, by the rule qav-config uses for a renamed translation dropped on it. Its count of lines, or 0 for any other script;
-// the script is read from its start and left there.
+// file, by the rule qav-config uses for a renamed translation dropped on it. Its count of lines, or 0 for any other
+// script; the script is read from its start and left there.
 int languageLinesNotCommands(std::istream& script);
 extern const std::string ScriptHelp;
 
