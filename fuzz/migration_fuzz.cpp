@@ -3,9 +3,10 @@
 // like, with repeats and small edits, some of them faulty). A model of the files and the
 // kept numbers follows the rules on its own: every number of a morph kept in both layouts
 // stands at that morph's new place, a dropped morph's number other than 0 is kept and
-// returns where the morph comes back, a move that changes a file leaves one new backup
-// holding the old files byte for byte, one that changes none leaves none, and a further
-// start under the same configuration moves nothing.
+// returns where the morph comes back (at a new place, or at a renamed one whose number is
+// 0), a move that changes a file leaves one new backup holding the old files byte for
+// byte, one that changes none leaves none, and a further start under the same
+// configuration moves nothing.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -268,19 +269,22 @@ bool moveModel(Model& model, const LookLayout& after)
                 else
                     model.kept.erase(key);
             }
-            if (from[at] == -2) {
-                now.values[at] = 0;
-            } else if (from[at] == -1) {
-                const auto found = model.kept.find({index, slider, after.morphs[at], occurrence(after, at)});
-                const int32_t number = found == model.kept.end() ? 0 : found->second;
-                now.values[at] = slider ? heldWithin(number, 0, sliderTopOf(after.dividers[at])) : number;
-            } else {
-                int32_t value = was.values[from[at]];
+            int32_t value = 0;
+            if (from[at] >= 0) {
+                value = was.values[from[at]];
                 if (slider && !after.morphs[at].empty() && before.dividers[from[at]] != after.dividers[at])
                     value = heldWithin(
                         value, 0, std::min(sliderTopOf(before.dividers[from[at]]), sliderTopOf(after.dividers[at])));
-                now.values[at] = value;
             }
+            // A morph the old layout lacks takes its kept number where it would start at 0: at a
+            // new place, or at a renamed one whose number is 0; a rename's other number stands.
+            const bool renamed = from[at] == at && before.morphs[at] != after.morphs[at];
+            if (from[at] == -1 || (renamed && value == 0)) {
+                const auto found = model.kept.find({index, slider, after.morphs[at], occurrence(after, at)});
+                const int32_t number = found == model.kept.end() ? 0 : found->second;
+                value = slider ? heldWithin(number, 0, sliderTopOf(after.dividers[at])) : number;
+            }
+            now.values[at] = value;
         }
         changed = changed || now.values != was.values;
     }

@@ -241,9 +241,13 @@ int moveWithKeptNumbers(const LookPlan& plan, const LookLayout& before, const Lo
     moved = moveLook(plan, before, after, record);
     int returned = 0;
     // A returning morph is one the old layout lacks, a dropped one one the new layout
-    // lacks: the two never name the same entry.
+    // lacks: the two never name the same entry. It comes back at a new place, or at a
+    // renamed one whose number the move carries over: a 0 carried is a start at 0, and
+    // the kept number returns; one other than 0 is newer, and stands.
     for (int at = 0; at < LayoutPositions; at++) {
-        if (plan.source[at] != PositionSource::New)
+        const bool startsAtZero = plan.source[at] == PositionSource::New ||
+                                  (plan.source[at] == PositionSource::Renamed && moved.values[at] == 0);
+        if (!startsAtZero)
             continue;
         const int32_t number = keptNumber(kept, file, kindAt(at), after.morphs[at], plan.newOccurrence[at]);
         moved.values[at] = isSliderPosition(at) ? clampIndex(number, 0, sliderTopOf(after.dividers[at])) : number;
@@ -253,10 +257,10 @@ int moveWithKeptNumbers(const LookPlan& plan, const LookLayout& before, const Lo
     return returned;
 }
 
-void forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout)
+int forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout)
 {
     if (kept.entries.empty())
-        return;
+        return 0;
     // Each morph of the layout with its kind, once for each occurrence: an entry is held
     // when its morph's count reaches its occurrence.
     std::vector<std::pair<MorphKind, std::string_view>> held;
@@ -269,7 +273,10 @@ void forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout)
         const auto [first, end] = std::equal_range(held.begin(), held.end(), morph);
         return end - first >= entry.occurrence;
     };
-    kept.entries.erase(std::remove_if(kept.entries.begin(), kept.entries.end(), isHeld), kept.entries.end());
+    const auto gone = std::remove_if(kept.entries.begin(), kept.entries.end(), isHeld);
+    const int forgotten = static_cast<int>(kept.entries.end() - gone);
+    kept.entries.erase(gone, kept.entries.end());
+    return forgotten;
 }
 
 }  // namespace qav

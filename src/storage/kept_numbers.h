@@ -64,13 +64,16 @@ KeptNumbers keptNumbersOf(const KeptNumbers& kept, std::string_view from, std::s
 void replaceKeptNumbers(KeptNumbers& kept, std::string_view file, const KeptNumbers& look);
 
 // Moves one file's record to a new layout with its kept numbers: every morph the plan
-// drops leaves its number (other than 0) in `kept`, and every position the plan starts at
+// drops leaves its number (other than 0) in `kept`, and every position that would start at
 // 0 for a morph takes back the number kept for that morph, held within 0 and the slider's
-// top. Returns how many numbers returned.
+// top. A position starts at 0 where its morph is new, and where a rename carries a 0 over
+// to it; a number other than 0 that a rename carries is newer than the kept one, and
+// stands. Returns how many numbers returned.
 int moveWithKeptNumbers(const LookPlan& plan, const LookLayout& before, const LookLayout& after, std::string_view file,
                         const ValueRecord& record, ValueRecord& moved, KeptNumbers& kept);
 // Forgets, in every file, the kept numbers of the morphs that `layout` holds: once a
-// morph is back, its number is in the files, or another took its place by a rename.
-void forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout);
+// morph is back, its number is in the files, or a rename's newer number took its place,
+// or its file is gone. Returns how many it forgot: those returned and those given up.
+int forgetHeldMorphs(KeptNumbers& kept, const LookLayout& layout);
 
 }  // namespace qav

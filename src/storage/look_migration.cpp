@@ -210,11 +210,13 @@ void planHeldFiles(MigrationResult& result, std::vector<HeldFile>& held, HeldKep
         for (int at = 0; at < LayoutPositions; at++)
             result.numbersMoved += result.plan.source[at] == PositionSource::Moved && file.moved.values[at] != 0;
     }
-    forgetHeldMorphs(kept.numbers, after);
+    result.keptGivenUp = forgetHeldMorphs(kept.numbers, after) - result.numbersReturned;
     const bool keptChanged = kept.existed ? keptNumbersText(kept.numbers) != kept.bytes : !kept.numbers.entries.empty();
     kept.rewrite = keptChanged || (resumed && (kept.existed || !kept.numbers.entries.empty()));
-    result.outcome = result.filesChanged == 0 && !keptChanged && !resumed ? MigrationOutcome::RecordWritten
-                                                                          : MigrationOutcome::Moved;
+    // The kept numbers' file counts among the files changed, so that a move that changes it
+    // alone says so beside its backup.
+    result.filesChanged += keptChanged ? 1 : 0;
+    result.outcome = result.filesChanged == 0 && !resumed ? MigrationOutcome::RecordWritten : MigrationOutcome::Moved;
 }
 
 // A file that a move replaces beside the looks, as it stood before.
@@ -471,13 +473,20 @@ void logMigration(MessageLog& log, const MigrationResult& result)
     if (result.outcome != MigrationOutcome::Moved)
         return;
     const LookPlan& plan = result.plan;
-    const std::string line = "Looks moved to the new configuration: " + std::to_string(result.filesChanged) +
-                             (result.filesChanged == 1 ? " file changed, " : " files changed, ") +
-                             std::to_string(result.numbersMoved) + " numbers moved, " +
-                             std::to_string(result.numbersReturned) + " numbers returned, " +
-                             std::to_string(plan.newMorphs) + " morphs new, " + std::to_string(plan.droppedMorphs) +
-                             " dropped. The old files are in " + result.backupFolder;
+    std::string line =
+        "Looks moved to the new configuration: " + countedText(result.filesChanged, "file changed", "files changed") +
+        ", " + countedText(result.numbersMoved, "number moved", "numbers moved") + ", " +
+        countedText(result.numbersReturned, "number returned", "numbers returned") + ", " +
+        countedText(plan.newMorphs, "morph new", "morphs new") + ", " + std::to_string(plan.droppedMorphs) + " dropped";
+    if (result.keptGivenUp > 0)
+        line += ", " + countedText(result.keptGivenUp, "kept number given up", "kept numbers given up");
+    line += ". The old files are in " + result.backupFolder;
     logText(log, line.c_str());
+}
+
+std::string countedText(int count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
 }  // namespace qav

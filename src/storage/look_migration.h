@@ -35,9 +35,12 @@ struct MigrationResult {
     MigrationOutcome outcome = MigrationOutcome::NothingToDo;
     LookLayout before;  // the layout the numbers were stored under
     LookPlan plan;
-    int filesChanged = 0;
-    int numbersMoved = 0;      // numbers other than 0 that now stand at another place, in all files
-    int numbersReturned = 0;   // kept numbers of morphs that came back, in all files
+    int filesChanged = 0;     // the value files and the kept numbers' file whose content changes
+    int numbersMoved = 0;     // numbers other than 0 that now stand at another place, in all files
+    int numbersReturned = 0;  // kept numbers of morphs that came back, in all files
+    // Kept numbers forgotten without returning: their morph came back by a rename that
+    // carried a newer number other than 0, or their file is gone.
+    int keptGivenUp = 0;
     KeptNumbers kept;          // the kept numbers as they were before the move
     std::string backupFolder;  // where the old files are
     std::string failedPath;    // for Stopped: the file, and why
@@ -90,5 +93,8 @@ bool migrationInterrupted(const std::string& folder);
 
 // One line about a move that changed a file, or a stop; nothing for the other outcomes.
 void logMigration(MessageLog& log, const MigrationResult& result);
+// A count and its words, singular at 1, as the move's line and report word their counts:
+// "1 file changed", "2 files changed".
+std::string countedText(int count, std::string_view one, std::string_view many);
 
 }  // namespace qav

@@ -74,18 +74,20 @@ void restartWith(PluginRig& rig, const std::vector<std::string>& config)
 
 // A player whose "Slider 1" (MorphS1) is at 55, saved and stored in slot 1, and Sam's
 // file with 70 and 3 on the first two sliders.
+void storeLooks(PluginRig& rig)
+{
+    rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
+    rig.writeFile(Sam, valueFileText(valuesWith({{0, 70}, {1, 3}, {ValueIndex::HairColor, 4}})));
+    rig.frame();
+    rig.slide("Slider 1", 55);
+    rig.frame(SaveDelayFrames);
+    rig.press("Safe 1");
+    rig.mark();
+}
+
 struct StoredLooks : ::testing::Test {
     PluginRig rig;
-    void SetUp() override
-    {
-        rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
-        rig.writeFile(Sam, valueFileText(valuesWith({{0, 70}, {1, 3}, {ValueIndex::HairColor, 4}})));
-        rig.frame();
-        rig.slide("Slider 1", 55);
-        rig.frame(SaveDelayFrames);
-        rig.press("Safe 1");
-        rig.mark();
-    }
+    void SetUp() override { storeLooks(rig); }
 };
 }  // namespace
 
@@ -178,7 +180,7 @@ TEST_F(StoredLooks, AChangeWaitingForItsSaveIsWrittenFirstAndMovesWithTheRest)
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 1), 55);
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 3), 80);
     EXPECT_TRUE(logHas(rig.log(), "Looks moved to the new configuration: 3 files changed, 5 numbers moved, "
-                                  "0 numbers returned, 1 morphs new, 1 dropped."));
+                                  "0 numbers returned, 1 morph new, 1 dropped."));
 }
 
 // The reason pins the record's length as the message words it.
@@ -363,7 +365,8 @@ std::vector<std::string> withoutSlider1()
 TEST_F(StoredLooks, AConfigurationPutBackReturnsTheNumbersOfTheMorphsItDropped)
 {
     restartWith(rig, withoutSlider1());
-    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 3 files changed, 0 numbers moved, "
+    // The kept numbers' file is one of the files changed.
+    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 4 files changed, 0 numbers moved, "
                                      "0 numbers returned, 0 morphs new, 1 dropped."));
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 0);
     EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\n0029D488_QAV.txt slider 1 70 MorphS1 \r\n"
@@ -373,13 +376,113 @@ TEST_F(StoredLooks, AConfigurationPutBackReturnsTheNumbersOfTheMorphsItDropped)
         fs::remove_all(rig.folder.pluginFolder() / folder);
 
     restartWith(rig, validConfigLines());
-    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 3 files changed, 0 numbers moved, "
-                                     "3 numbers returned, 1 morphs new, 0 dropped."));
+    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 4 files changed, 0 numbers moved, "
+                                     "3 numbers returned, 1 morph new, 0 dropped."));
     EXPECT_EQ(storedValue(rig, "Save_QAV.txt", 0), 55);
     EXPECT_EQ(storedValue(rig, "uSave1_QAV.txt", 0), 55);
     EXPECT_EQ(storedValue(rig, Sam, 0), 70);
     EXPECT_EQ(storedValue(rig, Sam, 1), 3);
     EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\n");
+}
+
+namespace {
+// The configuration with slider 1's morph renamed in place: MorphS1 is gone, "Renamed " stands at its place.
+std::vector<std::string> withSlider1Renamed()
+{
+    std::vector<std::string> config = validConfigLines();
+    config[27] = "Renamed ";
+    return config;
+}
+
+// How MorphS1 comes back by a rename in place, and what the folder holds after it.
+struct RenamedBackCase {
+    const char* name;
+    void (*between)(PluginRig& rig);  // from the fixture's folder to the configuration put back
+    std::string line;                 // the move's line, from its beginning
+    int save;                         // slider 1 of each file afterwards; -1: no such file
+    int slot1;
+    int sam;
+};
+
+void typed(PluginRig& rig, const std::string& text)
+{
+    rig.type(text);
+    rig.frame();
+}
+
+const RenamedBackCase RenamedBackCases[] = {
+    {"dropped, then renamed in at 0: each kept number returns",
+     [](PluginRig& rig) {
+         restartWith(rig, withoutSlider1());
+         restartWith(rig, withSlider1Renamed());
+     },
+     "Looks moved to the new configuration: 4 files changed, 0 numbers moved, 3 numbers returned, 0 morphs new, "
+     "0 dropped. ",
+     55, 55, 70},
+    {"the player's renamed slider set meanwhile: his newer number stands",
+     [](PluginRig& rig) {
+         restartWith(rig, withoutSlider1());
+         restartWith(rig, withSlider1Renamed());
+         rig.slide("Slider 1", 30);
+         rig.frame(SaveDelayFrames);
+     },
+     "Looks moved to the new configuration: 3 files changed, 0 numbers moved, 2 numbers returned, 0 morphs new, "
+     "0 dropped, 1 kept number given up. ",
+     30, 55, 70},
+    {"a change to the kept numbers alone is a file changed",
+     [](PluginRig& rig) {
+         restartWith(rig, withoutSlider1());
+         rig.removeFile("uSave1_QAV.txt");
+         rig.removeFile(Sam);
+         restartWith(rig, withSlider1Renamed());
+         rig.slide("Slider 1", 30);
+         rig.frame(SaveDelayFrames);
+     },
+     "Looks moved to the new configuration: 1 file changed, 0 numbers moved, 0 numbers returned, 0 morphs new, "
+     "0 dropped, 3 kept numbers given up. ",
+     30, -1, -1},
+    {"a look loaded under the rename keeps its number for later",
+     [](PluginRig& rig) {
+         typed(rig, "lookSave Mine");
+         restartWith(rig, withSlider1Renamed());
+         typed(rig, "lookLoad Mine");
+     },
+     "Looks moved to the new configuration: 2 files changed, 0 numbers moved, 1 number returned, 0 morphs new, "
+     "0 dropped. ",
+     55, 55, 70},
+};
+}  // namespace
+
+// A kept number comes back where a rename in place would carry a 0 over, and a rename's
+// number other than 0 stands; the line counts the kept ones given up, and the backup holds
+// the kept numbers as they were.
+TEST(LookMigration, AMorphBackByARenameInPlaceTakesItsKeptNumberWhereTheRenameCarriesA0)
+{
+    for (const RenamedBackCase& back : RenamedBackCases) {
+        SCOPED_TRACE(back.name);
+        PluginRig rig;
+        storeLooks(rig);
+        back.between(rig);
+        const std::vector<std::string> before = backups(rig);
+        const std::string kept = rig.readFile(KeptNumbersName);
+        rig.newLog();
+        restartWith(rig, validConfigLines());
+        EXPECT_TRUE(logHas(rig.newLog(), back.line));
+        const std::pair<const char*, int> expected[] = {
+            {"Save_QAV.txt", back.save}, {"uSave1_QAV.txt", back.slot1}, {Sam, back.sam}};
+        for (const auto& [file, number] : expected) {
+            EXPECT_EQ(rig.fileExists(file), number >= 0) << file;
+            if (number >= 0) {
+                EXPECT_EQ(storedValue(rig, file, 0), number) << file;
+            }
+        }
+        EXPECT_EQ(rig.readFile(KeptNumbersName), "QAV kept numbers 1\r\n");
+        std::vector<std::string> made = backups(rig);
+        ASSERT_EQ(made.size(), before.size() + 1);
+        for (const std::string& old : before)
+            made.erase(std::find(made.begin(), made.end(), old));
+        EXPECT_EQ(rig.readFile(made[0] + "/" + KeptNumbersName), kept);
+    }
 }
 
 // A kept number belongs to its look: "Reset all morphs" leaves the player's none, "Safe 2"
@@ -421,13 +524,25 @@ TEST_F(StoredLooks, AMoveThatChangesNoFileWritesTheRecordAlone)
     EXPECT_EQ(now, before);
 }
 
-TEST(LookMigration, OneChangedFileIsOneFile)
+// Every count of the line is singular at 1.
+TEST(LookMigration, OneOfEachCountIsSingular)
 {
     PluginRig rig;
     rig.writeFile("Config_QAV.txt", joinLines(validConfigLines(), "\n"));
     rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{0, 40}})));
     rig.frame();
     restartWith(rig, withSlidersSwapped(validConfigLines(), 1, 2));
-    EXPECT_TRUE(logHas(rig.log(), "Looks moved to the new configuration: 1 file changed, 1 numbers moved, "
+    EXPECT_TRUE(logHas(rig.log(), "Looks moved to the new configuration: 1 file changed, 1 number moved, "
                                   "0 numbers returned, 0 morphs new, 0 dropped."));
+    // Slider 3's morph dropped with its 20 kept, then back in a swapped configuration that drops slider 4's.
+    const auto withoutMorph = [](std::vector<std::string> config, int slider) {
+        config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, slider, 1)] = PlaceholderText;
+        return config;
+    };
+    rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{1, 40}, {2, 20}})));
+    restartWith(rig, withoutMorph(validConfigLines(), 3));
+    rig.newLog();
+    restartWith(rig, withoutMorph(withSlidersSwapped(validConfigLines(), 1, 2), 4));
+    EXPECT_TRUE(logHas(rig.newLog(), "Looks moved to the new configuration: 2 files changed, 1 number moved, "
+                                     "1 number returned, 1 morph new, 1 dropped."));
 }

@@ -140,21 +140,32 @@ std::map<std::string, std::string> oldFiles(const LookLayout& before)
         files[valueFileName(index)] = valueFileText(values);
     }
     files[LayoutRecordName] = layoutRecordText(before);
-    // Numbers kept from an earlier move for a morph that the new layout brings back.
+    // Numbers kept from an earlier move for morphs that the new layout brings back: a slider
+    // at a new place for the even files, a button by a rename in place for the odd ones.
     KeptNumbers kept;
-    for (int index = 0; index < ValueFileCount; index += 2)
-        keepNumber(kept, valueFileName(index), MorphKind::Slider, "Back", 1, 40 + index);
+    for (int index = 0; index < ValueFileCount; index++) {
+        if (index % 2 == 0)
+            keepNumber(kept, valueFileName(index), MorphKind::Slider, "Back", 1, 40 + index);
+        else
+            keepNumber(kept, valueFileName(index), MorphKind::Button, "BackButton", 1, 1);
+    }
     files[KeptNumbersName] = keptNumbersText(kept);
     return files;
 }
 
+// The odd file whose first button holds 0: (index * 7 + 100) % 101.
+constexpr int ButtonAt0 = 29;
+
 // Every slider's morph three places on, one of them a morph whose numbers were kept and
-// another a placeholder: two old morphs are dropped, and one comes back.
+// another a placeholder: two old morphs are dropped, and one comes back. The first button
+// is renamed to a morph whose numbers were kept: it returns where the rename carries a 0
+// over, and is given up where the file holds a newer number.
 LookLayout movedLayout()
 {
     LookLayout layout = numberedLayout(3);
     layout.morphs[5] = "Back";
     layout.morphs[10].clear();
+    layout.morphs[SliderCount] = "BackButton";
     return layout;
 }
 
@@ -166,13 +177,17 @@ std::map<std::string, ValueRecord> movedOnce(const std::map<std::string, std::st
     const LookPlan plan = planLookMove(before, after);
     KeptNumbers kept;
     EXPECT_TRUE(parseKeptNumbers(old.at(KeptNumbersName), kept));
+    int returned = 0;
     for (int index = 0; index < ValueFileCount; index++) {
         ValueRecord record;
         std::ofstream(FilePath::Save, std::ios::binary) << old.at(valueFileName(index));
         EXPECT_EQ(readValueFile(FilePath::Save, record), ValueFileOutcome::Done);
-        moveWithKeptNumbers(plan, before, after, valueFileName(index), record, moved[valueFileName(index)], kept);
+        returned +=
+            moveWithKeptNumbers(plan, before, after, valueFileName(index), record, moved[valueFileName(index)], kept);
     }
-    forgetHeldMorphs(kept, after);
+    EXPECT_EQ(returned, (ValueFileCount + 1) / 2 + 1) << "every even file's slider, and one file's button";
+    EXPECT_EQ(moved[valueFileName(ButtonAt0)].values[SliderCount], 1);
+    EXPECT_EQ(forgetHeldMorphs(kept, after) - returned, ValueFileCount / 2 - 1) << "the odd files' other buttons";
     EXPECT_GT(kept.entries.size(), static_cast<size_t>(ValueFileCount)) << "the dropped morphs' numbers";
     keptText = keptNumbersText(kept);
     return moved;

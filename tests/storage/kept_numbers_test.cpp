@@ -10,16 +10,30 @@
 using namespace qav;
 
 namespace {
-// Moves one file through the layouts in turn, with one store of kept numbers.
-ValueRecord throughLayouts(const std::vector<LookLayout>& layouts, ValueRecord record, KeptNumbers& kept, int& returned)
+// A number the player sets under one of the layouts, after the move into it.
+struct Change {
+    size_t layout;
+    int position;
+    int32_t number;
+};
+
+// Moves one file through the layouts in turn, with one store of kept numbers. Counts the
+// numbers that returned, and the kept ones forgotten without returning.
+ValueRecord throughLayouts(const std::vector<LookLayout>& layouts, const std::vector<Change>& changes,
+                           ValueRecord record, KeptNumbers& kept, int& returned, int& givenUp)
 {
     returned = 0;
+    givenUp = 0;
     for (size_t i = 1; i < layouts.size(); i++) {
         const LookPlan plan = planLookMove(layouts[i - 1], layouts[i]);
         ValueRecord moved;
-        returned += moveWithKeptNumbers(plan, layouts[i - 1], layouts[i], "Save_QAV.txt", record, moved, kept);
-        forgetHeldMorphs(kept, layouts[i]);
+        const int back = moveWithKeptNumbers(plan, layouts[i - 1], layouts[i], "Save_QAV.txt", record, moved, kept);
+        returned += back;
+        givenUp += forgetHeldMorphs(kept, layouts[i]) - back;
         record = moved;
+        for (const Change& change : changes)
+            if (change.layout == i)
+                record.values[static_cast<size_t>(change.position)] = change.number;
     }
     return record;
 }
@@ -31,6 +45,8 @@ struct RoundTrip {
     std::vector<std::pair<int, int>> expected;
     int returned;
     size_t keptAfter;
+    std::vector<Change> changes = {};
+    int givenUp = 0;
 };
 }  // namespace
 
@@ -53,9 +69,17 @@ TEST(KeptNumbers, ADroppedMorphsNumberReturnsWithTheMorph)
          {{0, 10}, {B1, 1}}, {{0, 10}, {B1, 1}}, 1, 0},
         {"held within the new top", {layoutOf({"A", "B"}), layoutOf({"A"}), layoutOf({"A", "B"}, {}, {10, 5})},
          {{0, 10}, {1, 80}}, {{0, 10}, {1, 50}}, 1, 0},
-        {"a rename takes the place: the kept number goes",
+        {"a rename that carries a 0 over: the kept number returns",
          {layoutOf({"A", "B"}), layoutOf({"B", "C"}), layoutOf({"B", "A"})},
-         {{0, 10}, {1, 20}}, {{0, 20}}, 0, 0},
+         {{0, 10}, {1, 20}}, {{0, 20}, {1, 10}}, 1, 0},
+        {"a placeholder, then a rename at 0 in its place", {layoutOf({"A", "B"}), layoutOf({"A", ""}),
+         layoutOf({"A", "C"}), layoutOf({"A", "B"}, {}, {10, 5})},
+         {{0, 10}, {1, 80}}, {{0, 10}, {1, 50}}, 1, 0},
+        {"a rename that carries a newer number: it stands, the kept one is given up",
+         {layoutOf({"A", "B"}), layoutOf({"B", "C"}), layoutOf({"B", "A"})},
+         {{0, 10}, {1, 20}}, {{0, 20}, {1, 30}}, 0, 0, {{1, 1, 30}}, 1},
+        {"a button renamed at 0", {layoutOf({}, {"P", "Q"}), layoutOf({}, {"Q", "R"}), layoutOf({}, {"Q", "P"})},
+         {{B1, 1}, {B1 + 1, 1}}, {{B1, 1}, {B1 + 1, 1}}, 1, 0},
     };
     // clang-format on
     for (const RoundTrip& trip : cases) {
@@ -65,13 +89,15 @@ TEST(KeptNumbers, ADroppedMorphsNumberReturnsWithTheMorph)
             record.values[static_cast<size_t>(at)] = number;
         KeptNumbers kept;
         int returned = 0;
-        const ValueRecord moved = throughLayouts(trip.layouts, record, kept, returned);
+        int givenUp = 0;
+        const ValueRecord moved = throughLayouts(trip.layouts, trip.changes, record, kept, returned, givenUp);
         ValueRecord expected;
         for (const auto& [at, number] : trip.expected)
             expected.values[static_cast<size_t>(at)] = number;
         EXPECT_EQ(moved.values, expected.values);
         EXPECT_EQ(returned, trip.returned);
         EXPECT_EQ(kept.entries.size(), trip.keptAfter);
+        EXPECT_EQ(givenUp, trip.givenUp);
     }
 }
 

@@ -67,7 +67,10 @@ TEST(LookChanges, ADroppedMorphAndARenameByPositionWarn)
              "  divider: \"Cee\" at slider 3 from 10 to 5, its position held within 0 to 50, the lower of both tops\n",
              "  dropped: \"B\" from slider 2\n",
              "warning: slider 3 pairs \"Cee\" with \"C\" by its position",
-             "warning: \"B\" (slider 2) is dropped",
          })
         EXPECT_NE(told.find(line), std::string::npos) << line << "\nin:\n" << told;
+    const std::string dropped = "warning: \"B\" (slider 2) is dropped: its numbers leave every stored look; "
+                                "Kept_QAV.txt keeps them, and they return when a later configuration holds the "
+                                "morph again\n";
+    EXPECT_NE(told.find(dropped), std::string::npos) << told;
 }

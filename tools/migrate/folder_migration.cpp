@@ -98,7 +98,7 @@ bool finishCutShortMove(const LookLayout& configured, std::ostream& out)
     }
     out << "A move cut short was waiting in the folder (" << MigrationJournalName << "): finished first, to "
         << FilePath::Config << ", from the files as they were in " << finished.backupFolder << ": "
-        << finished.filesChanged << " files changed.\n";
+        << countedText(finished.filesChanged, "file changed", "files changed") << ".\n";
     return true;
 }
 

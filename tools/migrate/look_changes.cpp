@@ -109,7 +109,8 @@ bool printLookChanges(const LookLayout& before, const LookLayout& after, std::os
         if (plan.dropped[at]) {
             out << "  dropped: " << quoted(before.morphs[at]) << " from " << placeName(at) << "\n";
             warnings.push_back(quoted(before.morphs[at]) + " (" + placeName(at) +
-                               ") is dropped: its numbers leave every stored look, kept only in the backup");
+                               ") is dropped: its numbers leave every stored look; " + KeptNumbersName +
+                               " keeps them, and they return when a later configuration holds the morph again");
         }
     for (const std::string& warning : warnings)
         out << "warning: " << warning << "\n";
@@ -129,11 +130,13 @@ void printMigration(const MigrationResult& result, bool dryRun, std::ostream& ou
     case MigrationOutcome::Moved:
         break;
     }
-    const bool one = result.filesChanged == 1;
-    out << result.filesChanged
-        << (dryRun ? (one ? " file would change, " : " files would change, ")
-                   : (one ? " file changed, " : " files changed, "))
-        << result.numbersMoved << " numbers moved, " << result.numbersReturned << " numbers returned.\n";
+    out << (dryRun ? countedText(result.filesChanged, "file would change", "files would change")
+                   : countedText(result.filesChanged, "file changed", "files changed"))
+        << ", " << countedText(result.numbersMoved, "number moved", "numbers moved") << ", "
+        << countedText(result.numbersReturned, "number returned", "numbers returned");
+    if (result.keptGivenUp > 0)
+        out << ", " << countedText(result.keptGivenUp, "kept number given up", "kept numbers given up");
+    out << ".\n";
     if (dryRun)
         out << "Dry run: nothing written. Add --apply to move the files, after a backup of them.\n";
     else
