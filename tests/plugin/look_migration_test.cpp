@@ -536,7 +536,7 @@ TEST(LookMigration, OneOfEachCountIsSingular)
                                   "0 numbers returned, 0 morphs new, 0 dropped."));
     // Slider 3's morph dropped with its 20 kept, then back in a swapped configuration that drops slider 4's.
     const auto withoutMorph = [](std::vector<std::string> config, int slider) {
-        config[blockLine(ConfigLine::FirstSlider, ConfigLine::SliderBlock, slider, 1)] = PlaceholderText;
+        config[static_cast<size_t>(sliderMorph(slider))] = PlaceholderText;
         return config;
     };
     rig.writeFile("Save_QAV.txt", valueFileText(valuesWith({{1, 40}, {2, 20}})));
