@@ -189,7 +189,7 @@ std::string replaceKeepingOld(const std::string& path, const std::string& text, 
     if (outcome == ValueFileOutcome::Done)
         outcome = writeWholeFile(path.c_str(), text.data(), text.size());
     if (outcome != ValueFileOutcome::Done) {
-        const std::string why = whyNotWritten(outcome);
+        std::string why = whyNotWritten(outcome);
         removeFile(stage.c_str());
         return why;
     }
@@ -198,7 +198,7 @@ std::string replaceKeepingOld(const std::string& path, const std::string& text, 
         flushFolderOf(oldPath.c_str());
         return {};
     }
-    const std::string why = "the one it replaces cannot be kept as " + oldPath + ": " + whyNotWritten(outcome);
+    std::string why = "the one it replaces cannot be kept as " + oldPath + ": " + whyNotWritten(outcome);
     // Back to the look before, which the save then leaves as it was.
     if (replaceFile(stage.c_str(), path.c_str())) {
         flushFolderOf(path.c_str());
