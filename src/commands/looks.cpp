@@ -13,6 +13,7 @@
 #include "log/message_log.h"
 #include "storage/file_paths.h"
 #include "storage/look_names.h"
+#include "storage/replace_file.h"
 #include "storage/value_files.h"
 
 namespace qav {
@@ -45,7 +46,22 @@ std::string whyNotWritten(ValueFileOutcome outcome)
     return errno != 0 ? std::strerror(errno) : "it cannot be written";
 }
 
+// Why a write failed, or an empty text when it was done.
+std::string whyOf(ValueFileOutcome outcome)
+{
+    return outcome == ValueFileOutcome::Done ? std::string() : whyNotWritten(outcome);
+}
+
 void logFault(MessageLog& log, MessageCode code, const std::string& line) { logJoined(log, codeText(code), line); }
+
+// "2nd", "3rd", "11th", "21st"...
+std::string ordinalText(int32_t number)
+{
+    const int32_t last = number % 10;
+    const bool teen = number % 100 / 10 == 1;
+    const char* ending = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
+    return std::to_string(number) + ending;
+}
 
 void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& placed, std::string_view name)
 {
@@ -57,8 +73,12 @@ void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& pl
     for (int at = 0; at < LayoutPositions && named < LackingNamed; at++) {
         if (!plan.dropped[at])
             continue;
-        line += named++ == 0 ? "\"" : ", \"";
-        line += look.layout.morphs[at] + "\"";
+        line += named++ == 0 ? "" : ", ";
+        // A text the look names again is told by its occurrence, as "the 2nd".
+        const int32_t occurrence = lookOccurrence(look.layout, at);
+        if (occurrence > 1)
+            line += "the " + ordinalText(occurrence) + " ";
+        line += "\"" + look.layout.morphs[at] + "\"";
     }
     if (plan.droppedMorphs > LackingNamed)
         line += " and " + std::to_string(plan.droppedMorphs - LackingNamed) + " more";
@@ -76,13 +96,38 @@ std::vector<LookKept> actorKeptNumbers(const ValueStore& values)
     return lookKeptOf(kept);
 }
 
-// Sets the selected actor's look from `look` as a preset load does: every value is sent,
-// and the actor's file is written at once, except after "Select actor" and while the
-// stored files wait for a move. The look from before is kept for lookUndo.
-void setActorLook(Appearance& appearance, const Look& look, std::string_view name)
+// Writes `before` to the actor's undo file. Returns false with why, and then the file
+// that stood there is as it was.
+bool writeUndoLook(Appearance& appearance, const ValueRecord& before, std::string& why)
 {
     ValueStore& values = appearance.values;
-    keepUndoLook(appearance, values.currentValues);
+    fillLookLayout(appearance.controls, values.undoLayout);
+    values.undoOrigin.actor = lookActorName(values);
+    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin, actorKeptNumbers(values));
+    const UndoPath path = undoPathOf(values);
+    errno = 0;
+    const ValueFileOutcome outcome = writeWholeFile(path.text, values.undoText.data(), values.undoText.size());
+    if (outcome == ValueFileOutcome::Done)
+        return true;
+    why = std::string(path.text) + ": " + whyNotWritten(outcome);
+    return false;
+}
+
+// Sets the selected actor's look from `look` as a preset load does: every value is sent,
+// and the actor's file is written at once, except after "Select actor" and while the
+// stored files wait for a move. The look from before is kept for lookUndo first: when it
+// cannot be, the line `shown` begins says why, and nothing is sent or written.
+void setActorLook(Appearance& appearance, const Look& look, std::string_view name, const std::string& shown,
+                  const char* readLine)
+{
+    ValueStore& values = appearance.values;
+    std::string why;
+    if (!writeUndoLook(appearance, values.currentValues, why)) {
+        logFault(appearance.log, MessageCode::LookNotLoaded,
+                 shown + "the look it would replace cannot be kept for lookUndo: " + why);
+        return;
+    }
+    logText(appearance.log, readLine);
     const LookPlacement placed = placeLook(look, values.undoLayout, colorRowTops(), values.currentValues);
     logLackingMorphs(appearance.log, look, placed, name);
     values.currentValues = placed.values;
@@ -120,25 +165,58 @@ const char* lookActorName(const ValueStore& values)
 
 void keepUndoLook(Appearance& appearance, const ValueRecord& before)
 {
-    ValueStore& values = appearance.values;
-    fillLookLayout(appearance.controls, values.undoLayout);
-    values.undoOrigin.actor = lookActorName(values);
-    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin, actorKeptNumbers(values));
-    const UndoPath path = undoPathOf(values);
-    errno = 0;
-    const ValueFileOutcome outcome = writeWholeFile(path.text, values.undoText.data(), values.undoText.size());
-    if (outcome == ValueFileOutcome::Done)
-        return;
-    logFault(appearance.log, MessageCode::UndoNotKept,
-             "Undo not kept: " + std::string(path.text) + ": " + whyNotWritten(outcome));
-    std::remove(path.text);
+    std::string why;
+    if (!writeUndoLook(appearance, before, why))
+        logFault(appearance.log, MessageCode::UndoNotKept, "Undo not kept: " + why);
 }
+
+namespace {
+
+// Puts `text` in place of the look at `path`, whose text is `before`, and keeps `before` as
+// `oldPath`. The steps go so that a failure or a stop at any of them loses no look: the
+// look before is written beside the old one first (`oldPath` and ".tmp"), then the new
+// look replaces it, and only then does the look before replace the old one. A failure
+// takes the steps back; a stop before the last leaves the look before in that file.
+// Returns why it failed, or an empty text.
+std::string replaceKeepingOld(const std::string& path, const std::string& text, const std::string& before,
+                              const std::string& oldPath)
+{
+    const std::string stage = oldPath + ".tmp";
+    if (isReadOnlyFile(oldPath.c_str()))
+        return whyNotWritten(ValueFileOutcome::ReadOnly);
+    errno = 0;
+    ValueFileOutcome outcome = writeWholeFile(stage.c_str(), before.data(), before.size());
+    if (outcome == ValueFileOutcome::Done)
+        outcome = writeWholeFile(path.c_str(), text.data(), text.size());
+    if (outcome != ValueFileOutcome::Done) {
+        std::string why = whyNotWritten(outcome);
+        removeFile(stage.c_str());
+        return why;
+    }
+    errno = 0;
+    if (replaceFile(stage.c_str(), oldPath.c_str())) {
+        flushFolderOf(oldPath.c_str());
+        return {};
+    }
+    std::string why = "the one it replaces cannot be kept as " + oldPath + ": " + whyNotWritten(outcome);
+    // Back to the look before, which the save then leaves as it was.
+    if (replaceFile(stage.c_str(), path.c_str())) {
+        flushFolderOf(path.c_str());
+        return why;
+    }
+    return why + "; it is in " + stage;
+}
+
+}  // namespace
 
 void saveLookFile(Appearance& appearance, std::string_view name, std::string_view configName, std::string_view version)
 {
     MessageLog& log = appearance.log;
     const std::string shown = "Look not saved: " + std::string(name) + ": ";
-    if (const char* why = lookNameFault(name)) {
+    const char* why = lookNameFault(name);
+    if (why == nullptr && isOldLookName(name))
+        why = "it ends with \".old\", which names the look a save replaces";
+    if (why != nullptr) {
         logFault(log, MessageCode::LookNotSaved, shown + why);
         return;
     }
@@ -155,7 +233,9 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
         file = composed + std::string(LookFileSuffix);
     const std::string path = FilePath::Looks + file;
     const std::string stem = file.substr(0, file.size() - LookFileSuffix.size());
-    const std::string oldPath = std::string(FilePath::Looks) + stem + ".old" + std::string(LookFileSuffix);
+    std::string oldFile = findLookFile(FilePath::Looks, stem + std::string(OldLookSuffix));
+    if (oldFile.empty())
+        oldFile = stem + std::string(OldLookSuffix) + std::string(LookFileSuffix);
 
     ValueStore& values = appearance.values;
     LookLayout layout;
@@ -163,27 +243,27 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
     const std::string text = lookFileText(
         layout, values.currentValues, LookOrigin{lookActorName(values), std::string(configName), std::string(version)},
         actorKeptNumbers(values));
-    // The look it replaces is copied beside it first, and then replaced in one step, so
-    // that a look of that name stands there at every moment.
     std::string before;
     LookFault fault;
     if (replacing && readLookText(path.c_str(), before, fault) != LookReadOutcome::Read) {
         logFault(log, MessageCode::LookNotSaved, shown + "the file it would replace cannot be kept: " + fault.why);
         return;
     }
+    // The same look again writes nothing, so the old one stays.
     const bool keepBefore = replacing && before != text;
     errno = 0;
-    ValueFileOutcome outcome = ValueFileOutcome::Done;
+    std::string failed;
     if (keepBefore)
-        outcome = writeWholeFile(oldPath.c_str(), before.data(), before.size());
-    if (outcome == ValueFileOutcome::Done)
-        outcome = writeWholeFile(path.c_str(), text.data(), text.size());
-    if (outcome != ValueFileOutcome::Done) {
-        logFault(log, MessageCode::LookNotSaved, shown + whyNotWritten(outcome));
+        failed = replaceKeepingOld(path, text, before, FilePath::Looks + oldFile);
+    else if (!replacing)
+        failed = whyOf(writeWholeFile(path.c_str(), text.data(), text.size()));
+    if (!failed.empty()) {
+        logFault(log, MessageCode::LookNotSaved, shown + failed);
         return;
     }
     const std::string done = "Writing to look " + stem + " successfully";
-    logText(log, (keepBefore ? done + "; the one before is kept as " + stem + ".old" : done).c_str());
+    const std::string oldStem = oldFile.substr(0, oldFile.size() - LookFileSuffix.size());
+    logText(log, (keepBefore ? done + "; the one before is kept as " + oldStem : done).c_str());
 }
 
 void loadLookFile(Appearance& appearance, std::string_view name)
@@ -208,14 +288,14 @@ void loadLookFile(Appearance& appearance, std::string_view name)
     }
     // The look as its file names it, in whatever case the name was typed.
     const std::string stem = file.substr(0, file.size() - LookFileSuffix.size());
-    logText(log, ("Reading from look " + stem + " successfully").c_str());
-    setActorLook(appearance, look, stem);
+    setActorLook(appearance, look, stem, shown, ("Reading from look " + stem + " successfully").c_str());
 }
 
 void takeBackLook(Appearance& appearance)
 {
     MessageLog& log = appearance.log;
     const UndoPath path = undoPathOf(appearance.values);
+    const std::string shown = "Look not loaded: " + std::string(path.text) + ": ";
     Look look;
     LookFault fault;
     switch (readLookFile(path.text, look, fault)) {
@@ -224,14 +304,12 @@ void takeBackLook(Appearance& appearance)
         return;
     case LookReadOutcome::Unreadable:
     case LookReadOutcome::Damaged:
-        logFault(log, MessageCode::LookNotLoaded,
-                 "Look not loaded: " + std::string(path.text) + ": " + lookFaultText(fault));
+        logFault(log, MessageCode::LookNotLoaded, shown + lookFaultText(fault));
         return;
     case LookReadOutcome::Read:
         break;
     }
-    logText(log, "Reading from undo successfully");
-    setActorLook(appearance, look, "undo");
+    setActorLook(appearance, look, "undo", shown, "Reading from undo successfully");
 }
 
 }  // namespace qav

@@ -23,7 +23,7 @@ const char* lookActorName(const ValueStore& values);
 
 // Keeps `before`, the selected actor's look that a load or reset is about to replace, in
 // the plugin's folder, by its morphs' names, for `lookUndo`. Once warm it allocates nothing.
-// Logs E025 when it cannot, and then leaves no older look to take back.
+// Logs E025 when it cannot, and then leaves the older look to take back as it was.
 void keepUndoLook(Appearance& appearance, const ValueRecord& before);
 
 // `lookSave`: writes the look the panel holds to the `Looks` folder, which it makes when
@@ -31,9 +31,11 @@ void keepUndoLook(Appearance& appearance, const ValueRecord& before);
 // it as NAME.old. A name refused, or a file not written, logs E023 and writes nothing.
 void saveLookFile(Appearance& appearance, std::string_view name, std::string_view configName, std::string_view version);
 // `lookLoad`: sets the selected actor's look from the look of that name, as a preset load
-// does. A look that is missing, unreadable or damaged logs E024 and changes nothing.
+// does. A look that is missing, unreadable or damaged, or a look from before that cannot be
+// kept for lookUndo, logs E024 and changes nothing.
 void loadLookFile(Appearance& appearance, std::string_view name);
-// `lookUndo`: takes back the selected actor's last load or reset; a second one swaps back.
+// `lookUndo`: takes back the selected actor's last load or reset; a second one swaps back,
+// so the look it replaces must be kept, else it logs E024 and changes nothing.
 void takeBackLook(Appearance& appearance);
 
 }  // namespace qav

@@ -5,6 +5,7 @@
 
 #include "base/integers.h"
 #include "base/text_lines.h"
+#include "storage/look_names.h"
 #include "storage/value_files.h"
 
 namespace qav {
@@ -89,14 +90,27 @@ struct LookReader {
         return false;
     }
 
+    // A morph between quotes that close the line, which goes into the plugin's files and log.
+    bool readMorph(std::string_view rest, std::string_view& morph)
+    {
+        if (!readQuoted(rest, morph) || morph.empty())
+            return refuse("its morph is not a text in quotes");
+        const PlainTextFault plain = plainTextFault(morph);
+        if (plain == PlainTextFault::NotUtf8)
+            return refuse("its morph is not UTF-8");
+        if (plain == PlainTextFault::Control)
+            return refuse("its morph holds a control character (a NUL byte, a tab, ...)");
+        return true;
+    }
+
     bool readMorphLine(std::string_view rest, bool slider)
     {
         int32_t number = 0;
         std::string_view morph;
         if (!readNumber(takeWord(rest), number))
             return refuse("its number does not read");
-        if (!readQuoted(rest, morph) || morph.empty())
-            return refuse("its morph is not a text in quotes");
+        if (!readMorph(rest, morph))
+            return false;
         int& count = slider ? sliders : buttons;
         if (count == (slider ? SliderCount : ButtonCount))
             return refuse(slider ? "it names more than 100 sliders" : "it names more than 5 buttons");
@@ -126,11 +140,12 @@ struct LookReader {
         std::string_view morph;
         if (kind != SliderWord && kind != ButtonWord)
             return true;  // a kind this version does not know
-        if (!readNumber(takeWord(rest), entry.occurrence) || entry.occurrence < 1 ||
-            !readNumber(takeWord(rest), entry.number))
+        if (!readNumber(takeWord(rest), entry.occurrence) || entry.occurrence < 1)
+            return refuse("its occurrence is not a whole number from 1 on");
+        if (!readNumber(takeWord(rest), entry.number))
             return refuse("its number does not read");
-        if (!readQuoted(rest, morph) || morph.empty())
-            return refuse("its morph is not a text in quotes");
+        if (!readMorph(rest, morph))
+            return false;
         entry.slider = kind == SliderWord;
         entry.morph.assign(morph);
         if (entry.number != 0)
@@ -361,17 +376,20 @@ std::vector<LookKept> lookKeptOf(const KeptNumbers& kept)
     return carried;
 }
 
+int32_t lookOccurrence(const LookLayout& layout, int at)
+{
+    const auto first = layout.morphs.begin() + (isSliderPosition(at) ? 0 : SliderCount);
+    return static_cast<int32_t>(std::count(first, layout.morphs.begin() + at, layout.morphs[at]) + 1);
+}
+
 KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, std::string_view file)
 {
     KeptNumbers kept;
     for (int at = 0; at < LayoutPositions; at++) {
         if (!placed.plan.dropped[at])
             continue;
-        const bool slider = isSliderPosition(at);
-        const auto first = look.layout.morphs.begin() + (slider ? 0 : SliderCount);
-        const auto occurrence = std::count(first, look.layout.morphs.begin() + at, look.layout.morphs[at]) + 1;
-        keepNumber(kept, file, slider ? MorphKind::Slider : MorphKind::Button, look.layout.morphs[at],
-                   static_cast<int32_t>(occurrence), look.values.values[at]);
+        keepNumber(kept, file, isSliderPosition(at) ? MorphKind::Slider : MorphKind::Button, look.layout.morphs[at],
+                   lookOccurrence(look.layout, at), look.values.values[at]);
     }
     for (const LookKept& entry : placed.lacking)
         keepNumber(kept, file, entry.slider ? MorphKind::Slider : MorphKind::Button, entry.morph, entry.occurrence,

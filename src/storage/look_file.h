@@ -21,7 +21,8 @@
 // trailing blanks cannot change it), and the colours by row (`skin`, `hair`, `brow`, `beard`,
 // `eye`), and the numbers the look keeps for morphs its configuration lacked (`kept`, the
 // kind, which occurrence of the text among the kind's places, the number, the morph), so
-// that they return with their morph. The line `end` closes the look: a file without it was cut short. Blanks and tabs
+// that they return with their morph. A morph text is UTF-8 without control characters. The
+// line `end` closes the look and reading stops there: a file without it was cut short. Blanks and tabs
 // at a line's end, blank lines, and lines a reader does not know are skipped, so that a
 // later version's looks still load; a known line that does not read is a damaged look.
 #pragma once
@@ -123,6 +124,9 @@ struct LookPlacement {
 LookPlacement placeLook(const Look& look, const LookLayout& target, const LookColorTops& colorTops,
                         const ValueRecord& current);
 
+// Which occurrence of its text among its kind's places the morph at `at` of `layout` is:
+// 1 for the first.
+int32_t lookOccurrence(const LookLayout& layout, int at);
 // A file's kept numbers (keptNumbersOf gives one file's) as a look file carries them.
 std::vector<LookKept> lookKeptOf(const KeptNumbers& kept);
 // The numbers of a placed look's morphs that the target lacks, its lines' and its kept

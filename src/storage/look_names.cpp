@@ -1,5 +1,6 @@
 #include "storage/look_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -152,22 +153,34 @@ bool isReservedDeviceName(std::string_view name)
     for (const std::string_view device : Devices)
         if (upper == device)
             return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '0' &&
-           upper[3] <= '9';
+    if (!upper.starts_with("COM") && !upper.starts_with("LPT"))
+        return false;
+    // A digit, or the superscript one, two or three, which Windows takes as digits here.
+    const std::string_view number = std::string_view(upper).substr(3);
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
+           number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
 }  // namespace
+
+PlainTextFault plainTextFault(std::string_view text)
+{
+    std::vector<char32_t> points;
+    if (!decodeUtf8(text, points))
+        return PlainTextFault::NotUtf8;
+    const bool control = std::any_of(points.begin(), points.end(), [](char32_t c) { return c < 0x20 || c == 0x7F; });
+    return control ? PlainTextFault::Control : PlainTextFault::None;
+}
 
 const char* lookNameFault(std::string_view name)
 {
     std::vector<char32_t> points;
     if (name.empty())
         return "it is empty";
-    if (!decodeUtf8(name, points))
-        return "it is not UTF-8";
+    if (const PlainTextFault fault = plainTextFault(name); fault != PlainTextFault::None)
+        return fault == PlainTextFault::NotUtf8 ? "it is not UTF-8" : "it holds a control character";
+    decodeUtf8(name, points);
     for (const char32_t c : points) {
-        if (c < 0x20 || c == 0x7F)
-            return "it holds a control character";
         if (c == '/' || c == '\\')
             return "it holds a path separator";
         if (c == '<' || c == '>' || c == ':' || c == '"' || c == '|' || c == '?' || c == '*')
@@ -180,8 +193,16 @@ const char* lookNameFault(std::string_view name)
     if (name.back() == '.')
         return "it ends with a dot";
     if (isReservedDeviceName(name))
-        return "it is a name Windows keeps for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9)";
+        return "it is a name Windows keeps for a device (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0 to COM9, "
+               "LPT0 to LPT9, COM\xC2\xB9 to COM\xC2\xB3, LPT\xC2\xB9 to LPT\xC2\xB3)";
     return nullptr;
+}
+
+bool isOldLookName(std::string_view name)
+{
+    const std::string key = lookNameKey(name);
+    return key.size() >= OldLookSuffix.size() &&
+           std::string_view(key).substr(key.size() - OldLookSuffix.size()) == lookNameKey(OldLookSuffix);
 }
 
 std::string composedLookName(std::string_view name)

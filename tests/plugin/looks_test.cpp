@@ -142,6 +142,7 @@ TEST_F(Looks, ALookThatDoesNotReadSendsNothingAndWritesNothing)
     rig.writeFile("Looks/Cut.txt", "QAV look 1\r\nslider 55 \"MorphS1 \"\r\n");
     rig.writeFile("Looks/Bad.txt", "QAV look 1\r\nslider 5x \"MorphS1 \"\r\nend\r\n");
     rig.writeFile("Looks/Notes.txt", "my looks\r\n");
+    rig.writeFile("Looks/Stranger.txt", std::string("QAV look 1\nslider 55 \"Cheek\0Bones \"\nend\n", 40));
     const struct {
         const char* typed;
         const char* line;
@@ -154,9 +155,14 @@ TEST_F(Looks, ALookThatDoesNotReadSendsNothingAndWritesNothing)
         {"lookLoad", "E024 Look not loaded: : it is empty"},
         {"lookLoad ../Save_QAV", "E024 Look not loaded: ../Save_QAV: it holds a path separator"},
         {"lookSave CON.txt",
-         "E023 Look not saved: CON.txt: it is a name Windows keeps for a device (CON, PRN, AUX, NUL, "
-         "COM1 to COM9, LPT1 to LPT9)"},
+         "E023 Look not saved: CON.txt: it is a name Windows keeps for a device (CON, PRN, AUX, NUL, CONIN$, "
+         "CONOUT$, COM0 to COM9, LPT0 to LPT9, COM\xC2\xB9 to COM\xC2\xB3, LPT\xC2\xB9 to LPT\xC2\xB3)"},
         {"lookSave Mine.", "E023 Look not saved: Mine.: it ends with a dot"},
+        {"lookSave Mine.OLD",
+         "E023 Look not saved: Mine.OLD: it ends with \".old\", which names the look a save replaces"},
+        {"lookLoad Stranger",
+         "E024 Look not loaded: Stranger: line 2: its morph holds a control character (a NUL byte, a "
+         "tab, ...)"},
     };
     const std::map<std::string, std::string> before = folderFiles(rig);
     const ValueRecord values = rig.plugin->values.currentValues;
@@ -185,6 +191,65 @@ TEST_F(Looks, ASaveUnderAnExistingNameKeepsTheOneItReplaces)
     EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0.5"));
 }
 
+TEST_F(Looks, NoSaveLosesALook)
+{
+    // Saved twice over, the older kept look goes only when a newer one replaces it.
+    rig.slide("Slider 1", 10);
+    keyword("lookSave Mine");
+    rig.slide("Slider 1", 20);
+    keyword("lookSave Mine");
+    EXPECT_NE(rig.readFile("Looks/Mine.old.txt").find("slider 10 \"MorphS1 \""), std::string::npos);
+    // A kept look already named in another letter case is the one replaced.
+    fs::rename(rig.folder.pluginFolder() / "Looks/Mine.old.txt", rig.folder.pluginFolder() / "Looks/MINE.OLD.txt");
+    rig.slide("Slider 1", 30);
+    keyword("lookSave Mine");
+    EXPECT_NE(rig.readFile("Looks/MINE.OLD.txt").find("slider 20 \"MorphS1 \""), std::string::npos);
+    EXPECT_FALSE(rig.fileExists("Looks/Mine.old.txt"));
+
+    // A kept look that cannot be replaced (a folder in its place) fails the save, and the
+    // look and its kept one stay as they were.
+    fs::remove(rig.folder.pluginFolder() / "Looks/MINE.OLD.txt");
+    fs::create_directory(rig.folder.pluginFolder() / "Looks/Mine.old.txt");
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    rig.slide("Slider 1", 40);
+    keyword("lookSave Mine");
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0].rfind("E023 Look not saved: Mine: the one it replaces cannot be kept as ", 0), 0U) << log[0];
+    EXPECT_EQ(folderFiles(rig), before);
+}
+
+TEST_F(Looks, AnUndoNotKeptLeavesTheOlderOneAndStopsALookLoad)
+{
+    rig.press("Reset all morphs");
+    rig.frame(SaveDelayFrames);
+    const std::string undo = rig.readFile("Undo_Save_QAV.txt");
+    // A folder where the undo file's temporary file goes makes every write of it fail.
+    fs::create_directory(rig.folder.pluginFolder() / "Undo_Save_QAV.txt.tmp");
+    const std::map<std::string, std::string> before = folderFiles(rig);
+    rig.newConsole();
+    keyword("lookLoad Mine");
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0].rfind("E024 Look not loaded: Mine: the look it would replace cannot be kept for lookUndo: ", 0),
+              0U)
+        << log[0];
+    EXPECT_TRUE(rig.newConsole().empty());
+    EXPECT_EQ(folderFiles(rig), before);
+    keyword("lookUndo");
+    EXPECT_EQ(rig.newLog().front().rfind("E024 Look not loaded: ", 0), 0U) << "no swap without the look kept";
+    EXPECT_EQ(folderFiles(rig), before);
+
+    // A reset goes on as it always has, with the older look to take back as it was.
+    rig.slide("Slider 1", 70);
+    rig.press("Reset all morphs");
+    const std::vector<std::string> resetLog = rig.newLog();
+    EXPECT_TRUE(std::any_of(resetLog.begin(), resetLog.end(),
+                            [](const std::string& line) { return line.rfind("E025 Undo not kept: ", 0) == 0; }));
+    EXPECT_TRUE(has(rig.newConsole(), "ApplyChargenMorph MorphS1 0"));
+    EXPECT_EQ(rig.readFile("Undo_Save_QAV.txt"), undo);
+}
+
 TEST_F(Looks, AMorphTheConfigurationLacksIsNamedAndASliderHeldInItsRange)
 {
     std::string look = "QAV look 1\r\nslider 999 \"MorphS2 \"\r\n";
@@ -198,6 +263,10 @@ TEST_F(Looks, AMorphTheConfigurationLacksIsNamedAndASliderHeldInItsRange)
     EXPECT_EQ(stored(rig, 0), 0);
     EXPECT_EQ(stored(rig, 1), 100);
     EXPECT_EQ(stored(rig, ValueIndex::HairColor), 22);
+    // A morph the look names more often than the configuration is told by its occurrence.
+    rig.writeFile("Looks/Twice.txt", "QAV look 1\r\nslider 5 \"MorphS2 \"\r\nslider 7 \"MorphS2 \"\r\nend\r\n");
+    keyword("lookLoad Twice");
+    EXPECT_TRUE(has(rig.newLog(), "Look Twice: kept for later, not in this configuration: the 2nd \"MorphS2 \""));
 }
 
 TEST_F(Looks, AfterSelectActorALookIsSentAndNoActorsFileWritten)

@@ -122,9 +122,20 @@ TEST(LookFile, ADamagedLookIsRefusedWithItsReason)
         {lookOf("button 99999999999 \"A\"\r\n"), 2, "number does not read"},
         {lookOf("slider 5x \"A\"\r\n"), 2, "number does not read"},
         {lookOf("color hair\r\n"), 2, "number does not read"},
-        {lookOf("kept slider 0 40 \"A\"\r\n"), 2, "number does not read"},
+        {lookOf("kept slider 0 40 \"A\"\r\n"), 2, "occurrence is not a whole number from 1 on"},
+        {lookOf("kept slider one 40 \"A\"\r\n"), 2, "occurrence is not a whole number from 1 on"},
         {lookOf("kept button 1 x \"A\"\r\n"), 2, "number does not read"},
         {lookOf("kept slider 1 40 A\r\n"), 2, "morph is not a text in quotes"},
+        // A morph goes into the plugin's files and log: none may carry a NUL byte, another
+        // control character or bytes that are not UTF-8 there.
+        {lookOf(std::string("slider 55 \"Cheek\0Bones \"\r\n", 26)), 2, "morph holds a control character"},
+        {lookOf("button 1 \"Jaw\tWide\"\r\n"), 2, "morph holds a control character"},
+        {lookOf("slider 1 \"Jaw\rWide\"\r\n"), 2, "morph holds a control character"},
+        {lookOf("slider 1 \"Jaw\x7F\"\r\n"), 2, "morph holds a control character"},
+        {lookOf("slider 1 \"M\xE2\x63hoire\"\r\n"), 2, "morph is not UTF-8"},
+        {lookOf("slider 1 \"\xC0\xA2\"\r\n"), 2, "morph is not UTF-8"},
+        {lookOf("kept button 1 1 \"Lost\x01\"\r\n"), 2, "morph holds a control character"},
+        {lookOf("kept slider 1 40 \"\xFF\"\r\n"), 2, "morph is not UTF-8"},
         {lookOf(manySliders), SliderCount + 2, "more than 100 sliders"},
         {lookOf("button 1 \"A\"\r\nbutton 1 \"A\"\r\nbutton 1 \"A\"\r\nbutton 1 \"A\"\r\nbutton 1 \"A\"\r\n"
                 "button 1 \"A\"\r\n"),

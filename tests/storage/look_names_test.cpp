@@ -42,6 +42,15 @@ TEST(LookNames, ANameThatSomePlatformRefusesIsRefusedEverywhere)
         {"Com1", "device"},
         {"LPT9.x", "device"},
         {"CONOUT$", "device"},
+        {"conin$", "device"},
+        {"com0", "device"},
+        {"LPT0.look", "device"},
+        {"COM\xC2\xB9", "device"},  // the superscript digits, which Windows takes as digits
+        {"com\xC2\xB2.txt", "device"},
+        {"LPT\xC2\xB3", "device"},
+        {"COM\xE2\x81\xB4", nullptr},  // a superscript four is no digit to Windows
+        {"COM\xC2\xB9\xC2\xB9", nullptr},
+        {"LPT", nullptr},
     };
     for (const auto& c : cases) {
         const char* fault = lookNameFault(c.name);
@@ -50,6 +59,29 @@ TEST(LookNames, ANameThatSomePlatformRefusesIsRefusedEverywhere)
         else
             EXPECT_TRUE(fault != nullptr && std::string(fault).find(c.fault) != std::string::npos) << c.name;
     }
+}
+
+TEST(LookNames, TheDeviceReasonListsEveryNameItRefuses)
+{
+    const std::string fault = lookNameFault("CON");
+    for (const char* name : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "COM0", "COM9", "LPT0", "LPT9",
+                             "COM\xC2\xB9", "COM\xC2\xB3", "LPT\xC2\xB9", "LPT\xC2\xB3"}) {
+        EXPECT_NE(fault.find(name), std::string::npos) << name;
+        EXPECT_EQ(std::string(lookNameFault(name)), fault) << name;
+    }
+}
+
+TEST(LookNames, ANameEndingInOldIsTheKeptLooks)
+{
+    const struct {
+        const char* name;
+        bool old;
+    } cases[] = {
+        {"Mine.old", true}, {"Mine.OLD", true},    {"mine.Old", true}, {".old", true},
+        {"Mine", false},    {"Mine.older", false}, {"Mineold", false}, {"Mine.old2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isOldLookName(c.name), c.old) << c.name;
 }
 
 TEST(LookNames, NamesCompareWithoutCaseInOneUnicodeForm)
