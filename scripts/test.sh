@@ -43,7 +43,7 @@ run_start=$SECONDS
 # The slow checks, in the background: each gets a share of the cores for its builds.
 declare -A running=()
 queue=("${slow_checks[@]}")
-background_jobs="${QAV_JOBS:-$(((cores + slots - 1) / slots * 2))}"
+background_jobs="${QAV_JOBS:-$(((cores + slots - 1) / slots))}"
 start_next() {  # starts queued checks while a slot is free
   while [ ${#queue[@]} -gt 0 ] && [ ${#running[@]} -lt "$slots" ]; do
     local name="${queue[0]}"

@@ -65,7 +65,7 @@ run_example() {  # $1 simulator and its runner, $2 folder
   rm -rf "$2"; cp -r examples/game "$2"
   (cd "$2" && $1 - < "$OLDPWD/examples/demo.qav") | tr -d '\r'
 }
-[ -x build/qav-sim ] || scripts/build.sh native
+scripts/build.sh native QAV qav-sim >/dev/null  # waits for a build of the folder that runs beside it
 native="$(run_example "$PWD/build/qav-sim" build/wine-native-game)"
 windows="$(run_example "$wine $PWD/build-windows/qav-sim.exe" build-windows/wine-game)"
 if [ "$native" != "$windows" ]; then

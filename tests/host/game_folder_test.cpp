@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace qav_sim;
 namespace fs = std::filesystem;
@@ -24,8 +27,8 @@ std::string content(const fs::path& file)
 // A game folder with a configuration and a translation in a subfolder, one for each test,
 // as ctest runs them at once.
 struct GameFolderTest : testing::Test {
-    fs::path game = fs::temp_directory_path() /
-                    (std::string("qav-game-folder-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path game = fs::temp_directory_path() / (std::string("qav-game-folder-") + std::to_string(::getpid()) + "-" +
+                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path plugin = game / "Data" / "SFSE" / "Plugins" / "QAV";
     void SetUp() override
     {

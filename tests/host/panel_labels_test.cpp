@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "language/label_table.h"
 
@@ -24,8 +27,8 @@ TEST(PanelLabels, AreThePluginsDefaultsOnTheirLines)
 // each test, as ctest runs them at once.
 struct TranslatedGame : testing::Test {
     fs::path before = fs::current_path();
-    fs::path game = fs::temp_directory_path() /
-                    (std::string("qav-panel-labels-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path game = fs::temp_directory_path() / (std::string("qav-panel-labels-") + std::to_string(::getpid()) + "-" +
+                                                 testing::UnitTest::GetInstance()->current_test_info()->name());
     void write(const std::string& bytes)
     {
         fs::create_directories(game / "Data" / "SFSE" / "Plugins" / "QAV");

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "config/config_buffer.h"
 #include "file_kinds.h"
@@ -94,7 +97,8 @@ TEST(DroppedFileContent, TellsATranslationAndAValueFileFromAConfiguration)
 
 TEST(DroppedFileContent, CountsEveryLineAndKeepsTheFirstInShort)
 {
-    const auto path = std::filesystem::temp_directory_path() / "qav-dropped-file-test.txt";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("qav-dropped-file-test-" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream file(path, std::ios::binary);
         file << std::string(100000, 'x') << "\n";
