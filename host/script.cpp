@@ -259,7 +259,9 @@ int languageLinesNotCommands(std::istream& script)
     }
     script.clear();
     script.seekg(0);
-    return textLines > 0 && commands == 0 && holdsLanguageLines(lines) ? lines : 0;
+    // A short script with a mistyped first command is no translation: it needs half its lines.
+    const bool translationLength = holdsLanguageLines(lines) && lines * 2 > LanguageFileLines;
+    return textLines > 0 && commands == 0 && translationLength ? lines : 0;
 }
 
 void runScriptLine(ScriptSession& session, const std::string& line)

@@ -386,7 +386,8 @@ TEST(Script, UnknownCommandsAndCommentsChangeNothing)
 }
 
 // A translation given in the place of a script is told by its first lines and its length;
-// a script, also one that opens with comments or is as long, is played.
+// a script, also one that opens with comments, is as long, or is short with a mistyped command,
+// is played.
 TEST(Script, ATranslationGivenAsAScriptIsToldByItsLinesAndLength)
 {
     std::vector<std::string> german(LabelCount, "Spieler w\xC3\xA4hlen");
@@ -399,7 +400,8 @@ TEST(Script, ATranslationGivenAsAScriptIsToldByItsLinesAndLength)
         int lines;  // 0: taken as a script
     } cases[] = {
         {joinLines(german, "\r\n"), LabelCount},
-        {joinLines(std::vector<std::string>(40, "Wangen"), "\n"), 40},
+        {joinLines(std::vector<std::string>(60, "Wangen"), "\n"), 60},
+        {"Frame\nPress Safe 1\n", 0},  // mistyped commands: too short for a translation
         {joinLines(commands, "\r\n"), 0},
         {"# a tour\n# of the panel\n#\n# in three steps\n\nframe\n" +
              joinLines(std::vector<std::string>(30, "Wangen"), "\n"),
