@@ -102,7 +102,7 @@ int checkAgainst(const ConfigCheck& check, const std::string& old)
     if (!check.converted)
         std::cout << "A configuration with a fault moves no stored look.\n";
     else if (!convertedLayout(old, before, std::cout))
-        return CheckFaulty;
+        return checkConfigFile(old).readable ? CheckFaulty : CheckUnreadable;
     else
         printLookChanges(before, check.layout, std::cout);
     return CheckClean;
@@ -112,7 +112,7 @@ int checkAgainst(const ConfigCheck& check, const std::string& old)
 int checkLook(const ConfigCheck& check, const std::string& look)
 {
     if (check.converted)
-        return printLookAgainst(look, check.layout, std::cout) == 0 ? CheckClean : CheckFaulty;
+        return printLookAgainst(look, check.layout, std::cout);
     std::cout << "\nLook " << look << ":\nA configuration with a fault loads no look.\n";
     return CheckClean;
 }

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int Refused = 1;
 constexpr int UsageError = 2;
+constexpr int Unreadable = 2;  // as check says of a file it cannot read
 constexpr int FirstCompanionFile = ValueFileCount - CompanionCount;
 
 // A stored look of the folder: its value file, as valueFileName numbers them, and whose it is.
@@ -316,9 +317,9 @@ int showLookFile(const std::string& path, std::ostream& out)
 {
     Look look;
     LookFault fault;
-    if (readLookFile(path.c_str(), look, fault) != LookReadOutcome::Read) {
+    if (const LookReadOutcome outcome = readLookFile(path.c_str(), look, fault); outcome != LookReadOutcome::Read) {
         out << path << ": " << lookFaultText(fault) << "\n";
-        return Refused;
+        return outcome == LookReadOutcome::Damaged ? Refused : Unreadable;
     }
     out << path << ": a look file, the look of " << originText(look.origin) << ", " << morphsNamed(look.layout)
         << " morphs by name:\n";
@@ -340,9 +341,9 @@ int printLookAgainst(const std::string& path, const LookLayout& layout, std::ost
     Look look;
     out << "\nLook " << path << ":\n";
     LookFault fault;
-    if (readLookFile(path.c_str(), look, fault) != LookReadOutcome::Read) {
+    if (const LookReadOutcome outcome = readLookFile(path.c_str(), look, fault); outcome != LookReadOutcome::Read) {
         out << path << ": " << lookFaultText(fault) << "\n";
-        return Refused;
+        return outcome == LookReadOutcome::Damaged ? Refused : Unreadable;
     }
     const LookPlacement placed = placeLook(look, layout, colorRowTops(), ValueRecord{});
     const std::vector<std::string> lacking = lackingMorphs(look, placed);

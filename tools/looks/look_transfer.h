@@ -27,7 +27,8 @@ int exportLook(const LookTransfer& transfer, std::ostream& out, std::ostream& er
 int importLook(const LookTransfer& transfer, std::ostream& out, std::ostream& err);
 // Shows what a look file holds and where it came from.
 int showLookFile(const std::string& path, std::ostream& out);
-// Names the look's morphs that `layout` lacks; 1 for a look that does not read.
+// Names the look's morphs that `layout` lacks: the exit status of check, 1 for a damaged
+// look, 2 for one that cannot be read.
 int printLookAgainst(const std::string& path, const qav::LookLayout& layout, std::ostream& out);
 
 }  // namespace qav_config
