@@ -78,12 +78,12 @@ std::string readFault(ValueFileOutcome outcome, int error)
 
 // The layout the folder's value files hold, and the configuration's name: the record's,
 // which has to be the configuration's too, or without a record the configuration's.
-struct FolderLayout {
+struct RecordedFolderLayout {
     LookLayout layout;
     std::string configName;
 };
 
-bool readFolderLayout(FolderLayout& folder, std::ostream& out)
+bool readFolderLayout(RecordedFolderLayout& folder, std::ostream& out)
 {
     if (migrationInterrupted(PluginFolder)) {
         out << "A move cut short waits in the folder (" << MigrationJournalName
@@ -249,7 +249,7 @@ int exportLook(const LookTransfer& transfer, std::ostream& out, std::ostream& er
     // The output counts from where qav-config was started, before it enters the game folder.
     std::error_code error;
     const std::string output = utf8FromPath(std::filesystem::absolute(pathFromUtf8(transfer.lookPath), error));
-    FolderLayout folder;
+    RecordedFolderLayout folder;
     KeptNumbers kept;
     if (!enterGameFolder(transfer.gameFolder, err) || !readFolderLayout(folder, out) || !readFolderKept(kept, out))
         return Refused;
@@ -282,7 +282,7 @@ int importLook(const LookTransfer& transfer, std::ostream& out, std::ostream& er
     if (!placeGiven(transfer, place, err))
         return UsageError;
     Look look;
-    FolderLayout folder;
+    RecordedFolderLayout folder;
     KeptNumbers kept;
     if (!readGivenLook(transfer.lookPath, look, out) || !enterGameFolder(transfer.gameFolder, err) ||
         !readFolderLayout(folder, out) || !readFolderKept(kept, out))
