@@ -317,15 +317,18 @@ int placeOfOccurrence(const LookLayout& target, const LookKept& entry)
 }
 
 // A kept number returns where its morph's occurrence stands and no line of the look took
-// the place; elsewhere it stays kept.
+// the place; where the look's line for the same occurrence took it, that line's number
+// wins and the kept one goes; where the occurrence does not stand, it stays kept.
 void returnKeptNumber(LookPlacement& placement, const LookLayout& target, const LookKept& entry)
 {
     const int at = placeOfOccurrence(target, entry);
-    const PositionSource source = at < 0 ? PositionSource::Kept : placement.plan.source[at];
-    if (source != PositionSource::New && source != PositionSource::Renamed) {
+    if (at < 0) {
         placement.lacking.push_back(entry);
         return;
     }
+    const PositionSource source = placement.plan.source[at];
+    if (source != PositionSource::New && source != PositionSource::Renamed)
+        return;
     const int32_t top = isSliderPosition(at) ? sliderTopOf(target.dividers[at]) : 1;
     placement.values.values[at] = clampIndex(entry.number, 0, top);
     placement.held[at] = placement.values.values[at] != entry.number;
@@ -385,15 +388,17 @@ int32_t lookOccurrence(const LookLayout& layout, int at)
 KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, std::string_view file)
 {
     KeptNumbers kept;
+    for (const LookKept& entry : placed.lacking)
+        keepNumber(kept, file, entry.slider ? MorphKind::Slider : MorphKind::Button, entry.morph, entry.occurrence,
+                   entry.number);
+    // The look's own lines come last, so that a dropped line's number wins over a kept one
+    // naming the same morph and occurrence.
     for (int at = 0; at < LayoutPositions; at++) {
         if (!placed.plan.dropped[at])
             continue;
         keepNumber(kept, file, isSliderPosition(at) ? MorphKind::Slider : MorphKind::Button, look.layout.morphs[at],
-                   lookOccurrence(look.layout, at), look.values.values[at]);
+                   occurrenceAt(look.layout, at), look.values.values[at]);
     }
-    for (const LookKept& entry : placed.lacking)
-        keepNumber(kept, file, entry.slider ? MorphKind::Slider : MorphKind::Button, entry.morph, entry.occurrence,
-                   entry.number);
     return kept;
 }
 

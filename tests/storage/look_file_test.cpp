@@ -228,7 +228,7 @@ TEST(LookFile, KeptNumbersTravelAndReturnWhereTheirMorphIs)
     ASSERT_EQ(look.kept.size(), 3U);
 
     // The look's own "Gone " line takes the first place; its second occurrence returns to
-    // the second place, and the first kept occurrence, whose place the line took, stays kept.
+    // the second place, and the first kept occurrence, whose place the line took, goes.
     ValueRecord current;
     current.values.fill(3);
     const LookPlacement placed = placeLook(parsed(lookOf("slider 10 \"Gone \"\r\nkept slider 2 600 \"Gone \"\r\n"
@@ -238,7 +238,35 @@ TEST(LookFile, KeptNumbersTravelAndReturnWhereTheirMorphIs)
     EXPECT_EQ(placed.values.values[1], 0);
     EXPECT_EQ(placed.values.values[2], 100) << "held within the slider's range";
     EXPECT_TRUE(placed.held[2]);
-    ASSERT_EQ(placed.lacking.size(), 2U);
-    EXPECT_EQ(placed.lacking[0].occurrence, 1);
-    EXPECT_EQ(placed.lacking[1].morph, "Lost");
+    ASSERT_EQ(placed.lacking.size(), 1U);
+    EXPECT_EQ(placed.lacking[0].morph, "Lost");
+}
+
+TEST(LookFile, ALooksOwnLineWinsOverItsKeptLineForTheSameOccurrence)
+{
+    const struct {
+        const char* body;
+        LookLayout target;
+        int32_t placedA;  // the number at the target's first slider
+        int32_t keptA;    // the number kept of "A" slider 1, 0 for none
+    } cases[] = {
+        // The target lacks A: the line's 50 is kept, not the stale 30.
+        {"slider 50 \"A\"\r\nkept slider 1 30 \"A\"\r\n", layoutOf({"B"}), 0, 50},
+        {"kept slider 1 30 \"A\"\r\nslider 50 \"A\"\r\n", layoutOf({"B"}), 0, 50},
+        // The line's 0 wins too: nothing is kept.
+        {"slider 0 \"A\"\r\nkept slider 1 30 \"A\"\r\n", layoutOf({"B"}), 0, 0},
+        // The target holds A and the line takes its place: nothing is kept of A.
+        {"slider 50 \"A\"\r\nkept slider 1 30 \"A\"\r\n", layoutOf({"A"}), 50, 0},
+        // No line of A: the kept number returns, or stays kept.
+        {"kept slider 1 30 \"A\"\r\n", layoutOf({"A"}), 30, 0},
+        {"kept slider 1 30 \"A\"\r\n", layoutOf({"B"}), 0, 30},
+    };
+    for (const auto& c : cases) {
+        const Look look = parsed(lookOf(c.body));
+        const LookPlacement placed = placeLook(look, c.target, ColorTops, ValueRecord{});
+        const KeptNumbers kept = lackingNumbers(look, placed, "Look");
+        EXPECT_EQ(placed.values.values[0], c.placedA) << c.body;
+        EXPECT_EQ(keptNumber(kept, "Look", MorphKind::Slider, "A", 1), c.keptA) << c.body;
+        EXPECT_EQ(kept.entries.size(), c.keptA != 0 ? 1U : 0U) << c.body;
+    }
 }
