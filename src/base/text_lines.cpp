@@ -65,6 +65,8 @@ bool restIsUtf16(std::FILE* file, TextEncoding encoding)
     return std::feof(file) != 0 && std::ftell(file) % 2 == 0;
 }
 
+}  // namespace
+
 void appendUtf8(std::string& text, uint32_t point)
 {
     if (point < 0x80) {
@@ -77,8 +79,6 @@ void appendUtf8(std::string& text, uint32_t point)
     for (int i = trailing - 1; i >= 0; i--)
         text.push_back(static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F)));
 }
-
-}  // namespace
 
 TextEncoding startTextFile(std::FILE* file)
 {

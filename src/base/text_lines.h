@@ -43,6 +43,9 @@ bool readTextCharacter(std::FILE* file, TextEncoding encoding, std::string& text
 // the file holds no further line.
 bool readTextLine(std::FILE* file, TextEncoding encoding, std::string& line);
 
+// Appends a Unicode code point to `text` as UTF-8.
+void appendUtf8(std::string& text, uint32_t point);
+
 // The lines as one text, each followed by `end`: by default CR LF, as the plugin writes its
 // own files and the game's files are saved.
 std::string joinLines(const std::vector<std::string>& lines, std::string_view end = "\r\n");

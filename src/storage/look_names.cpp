@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/text_lines.h"
+
 namespace qav {
 
 namespace {
@@ -39,25 +41,6 @@ bool decodeUtf8(std::string_view text, std::vector<char32_t>& points)
         i += static_cast<size_t>(length);
     }
     return true;
-}
-
-void appendUtf8(std::string& text, char32_t point)
-{
-    if (point < 0x80) {
-        text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | (point >> 6));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        text += static_cast<char>(0xE0 | (point >> 12));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (point >> 18));
-        text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    }
 }
 
 // Each combining accent with the Latin letters it joins, and the characters they make,
