@@ -7,9 +7,8 @@
 #include <tuple>
 #include <utility>
 
-#include <sys/stat.h>
-
 #include "base/integers.h"
+#include "storage/replace_file.h"
 
 namespace qav {
 
@@ -154,8 +153,8 @@ bool readKeptNumbers(const std::string& folder, KeptNumbers& kept, std::string& 
 
 bool keptNumbersAt(const char* path)
 {
-    struct stat status;
-    return stat(path, &status) == 0;
+    const PathKind kind = pathKind(path);
+    return kind == PathKind::File || kind == PathKind::Folder;
 }
 
 ValueFileOutcome writeKeptNumbers(const std::string& folder, const KeptNumbers& kept)
