@@ -6,6 +6,7 @@
 #include "base/integers.h"
 #include "base/text_lines.h"
 #include "storage/look_names.h"
+#include "storage/replace_file.h"
 #include "storage/value_files.h"
 
 namespace qav {
@@ -263,7 +264,9 @@ LookReadOutcome readLookText(const char* path, std::string& text, LookFault& fau
 {
     std::FILE* file = openFileForReading(path);
     if (file == nullptr) {
-        const bool missing = readWholeFile(path, text) == ValueFileOutcome::NotFound;
+        // A folder in the file's place holds no look, so it counts as missing, as for a value file.
+        const PathKind kind = pathKind(path);
+        const bool missing = kind == PathKind::Missing || kind == PathKind::Folder;
         fault = {0, missing ? "it does not exist" : "it cannot be opened"};
         return missing ? LookReadOutcome::Missing : LookReadOutcome::Unreadable;
     }
@@ -377,12 +380,6 @@ std::vector<LookKept> lookKeptOf(const KeptNumbers& kept)
     for (const KeptNumber& entry : kept.entries)
         carried.push_back({entry.kind == MorphKind::Slider, entry.morph, entry.occurrence, entry.number});
     return carried;
-}
-
-int32_t lookOccurrence(const LookLayout& layout, int at)
-{
-    const auto first = layout.morphs.begin() + (isSliderPosition(at) ? 0 : SliderCount);
-    return static_cast<int32_t>(std::count(first, layout.morphs.begin() + at, layout.morphs[at]) + 1);
 }
 
 KeptNumbers lackingNumbers(const Look& look, const LookPlacement& placed, std::string_view file)
