@@ -9,8 +9,7 @@
 
 namespace qav {
 
-// The look files' folder in the plugin's folder, and a look file's name after its look's.
-inline constexpr const char* LooksFolderName = "Looks";
+// A look file's name after its look's; the folder is FilePath::Looks.
 inline constexpr std::string_view LookFileSuffix = ".txt";
 // What a look's name has after it when `lookSave` keeps the look it replaces: "Mine.old".
 inline constexpr std::string_view OldLookSuffix = ".old";
