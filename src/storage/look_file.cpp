@@ -307,14 +307,14 @@ int32_t numberFor(const LookPlacement& placement, const Look& look, int at)
     return look.values.values[placement.plan.from[at]];
 }
 
-// The place of `target` that holds the entry's occurrence of its morph, or -1.
-int placeOfOccurrence(const LookLayout& target, const LookKept& entry)
+// The place of `target` that holds the entry's occurrence of its morph, or -1. The plan
+// counts each place's occurrence in the target.
+int placeOfOccurrence(const LookPlan& plan, const LookLayout& target, const LookKept& entry)
 {
     const int first = entry.slider ? 0 : SliderCount;
     const int end = entry.slider ? SliderCount : LayoutPositions;
-    int rank = 0;
     for (int at = first; at < end; at++)
-        if (target.morphs[at] == entry.morph && ++rank == entry.occurrence)
+        if (target.morphs[at] == entry.morph && plan.newOccurrence[at] == entry.occurrence)
             return at;
     return -1;
 }
@@ -324,7 +324,7 @@ int placeOfOccurrence(const LookLayout& target, const LookKept& entry)
 // wins and the kept one goes; where the occurrence does not stand, it stays kept.
 void returnKeptNumber(LookPlacement& placement, const LookLayout& target, const LookKept& entry)
 {
-    const int at = placeOfOccurrence(target, entry);
+    const int at = placeOfOccurrence(placement.plan, target, entry);
     if (at < 0) {
         placement.lacking.push_back(entry);
         return;
