@@ -335,3 +335,26 @@ TEST_F(Looks, AMorphTheConfigurationLacksIsKeptAndReturnsWithItsMorph)
     EXPECT_EQ(stored(rig, 2), 40);
     EXPECT_EQ(stored(rig, 0), 20);
 }
+
+// A kept numbers' file that cannot be read stops a save and a load, whose look or undo
+// would lack the actor's kept numbers, and neither changes a file.
+TEST_F(Looks, AKeptNumbersFileThatDoesNotReadStopsASaveAndALoad)
+{
+    rig.writeFile("Kept_QAV.txt", "not a list of kept numbers\n");
+    struct Case {
+        const char* typed;
+        const char* line;
+    };
+    for (const Case& c : {Case{"lookSave Mine", "E023 Look not saved: Mine: Kept_QAV.txt: "},
+                          Case{"lookLoad Mine", "E024 Look not loaded: Mine: the look it would replace cannot be "
+                                                "kept for lookUndo: Kept_QAV.txt: "}}) {
+        const std::map<std::string, std::string> before = folderFiles(rig);
+        rig.newConsole();
+        keyword(c.typed);
+        const std::vector<std::string> log = rig.newLog();
+        ASSERT_EQ(log.size(), 1U) << c.typed;
+        EXPECT_EQ(log[0].rfind(c.line, 0), 0U) << log[0];
+        EXPECT_TRUE(rig.newConsole().empty()) << c.typed;
+        EXPECT_EQ(folderFiles(rig), before) << c.typed;
+    }
+}
