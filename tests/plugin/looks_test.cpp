@@ -358,3 +358,21 @@ TEST_F(Looks, AKeptNumbersFileThatDoesNotReadStopsASaveAndALoad)
         EXPECT_EQ(folderFiles(rig), before) << c.typed;
     }
 }
+
+// A morph the configuration gives that a look file's reader refuses is named, and no look
+// or undo is written with it.
+TEST_F(Looks, AMorphThatIsNotPlainTextStopsASaveAndAnUndo)
+{
+    std::vector<std::string> config = validConfigLines();
+    config[sliderMorph(3)] = "Bad\xFF ";
+    restartWith(config);
+    rig.frame(SaveDelayFrames);
+    keyword("lookSave Odd");
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0], "E023 Look not saved: Odd: the morph \"Bad\\xFF \" is not UTF-8");
+    EXPECT_FALSE(rig.fileExists("Looks/Odd.txt"));
+    rig.press("Reset all morphs");
+    const std::vector<std::string> resetLog = rig.newLog();
+    EXPECT_TRUE(has(resetLog, "E025 Undo not kept: the morph \"Bad\\xFF \" is not UTF-8"));
+}
