@@ -87,13 +87,56 @@ void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& pl
 
 // The numbers the actor's look keeps for morphs the configuration lacks, as a look file
 // carries them: those a load brought, while they wait for the actor's next save, else
-// those of the actor's file.
-std::vector<LookKept> actorKeptNumbers(const ValueStore& values)
+// those of the actor's file. False with why when that file cannot be read or is damaged.
+bool actorKeptNumbers(const ValueStore& values, std::vector<LookKept>& kept, std::string& why)
 {
+    if (values.lookKeptPending) {
+        kept = lookKeptOf(values.lookKept);
+        return true;
+    }
     const char* file = actorFileName(values.selectedActor);
     KeptNumbers fromFile;
-    const KeptNumbers& kept = values.lookKeptPending ? values.lookKept : (fromFile = keptLookOf(file, file));
-    return lookKeptOf(kept);
+    if (!keptLookOf(file, file, fromFile, why))
+        return false;
+    kept = lookKeptOf(fromFile);
+    return true;
+}
+
+// `text` with each byte a log line should not hold written as \xNN: control characters,
+// and when the text is not UTF-8, every byte past ASCII.
+std::string shownMorph(std::string_view text, PlainTextFault fault)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || (fault == PlainTextFault::NotUtf8 && byte >= 0x80)) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// Whether every morph of `layout` is a text a look file's reader takes back; false with
+// why, naming the first that is not.
+bool plainMorphs(const LookLayout& layout, std::string& why)
+{
+    for (const std::string& morph : layout.morphs) {
+        // Printable ASCII is plain text; only other morphs need the full check, which
+        // allocates.
+        if (std::all_of(morph.begin(), morph.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+            continue;
+        const PlainTextFault fault = plainTextFault(morph);
+        if (fault == PlainTextFault::None)
+            continue;
+        why = "the morph \"" + shownMorph(morph, fault) + "\" " +
+              (fault == PlainTextFault::NotUtf8 ? "is not UTF-8" : "holds a control character");
+        return false;
+    }
+    return true;
 }
 
 // Writes `before` to the actor's undo file. Returns false with why, and then the file
@@ -102,8 +145,11 @@ bool writeUndoLook(Appearance& appearance, const ValueRecord& before, std::strin
 {
     ValueStore& values = appearance.values;
     fillLookLayout(appearance.controls, values.undoLayout);
+    std::vector<LookKept> kept;
+    if (!plainMorphs(values.undoLayout, why) || !actorKeptNumbers(values, kept, why))
+        return false;
     values.undoOrigin.actor = lookActorName(values);
-    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin, actorKeptNumbers(values));
+    writeLookText(values.undoText, values.undoLayout, before, values.undoOrigin, kept);
     const UndoPath path = undoPathOf(values);
     errno = 0;
     const ValueFileOutcome outcome = writeWholeFile(path.text, values.undoText.data(), values.undoText.size());
@@ -240,9 +286,15 @@ void saveLookFile(Appearance& appearance, std::string_view name, std::string_vie
     ValueStore& values = appearance.values;
     LookLayout layout;
     fillLookLayout(appearance.controls, layout);
-    const std::string text = lookFileText(
-        layout, values.currentValues, LookOrigin{lookActorName(values), std::string(configName), std::string(version)},
-        actorKeptNumbers(values));
+    std::vector<LookKept> kept;
+    std::string unsaved;
+    if (!plainMorphs(layout, unsaved) || !actorKeptNumbers(values, kept, unsaved)) {
+        logFault(log, MessageCode::LookNotSaved, shown + unsaved);
+        return;
+    }
+    const std::string text =
+        lookFileText(layout, values.currentValues,
+                     LookOrigin{lookActorName(values), std::string(configName), std::string(version)}, kept);
     std::string before;
     LookFault fault;
     if (replacing && readLookText(path.c_str(), before, fault) != LookReadOutcome::Read) {

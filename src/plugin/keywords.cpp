@@ -172,8 +172,10 @@ void runRequestedWork(Plugin& plugin)
 {
     if (plugin.requestedWork == nullptr)
         return;
-    plugin.requestedWork(plugin);
+    // Cleared before the work runs: work that throws is not run again every frame.
+    const auto work = plugin.requestedWork;
     plugin.requestedWork = nullptr;
+    work(plugin);
 }
 
 }  // namespace qav

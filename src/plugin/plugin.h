@@ -42,7 +42,7 @@ struct Plugin {
     // The work that a keyword asked of the next frame (plugin/keywords.h), or null.
     void (*requestedWork)(Plugin& plugin) = nullptr;
     // The name typed after a look keyword, kept for that work: the box may change before it.
-    std::array<char, 32> lookName{};
+    std::array<char, InputBufferSize> lookName{};
 
     Plugin();
     // Captions point into the control table's names, and the log points at the labels,

@@ -1,6 +1,7 @@
 #include "sections/presets.h"
 
 #include <cstring>
+#include <string>
 
 #include "commands/appearance.h"
 #include "commands/looks.h"
@@ -22,8 +23,14 @@ void savePreset(Appearance& appearance, int slot)
     }
     // The slot takes the actor's look whole, its kept numbers with it.
     const char* slotFile = preset.path + std::strlen(PluginFolder);
-    const KeptNumbers look =
-        values.lookKeptPending ? values.lookKept : keptLookOf(actorFileName(values.selectedActor), slotFile);
+    KeptNumbers look;
+    std::string why;
+    if (values.lookKeptPending)
+        look = values.lookKept;
+    else if (!keptLookOf(actorFileName(values.selectedActor), slotFile, look, why)) {
+        logValueFailure(appearance.log, preset.write, NoCompanion);
+        return;
+    }
     std::string keptBefore;
     if (!giveKeptNumbers(slotFile, look, keptBefore)) {
         logValueFailure(appearance.log, preset.write, NoCompanion);
@@ -50,8 +57,11 @@ void loadPreset(Appearance& appearance, int slot)
     shiftToDrawnLayout(values, read);
     keepUndoLook(appearance, values.currentValues);
     values.currentValues = read;
-    values.lookKept = keptLookOf(preset.path + std::strlen(PluginFolder), actorFileName(values.selectedActor));
-    values.lookKeptPending = true;
+    // Kept numbers that cannot be read are not made to wait for the save, which would
+    // write none in place of the actor's.
+    std::string why;
+    values.lookKeptPending =
+        keptLookOf(preset.path + std::strlen(PluginFolder), actorFileName(values.selectedActor), values.lookKept, why);
     applyAllValues(appearance);
     // After "Select actor" the values go to the actor picked in the game, while the panel
     // still names the actor selected before, whose look and file stay as they were. So

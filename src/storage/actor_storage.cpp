@@ -57,14 +57,19 @@ void restoreKeptNumbers(const std::string& before)
         writeWholeFile(FilePath::Kept, before.data(), before.size());
 }
 
-KeptNumbers keptLookOf(const char* from, const char* as)
+bool keptLookOf(const char* from, const char* as, KeptNumbers& look, std::string& why)
 {
-    KeptNumbers kept;
+    look.entries.clear();
     if (!keptNumbersAt(FilePath::Kept))
-        return kept;
-    std::string ignored;
-    readKeptNumbers(PluginFolder, kept, ignored);
-    return keptNumbersOf(kept, from, as);
+        return true;
+    KeptNumbers kept;
+    std::string fault;
+    if (!readKeptNumbers(PluginFolder, kept, fault)) {
+        why = std::string(KeptNumbersName) + ": " + fault;
+        return false;
+    }
+    look = keptNumbersOf(kept, from, as);
+    return true;
 }
 
 ValueFileOutcome readActorValues(ValueStore& values, MessageLog& log, int selection)

@@ -79,9 +79,10 @@ const char* actorFileName(int selectedActor);
 bool giveKeptNumbers(const char* file, const KeptNumbers& look, std::string& before);
 // Puts the kept numbers' file back to the text giveKeptNumbers returned.
 void restoreKeptNumbers(const std::string& before);
-// The kept numbers of the plugin's folder for `from`, named as those of `as`; none when
-// the file cannot be read.
-KeptNumbers keptLookOf(const char* from, const char* as);
+// Sets `look` to the kept numbers of the plugin's folder for `from`, named as those of
+// `as`; none when there is no kept numbers' file. False with why, and none, when the file
+// cannot be read or is damaged.
+bool keptLookOf(const char* from, const char* as, KeptNumbers& look, std::string& why);
 
 // Reads the file of selection 0..27 into the current values, with the Save file's
 // messages. A change whose save failed stops waiting, since the values now belong to

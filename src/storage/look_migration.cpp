@@ -197,7 +197,6 @@ void planHeldFiles(MigrationResult& result, std::vector<HeldFile>& held, HeldKep
 {
     const LookLayout& before = result.before;
     result.plan = planLookMove(before, after);
-    result.kept = kept.numbers;
     for (HeldFile& file : held) {
         result.numbersReturned += moveWithKeptNumbers(result.plan, before, after, valueFileName(file.index),
                                                       file.values, file.moved, kept.numbers);

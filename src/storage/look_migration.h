@@ -41,7 +41,6 @@ struct MigrationResult {
     // Kept numbers forgotten without returning: their morph came back by a rename that
     // carried a newer number other than 0, or their file is gone.
     int keptGivenUp = 0;
-    KeptNumbers kept;          // the kept numbers as they were before the move
     std::string backupFolder;  // where the old files are
     std::string failedPath;    // for Stopped: the file, and why
     std::string failure;

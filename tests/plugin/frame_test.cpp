@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 
 #include "language/label_table.h"
 #include "plugin/version.h"
@@ -186,4 +187,21 @@ TEST(Frame, AQuietFrameSendsAndLogsNothing)
     rig.frame(500);
     EXPECT_TRUE(rig.newLog().empty());
     EXPECT_TRUE(rig.newConsole().empty());
+}
+
+// Work asked for the next frame that throws runs once: the request goes before the work
+// runs, so the frames after it draw the panel.
+TEST(Frame, RequestedWorkThatThrowsRunsOnce)
+{
+    PluginRig rig;
+    rig.frame();
+    static int runs = 0;
+    runs = 0;
+    rig.plugin->requestedWork = [](Plugin&) {
+        runs++;
+        throw std::bad_alloc();
+    };
+    rig.frame(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(rig.plugin->requestedWork, nullptr);
 }

@@ -335,3 +335,44 @@ TEST_F(Looks, AMorphTheConfigurationLacksIsKeptAndReturnsWithItsMorph)
     EXPECT_EQ(stored(rig, 2), 40);
     EXPECT_EQ(stored(rig, 0), 20);
 }
+
+// A kept numbers' file that cannot be read stops a save and a load, whose look or undo
+// would lack the actor's kept numbers, and neither changes a file.
+TEST_F(Looks, AKeptNumbersFileThatDoesNotReadStopsASaveAndALoad)
+{
+    rig.writeFile("Kept_QAV.txt", "not a list of kept numbers\n");
+    struct Case {
+        const char* typed;
+        const char* line;
+    };
+    for (const Case& c : {Case{"lookSave Mine", "E023 Look not saved: Mine: Kept_QAV.txt: "},
+                          Case{"lookLoad Mine", "E024 Look not loaded: Mine: the look it would replace cannot be "
+                                                "kept for lookUndo: Kept_QAV.txt: "}}) {
+        const std::map<std::string, std::string> before = folderFiles(rig);
+        rig.newConsole();
+        keyword(c.typed);
+        const std::vector<std::string> log = rig.newLog();
+        ASSERT_EQ(log.size(), 1U) << c.typed;
+        EXPECT_EQ(log[0].rfind(c.line, 0), 0U) << log[0];
+        EXPECT_TRUE(rig.newConsole().empty()) << c.typed;
+        EXPECT_EQ(folderFiles(rig), before) << c.typed;
+    }
+}
+
+// A morph the configuration gives that a look file's reader refuses is named, and no look
+// or undo is written with it.
+TEST_F(Looks, AMorphThatIsNotPlainTextStopsASaveAndAnUndo)
+{
+    std::vector<std::string> config = validConfigLines();
+    config[sliderMorph(3)] = "Bad\xFF ";
+    restartWith(config);
+    rig.frame(SaveDelayFrames);
+    keyword("lookSave Odd");
+    const std::vector<std::string> log = rig.newLog();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0], "E023 Look not saved: Odd: the morph \"Bad\\xFF \" is not UTF-8");
+    EXPECT_FALSE(rig.fileExists("Looks/Odd.txt"));
+    rig.press("Reset all morphs");
+    const std::vector<std::string> resetLog = rig.newLog();
+    EXPECT_TRUE(has(resetLog, "E025 Undo not kept: the morph \"Bad\\xFF \" is not UTF-8"));
+}
