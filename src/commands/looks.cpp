@@ -75,7 +75,7 @@ void logLackingMorphs(MessageLog& log, const Look& look, const LookPlacement& pl
             continue;
         line += named++ == 0 ? "" : ", ";
         // A text the look names again is told by its occurrence, as "the 2nd".
-        const int32_t occurrence = lookOccurrence(look.layout, at);
+        const int32_t occurrence = occurrenceAt(look.layout, at);
         if (occurrence > 1)
             line += "the " + ordinalText(occurrence) + " ";
         line += "\"" + look.layout.morphs[at] + "\"";

@@ -124,9 +124,6 @@ struct LookPlacement {
 LookPlacement placeLook(const Look& look, const LookLayout& target, const LookColorTops& colorTops,
                         const ValueRecord& current);
 
-// Which occurrence of its text among its kind's places the morph at `at` of `layout` is:
-// 1 for the first. The same as occurrenceAt, which it calls.
-inline int32_t lookOccurrence(const LookLayout& layout, int at) { return occurrenceAt(layout, at); }
 // A file's kept numbers (keptNumbersOf gives one file's) as a look file carries them.
 std::vector<LookKept> lookKeptOf(const KeptNumbers& kept);
 // The numbers of a placed look's morphs that the target lacks, its lines' and its kept
