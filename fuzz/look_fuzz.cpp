@@ -2,9 +2,10 @@
 // and sliders (their morphs from a few texts that repeat, quotes and blanks among them,
 // and their dividers), the rest is the look file. A look that reads leaves every value
 // of a named morph within its range, in the panel and in the player's file, and `lookSave`
-// then `lookLoad` of it gives the same values back; one that does not read sends nothing
-// and changes no value and no file. A console line too long for the game aborts, as every
-// target's host does.
+// then `lookLoad` of it gives the same values back; one that does not read, or that a
+// configuration morph the undo file could not carry stops, sends nothing and changes no
+// value and no file. A console line too long for the game aborts, as every target's host
+// does.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "plugin/keywords.h"
 #include "storage/file_paths.h"
 #include "storage/look_file.h"
+#include "storage/look_names.h"
 #include "storage/value_files.h"
 
 using namespace qav;
@@ -89,6 +91,14 @@ bool withinRanges(const LookLayout& layout, const ValueRecord& values)
     return true;
 }
 
+// A load keeps the look it replaces for lookUndo, as a look file: a configuration morph that
+// file could not carry stops the load.
+bool undoCanBeKept(const LookLayout& layout)
+{
+    return std::all_of(layout.morphs.begin(), layout.morphs.end(),
+                       [](const std::string& morph) { return plainTextFault(morph) == PlainTextFault::None; });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -112,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ValueRecord& current = session.plugin.values.currentValues;
     Look look;
     LookFault fault;
-    if (!parseLook(lookText, look, fault)) {
+    if (!parseLook(lookText, look, fault) || !undoCanBeKept(layout)) {
         check(current.values == before.values && folderFiles() == files && session.host.consoleLines.size() == sent);
         return 0;
     }
